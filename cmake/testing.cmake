@@ -1,0 +1,24 @@
+# GoogleTest for both builds: the Debian package natively, built from its sources for mingw.
+enable_testing()
+if(WIN32)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+  add_library(GTest::gmock ALIAS gmock)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# verimind_add_test(name SOURCES ... LIBS ...): one test program, one ctest entry.
+# Cross builds run through CMAKE_CROSSCOMPILING_EMULATOR (Wine).
+function(verimind_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock verimind_options)
+  target_compile_definitions(${name} PRIVATE VERIMIND_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             VERIMIND_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()

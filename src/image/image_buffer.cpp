@@ -1,0 +1,113 @@
+#include "image/image_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace vm {
+namespace {
+
+// Sides beyond this are refused: no screen or picture we read is anywhere near it, and it keeps
+// stride x height far inside size_t on every build.
+constexpr int32_t kMaxSide = 1 << 15;
+
+bool SizeAllowed(int32_t width, int32_t height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+}  // namespace
+
+ImageBuffer::ImageBuffer(int32_t width, int32_t height) {
+  if (!SizeAllowed(width, height)) return;
+  try {
+    pixels_.assign(static_cast<size_t>(StrideFor(width)) * static_cast<size_t>(height), 0);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  stride_ = StrideFor(width);
+}
+
+void ImageBuffer::Clear() {
+  width_ = 0;
+  height_ = 0;
+  stride_ = 0;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+}
+
+bool ImageBuffer::CreateFromPixels(const uint8_t* source, int32_t width, int32_t height,
+                                   int bits_per_pixel, int64_t source_stride) {
+  Clear();
+  if (source == nullptr || (bits_per_pixel != 24 && bits_per_pixel != 32)) return false;
+  ImageBuffer fresh(width, height);
+  if (fresh.Empty()) return false;
+  const int bytes = bits_per_pixel / 8;
+  for (int32_t y = 0; y < height; ++y) {
+    // A negative stride walks a bottom-up source whose first stored row is the bottom one.
+    const int64_t stored = source_stride > 0 ? y : static_cast<int64_t>(height) - 1 - y;
+    const uint8_t* in = source + stored * (source_stride > 0 ? source_stride : -source_stride);
+    uint8_t* out = fresh.RowFromTop(y);
+    if (bytes == 3) {
+      std::memcpy(out, in, static_cast<size_t>(width) * 3);
+      continue;
+    }
+    for (int32_t x = 0; x < width; ++x) {
+      out[3 * x] = in[4 * x];
+      out[3 * x + 1] = in[4 * x + 1];
+      out[3 * x + 2] = in[4 * x + 2];
+    }
+  }
+  *this = std::move(fresh);
+  return true;
+}
+
+bool ImageBuffer::CreateFromBitmap(const ImageBuffer& bitmap) {
+  if (&bitmap == this) return !Empty();
+  Clear();
+  if (bitmap.Empty()) return false;
+  *this = bitmap;
+  return true;
+}
+
+Colour ImageBuffer::PixelAt(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const uint8_t* p = RowFromTop(y) + 3 * x;
+  return MakeColour(p[2], p[1], p[0]);
+}
+
+void ImageBuffer::SetPixel(int32_t x, int32_t y, Colour c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = RowFromTop(y) + 3 * x;
+  p[0] = BlueOf(c);
+  p[1] = GreenOf(c);
+  p[2] = RedOf(c);
+}
+
+Point GetBitmapSize(const ImageBuffer& bitmap) {
+  return {bitmap.Width(), bitmap.Height()};
+}
+
+bool CropBitmap(const ImageBuffer& source, const Rect& rect, ImageBuffer& out) {
+  const int64_t w = static_cast<int64_t>(rect.right) - rect.left + 1;
+  const int64_t h = static_cast<int64_t>(rect.bottom) - rect.top + 1;
+  ImageBuffer crop(w > kMaxSide ? 0 : static_cast<int32_t>(w),
+                   h > kMaxSide ? 0 : static_cast<int32_t>(h));
+  // Only the overlap with the source is copied; the rest stays black.
+  const int32_t x0 = std::max(rect.left, 0);
+  const int32_t y0 = std::max(rect.top, 0);
+  const int32_t x1 = std::min(rect.right, source.Width() - 1);
+  const int32_t y1 = std::min(rect.bottom, source.Height() - 1);
+  if (!crop.Empty() && x0 <= x1 && y0 <= y1) {
+    const size_t bytes = static_cast<size_t>(x1 - x0 + 1) * 3;
+    for (int32_t y = y0; y <= y1; ++y) {
+      std::memcpy(crop.RowFromTop(y - rect.top) + 3 * (x0 - rect.left),
+                  source.RowFromTop(y) + 3 * x0, bytes);
+    }
+  }
+  out = std::move(crop);
+  return true;
+}
+
+}  // namespace vm
