@@ -1,0 +1,1 @@
+// The game library gathers every source of this folder.
