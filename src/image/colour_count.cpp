@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "image/pixel_tests.h"
@@ -17,30 +18,90 @@ int32_t CountRowScalar(const uint8_t* p, int32_t n, Colour colour, int32_t toler
 }
 
 #if defined(__SSE2__)
-// Five pixels per 16-byte load: every byte is compared with its channel of the colour, and a
-// pixel counts when its three bytes all pass.
-int32_t CountRowSse2(const uint8_t* p, int32_t n, Colour colour, uint8_t tolerance, int32_t& done) {
-  alignas(16) uint8_t pattern[16];
-  for (int i = 0; i < 16; ++i) {
-    pattern[i] = i % 3 == 0 ? BlueOf(colour) : i % 3 == 1 ? GreenOf(colour) : RedOf(colour);
+// Per byte: inside [low, high] of its channel. Saturating differences are zero only there.
+inline __m128i InRange(__m128i got, __m128i low, __m128i high) {
+  const __m128i outside = _mm_or_si128(_mm_subs_epu8(low, got), _mm_subs_epu8(got, high));
+  return _mm_cmpeq_epi8(outside, _mm_setzero_si128());
+}
+
+struct ChannelBounds {
+  __m128i low[3];   // the colour's channels minus the tolerance, in the byte order of
+  __m128i high[3];  // each of three consecutive 16-byte loads (48 bytes = 16 pixels)
+};
+
+ChannelBounds BoundsFor(Colour colour, int32_t tolerance) {
+  const int channel[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+  alignas(16) uint8_t low[48], high[48];
+  for (int i = 0; i < 48; ++i) {
+    low[i] = static_cast<uint8_t>(std::max(channel[i % 3] - tolerance, 0));
+    high[i] = static_cast<uint8_t>(std::min(channel[i % 3] + tolerance, 255));
   }
-  const __m128i want = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern));
-  const __m128i tol = _mm_set1_epi8(static_cast<char>(tolerance));
-  const __m128i zero = _mm_setzero_si128();
+  ChannelBounds b;
+  for (int k = 0; k < 3; ++k) {
+    b.low[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(low + 16 * k));
+    b.high[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(high + 16 * k));
+  }
+  return b;
+}
+
+inline uint64_t ByteMatches(const uint8_t* p, const ChannelBounds& b) {
+  uint64_t bits = 0;
+  for (int k = 0; k < 3; ++k) {
+    const __m128i got = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    bits |= static_cast<uint64_t>(_mm_movemask_epi8(InRange(got, b.low[k], b.high[k]))) << (16 * k);
+  }
+  return bits;
+}
+
+// Sixteen pixels per step: bit 3i of the mask says all three bytes of pixel i are in range.
+template <int (*Popcount)(uint64_t)>
+int32_t CountRowSse2(const uint8_t* p, int32_t n, const ChannelBounds& b, int32_t& done) {
+  constexpr uint64_t kFirstByteOfPixel = 0x249249249249ull;
   int32_t count = 0;
   int32_t x = 0;
-  // A load at pixel x reads 16 bytes; stay inside the row's width x 3 bytes.
-  for (; x + 6 <= n; x += 5) {
-    const __m128i got = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3 * x));
-    const __m128i diff = _mm_or_si128(_mm_subs_epu8(got, want), _mm_subs_epu8(want, got));
-    const __m128i ok = _mm_cmpeq_epi8(_mm_subs_epu8(diff, tol), zero);
-    const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(ok));
-    const unsigned all = m & (m >> 1) & (m >> 2);
-    count += static_cast<int32_t>((all & 1) + ((all >> 3) & 1) + ((all >> 6) & 1) +
-                                  ((all >> 9) & 1) + ((all >> 12) & 1));
+  for (; x + 16 <= n; x += 16) {
+    const uint64_t m = ByteMatches(p + 3 * x, b);
+    count += Popcount(m & (m >> 1) & (m >> 2) & kFirstByteOfPixel);
   }
   done = x;
   return count;
+}
+
+int PopcountPortable(uint64_t v) {
+  return __builtin_popcountll(v);
+}
+__attribute__((target("popcnt"))) int PopcountHardware(uint64_t v) {
+  return __builtin_popcountll(v);
+}
+
+__attribute__((target("popcnt"))) int32_t CountRowsFast(const PixelView& view,
+                                                        const ChannelBounds& b, Colour colour,
+                                                        int32_t tolerance) {
+  int32_t count = 0;
+  for (int32_t y = 0; y < view.height; ++y) {
+    const uint8_t* row = view.Row(y);
+    int32_t done = 0;
+    count += CountRowSse2<PopcountHardware>(row, view.width, b, done);
+    count += CountRowScalar(row + 3 * done, view.width - done, colour, tolerance);
+  }
+  return count;
+}
+
+int32_t CountRowsPortable(const PixelView& view, const ChannelBounds& b, Colour colour,
+                          int32_t tolerance) {
+  int32_t count = 0;
+  for (int32_t y = 0; y < view.height; ++y) {
+    const uint8_t* row = view.Row(y);
+    int32_t done = 0;
+    count += CountRowSse2<PopcountPortable>(row, view.width, b, done);
+    count += CountRowScalar(row + 3 * done, view.width - done, colour, tolerance);
+  }
+  return count;
+}
+
+bool HasPopcount() {
+  static const bool has = __builtin_cpu_supports("popcnt");
+  return has;
 }
 #endif
 
@@ -49,14 +110,17 @@ int32_t CountRowSse2(const uint8_t* p, int32_t n, Colour colour, uint8_t toleran
 int32_t CountColourPixelsInView(const PixelView& view, Colour colour, int32_t tolerance) {
   if (view.Empty() || tolerance < 0) return 0;
   if (tolerance >= 255) return view.width * view.height;
+#if defined(__SSE2__)
+  if (CurrentSimdLevel() != SimdLevel::kScalar) {
+    const ChannelBounds bounds = BoundsFor(colour, tolerance);
+    return HasPopcount() && CurrentSimdLevel() == SimdLevel::kBest
+               ? CountRowsFast(view, bounds, colour, tolerance)
+               : CountRowsPortable(view, bounds, colour, tolerance);
+  }
+#endif
   int32_t count = 0;
   for (int32_t y = 0; y < view.height; ++y) {
-    const uint8_t* row = view.Row(y);
-    int32_t done = 0;
-#if defined(__SSE2__)
-    count += CountRowSse2(row, view.width, colour, static_cast<uint8_t>(tolerance), done);
-#endif
-    count += CountRowScalar(row + 3 * done, view.width - done, colour, tolerance);
+    count += CountRowScalar(view.Row(y), view.width, colour, tolerance);
   }
   return count;
 }

@@ -38,6 +38,11 @@ inline bool RectInside(const ImageBuffer& image, const Rect& r) {
          r.right < image.Width() && r.bottom < image.Height();
 }
 
+// Which vector code the searches use; tests pin each one to check it against the others.
+enum class SimdLevel { kBest, kSse2, kScalar };
+void UseSimdLevel(SimdLevel level);
+SimdLevel CurrentSimdLevel();
+
 int32_t CountColourPixelsInView(const PixelView& view, Colour colour, int32_t tolerance);
 bool FindTemplateInView(const PixelView& haystack, const ImageBuffer& templ, int32_t percent,
                         int32_t tolerance, Point& top_left);

@@ -5,7 +5,7 @@
 #include "image/pixel_view.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vm {
@@ -22,7 +22,7 @@ struct PackedImage {
 };
 
 PackedImage Pack(const PixelView& view, int32_t padding) {
-  PackedImage packed{view.width, view.height, (view.width + padding + 3) & ~3, {}};
+  PackedImage packed{view.width, view.height, (view.width + padding + 7) & ~7, {}};
   packed.words.assign(static_cast<size_t>(packed.pitch) * view.height, 0);
   for (int32_t y = 0; y < view.height; ++y) {
     const uint8_t* in = view.Row(y);
@@ -35,7 +35,11 @@ PackedImage Pack(const PixelView& view, int32_t padding) {
   return packed;
 }
 
-#if !defined(__SSE2__)
+// The outcome only depends on whether the total passes the allowance, so the count may be
+// taken in any grouping; each kernel checks it after every row and gives up as soon as it passes.
+using CandidateTest = bool (*)(const PackedImage& hay, const PackedImage& tpl, int32_t x, int32_t y,
+                               int32_t allowed, int32_t tolerance);
+
 bool WordsMatch(uint32_t a, uint32_t b, int32_t tolerance) {
   for (int shift = 0; shift < 24; shift += 8) {
     const int32_t ca = static_cast<int32_t>((a >> shift) & 0xFF);
@@ -44,45 +48,114 @@ bool WordsMatch(uint32_t a, uint32_t b, int32_t tolerance) {
   }
   return true;
 }
-#endif
 
-// Mismatching pixels of one template row against the haystack row at a candidate column.
-int32_t RowMismatches(const uint32_t* hay, const uint32_t* tpl, int32_t width, int32_t tolerance) {
-#if defined(__SSE2__)
-  const __m128i tol = _mm_set1_epi8(static_cast<char>(std::clamp(tolerance, 0, 255)));
-  const __m128i zero = _mm_setzero_si128();
-  int32_t mismatches = 0;
-  for (int32_t i = 0; i < width; i += 4) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tpl + i));
-    const __m128i diff = _mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a));
-    const __m128i same = _mm_cmpeq_epi32(_mm_subs_epu8(diff, tol), zero);
-    unsigned bad = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same))) & 0xFu;
-    if (width - i < 4) bad &= (1u << (width - i)) - 1u;  // lanes past the template's edge
-    mismatches +=
-        static_cast<int32_t>((bad & 1) + ((bad >> 1) & 1) + ((bad >> 2) & 1) + (bad >> 3));
-  }
-  return mismatches;
-#else
-  int32_t mismatches = 0;
-  for (int32_t i = 0; i < width; ++i) mismatches += WordsMatch(hay[i], tpl[i], tolerance) ? 0 : 1;
-  return mismatches;
-#endif
-}
-
-// Compares row by row and gives up as soon as the count passes the allowance; the outcome is
-// the same as counting pixel by pixel because the count only grows.
-bool CandidateFits(const PackedImage& hay, const PackedImage& tpl, int32_t x, int32_t y,
-                   int32_t allowed, int32_t tolerance) {
+bool CandidateFitsScalar(const PackedImage& hay, const PackedImage& tpl, int32_t x, int32_t y,
+                         int32_t allowed, int32_t tolerance) {
   int32_t mismatches = 0;
   for (int32_t r = 0; r < tpl.height; ++r) {
-    mismatches += RowMismatches(hay.Row(y + r) + x, tpl.Row(r), tpl.width, tolerance);
+    const uint32_t* h = hay.Row(y + r) + x;
+    const uint32_t* t = tpl.Row(r);
+    for (int32_t i = 0; i < tpl.width; ++i) mismatches += WordsMatch(h[i], t[i], tolerance) ? 0 : 1;
     if (mismatches > allowed) return false;
   }
   return true;
 }
 
+#if defined(__SSE2__)
+// All-ones lanes where the two packed pixels differ by more than the tolerance in a channel.
+inline __m128i MismatchSse2(const uint32_t* h, const uint32_t* t, __m128i tol) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+  const __m128i diff = _mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a));
+  return _mm_xor_si128(_mm_cmpeq_epi32(_mm_subs_epu8(diff, tol), _mm_setzero_si128()),
+                       _mm_set1_epi32(-1));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i MismatchAvx2(const uint32_t* h,
+                                                                           const uint32_t* t,
+                                                                           __m256i tol) {
+  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h));
+  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
+  const __m256i diff = _mm256_or_si256(_mm256_subs_epu8(a, b), _mm256_subs_epu8(b, a));
+  return _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_subs_epu8(diff, tol), _mm256_setzero_si256()),
+                          _mm256_set1_epi32(-1));
+}
+
+bool CandidateFitsSse2(const PackedImage& hay, const PackedImage& tpl, int32_t x, int32_t y,
+                       int32_t allowed, int32_t tolerance) {
+  const __m128i tol = _mm_set1_epi8(static_cast<char>(tolerance));
+  const __m128i zero = _mm_setzero_si128();
+  const int32_t full = tpl.width & ~3;
+  const int32_t rest = tpl.width - full;
+  const __m128i tail = _mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(rest));
+  __m128i bad = zero;  // per lane: minus the number of mismatches
+  for (int32_t r = 0; r < tpl.height; ++r) {
+    const uint32_t* h = hay.Row(y + r) + x;
+    const uint32_t* t = tpl.Row(r);
+    for (int32_t i = 0; i < full; i += 4) bad = _mm_add_epi32(bad, MismatchSse2(h + i, t + i, tol));
+    if (rest != 0) {
+      bad = _mm_add_epi32(bad, _mm_and_si128(MismatchSse2(h + full, t + full, tol), tail));
+    }
+    __m128i sum = _mm_add_epi32(bad, _mm_shuffle_epi32(bad, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    if (-_mm_cvtsi128_si32(sum) > allowed) return false;
+  }
+  return true;
+}
+
+__attribute__((target("avx2"))) bool CandidateFitsAvx2(const PackedImage& hay,
+                                                       const PackedImage& tpl, int32_t x, int32_t y,
+                                                       int32_t allowed, int32_t tolerance) {
+  const __m256i tol = _mm256_set1_epi8(static_cast<char>(tolerance));
+  const __m256i zero = _mm256_setzero_si256();
+  const int32_t full = tpl.width & ~7;
+  const int32_t rest = tpl.width - full;
+  const __m256i tail =
+      _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  __m256i bad = zero;
+  for (int32_t r = 0; r < tpl.height; ++r) {
+    const uint32_t* h = hay.Row(y + r) + x;
+    const uint32_t* t = tpl.Row(r);
+    for (int32_t i = 0; i < full; i += 8) {
+      bad = _mm256_add_epi32(bad, MismatchAvx2(h + i, t + i, tol));
+    }
+    if (rest != 0) {
+      bad = _mm256_add_epi32(bad, _mm256_and_si256(MismatchAvx2(h + full, t + full, tol), tail));
+    }
+    __m128i sum = _mm_add_epi32(_mm256_castsi256_si128(bad), _mm256_extracti128_si256(bad, 1));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    if (-_mm_cvtsi128_si32(sum) > allowed) return false;
+  }
+  return true;
+}
+#endif
+
+CandidateTest PickCandidateTest() {
+#if defined(__SSE2__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  switch (CurrentSimdLevel()) {
+    case SimdLevel::kBest:
+      return avx2 ? CandidateFitsAvx2 : CandidateFitsSse2;
+    case SimdLevel::kSse2:
+      return CandidateFitsSse2;
+    case SimdLevel::kScalar:
+      break;
+  }
+#endif
+  return CandidateFitsScalar;
+}
+
+SimdLevel g_simd_level = SimdLevel::kBest;
+
 }  // namespace
+
+void UseSimdLevel(SimdLevel level) {
+  g_simd_level = level;
+}
+SimdLevel CurrentSimdLevel() {
+  return g_simd_level;
+}
 
 int32_t TemplateAllowance(int32_t percent, int32_t width, int32_t height) {
   const float fraction = static_cast<float>(percent) / 100.0f;
@@ -100,11 +173,13 @@ bool FindTemplateInView(const PixelView& haystack, const ImageBuffer& templ, int
     top_left = {0, 0};
     return true;
   }
-  const PackedImage tpl = Pack(ViewOf(templ), 4);
-  const PackedImage hay = Pack(haystack, 4);
+  // Rows padded by 8 words: the last vector of a template row may reach past the haystack's edge.
+  const PackedImage tpl = Pack(ViewOf(templ), 8);
+  const PackedImage hay = Pack(haystack, 8);
+  const CandidateTest fits = tolerance >= 255 ? CandidateFitsScalar : PickCandidateTest();
   for (int32_t y = 0; y + tpl.height <= hay.height; ++y) {
     for (int32_t x = 0; x + tpl.width <= hay.width; ++x) {
-      if (CandidateFits(hay, tpl, x, y, allowed, tolerance)) {
+      if (fits(hay, tpl, x, y, allowed, tolerance)) {
         top_left = {x, y};
         return true;
       }

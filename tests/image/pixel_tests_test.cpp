@@ -6,6 +6,7 @@
 #include <random>
 
 #include "image/image_file.h"
+#include "image/pixel_view.h"
 #include "image/templates.h"
 #include "image/window_capture.h"
 #include "tests/support/test_images.h"
@@ -83,7 +84,8 @@ TEST_F(PixelTests, ColourCountAgreesWithAPlainWalkOnAnyRectangle) {
     }
   }
   WindowCapture = image;
-  for (int trial = 0; trial < 300; ++trial) {
+  for (int trial = 0; trial < 600; ++trial) {
+    UseSimdLevel(static_cast<SimdLevel>(trial % 3));
     const int32_t l = static_cast<int32_t>(rng() % 120) - 10,
                   t = static_cast<int32_t>(rng() % 50) - 10;
     const Rect r{l, t, l + static_cast<int32_t>(rng() % 60), t + static_cast<int32_t>(rng() % 20)};
@@ -99,6 +101,7 @@ TEST_F(PixelTests, ColourCountAgreesWithAPlainWalkOnAnyRectangle) {
     }
     ASSERT_EQ(CountColourPixels(kGame, c, r, tol), expected) << trial;
   }
+  UseSimdLevel(SimdLevel::kBest);
 }
 
 TEST(TemplateAllowance, ComputedInFloat) {
@@ -158,7 +161,8 @@ TEST_F(PixelTests, FailedSearchesLeaveThePointAlone) {
 
 TEST_F(PixelTests, SearchAgreesWithThePlainAlgorithm) {
   std::mt19937 rng(21);
-  for (int trial = 0; trial < 120; ++trial) {
+  for (int trial = 0; trial < 360; ++trial) {
+    UseSimdLevel(static_cast<SimdLevel>(trial % 3));
     // Two-valued pictures make near misses common, so allowances really decide.
     auto two_tone = [&](int32_t w, int32_t h) {
       ImageBuffer img(w, h);
@@ -180,6 +184,7 @@ TEST_F(PixelTests, SearchAgreesWithThePlainAlgorithm) {
       ASSERT_EQ(got, want) << trial;
     }
   }
+  UseSimdLevel(SimdLevel::kBest);
 }
 
 TEST(IsolateColour, TwoColoursOutAndAliasingAllowed) {

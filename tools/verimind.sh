@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Set-up, build and run for a fresh Debian machine.
+#   tools/verimind.sh demo    install what is missing, build, run the main job
+#   tools/verimind.sh test    install what is missing, build both targets, run every test
+#   tools/verimind.sh bench   build the native release tree and run the benchmarks
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+packages=(cmake ninja-build g++ pkg-config
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine wine64 xvfb xauth x11-utils imagemagick
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libstb-dev fonts-liberation libopencv-core-dev libopencv-imgproc-dev libsimpleini-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# A virtual display for Wine and the windows under test, unless one is already there.
+ensure_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  export DISPLAY=:99
+  if ! xdpyinfo >/dev/null 2>&1; then
+    Xvfb :99 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  fi
+}
+
+ensure_wine_prefix() {
+  export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix} WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+  fi
+  wineserver -p >/dev/null 2>&1 || true  # keep it warm between test programs
+}
+
+build() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset"
+}
+
+werror=()
+[ -n "${CI:-}" ] && werror=(-DVERIMIND_WERROR=ON)
+
+case "${1:-}" in
+  test)
+    install_missing
+    ensure_display
+    ensure_wine_prefix
+    build linux-asan "${werror[@]}"
+    build windows "${werror[@]}"
+    build linux "${werror[@]}"
+    status=0
+    ctest --preset linux-asan || status=1
+    ctest --preset windows || status=1
+    exit $status
+    ;;
+  demo)
+    install_missing
+    ensure_display
+    build linux
+    exec "$root/tools/demo.sh" "$root/build/linux"
+    ;;
+  bench)
+    install_missing
+    build linux
+    for b in "$root"/build/linux/bench/verimind_bench_*; do
+      [ -x "$b" ] && "$b" --benchmark_min_time=0.2
+    done
+    ;;
+  *)
+    echo "usage: $0 demo|test|bench" >&2
+    exit 2
+    ;;
+esac
