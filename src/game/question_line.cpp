@@ -1,0 +1,63 @@
+#include "game/question_line.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace vm {
+namespace {
+
+bool IsCSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view UpToNul(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+}  // namespace
+
+int LenientInt(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Past 2^32 the value saturates either way; stop growing so the sum never overflows.
+  constexpr int64_t kCap = int64_t{1} << 32;
+  int64_t magnitude = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (magnitude < kCap) magnitude = magnitude * 10 + (text[i] - '0');
+  }
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+void ParseSignature(std::string_view text, std::vector<int>& numbers) {
+  numbers.clear();
+  text = UpToNul(text);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t start = text.find_first_not_of(':', pos);
+    if (start == std::string_view::npos) break;
+    const size_t end = std::min(text.find(':', start), text.size());
+    numbers.push_back(LenientInt(text.substr(start, end - start)));
+    pos = end;
+  }
+}
+
+int ParseRank(std::string_view line) {
+  line = UpToNul(line);
+  const size_t last = line.find_last_not_of(';');
+  if (last == std::string_view::npos) return -1;
+  const size_t before = line.find_last_of(';', last);
+  const size_t start = before == std::string_view::npos ? 0 : before + 1;
+  return LenientInt(line.substr(start, last + 1 - start));
+}
+
+}  // namespace vm

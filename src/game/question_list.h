@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vm {
+
+// A lookup result: the matching line's index in its list and the answer rank stored with it,
+// or (-1, -1) when no line matches.
+struct QuestionMatch {
+  int entry = -1;
+  int rank = -1;
+  bool operator==(const QuestionMatch&) const = default;
+};
+
+// One list of stored lines, kept exactly as read or learned. Each line is parsed once when it
+// is added and filed under its count and first two numbers, so a lookup compares only lines
+// that can match instead of re-reading the whole list.
+class QuestionList {
+ public:
+  // Text from a NUL on is dropped, as the C string functions saw it.
+  void Add(std::string_view line);
+  // Appends the lines of a file's contents: split at line feeds, one trailing carriage return
+  // dropped (files are written with CR LF), empty lines kept, a last line without line feed
+  // kept too.
+  void AddText(std::string_view text);
+
+  size_t Size() const { return lines_.size(); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  // The last line, in list order, with as many numbers as the signature (at least one), the
+  // first two equal to the signature's and every later one within tolerance, whose rank is
+  // 0..3. A line with another rank stays in the list but never matches, so the question
+  // falls back to a guess and is learned again instead of clicking a box that does not exist.
+  QuestionMatch Find(std::string_view signature, int tolerance) const;
+
+ private:
+  struct Key {
+    size_t count;
+    int first;
+    int second;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  // A usable line: where its numbers after the first two start in tails_, and its answer.
+  struct Record {
+    size_t tail;
+    uint32_t line;
+    int rank;
+  };
+
+  static Key KeyOf(const std::vector<int>& numbers);
+  bool TailWithin(const Record& record, const std::vector<int>& query, int tolerance) const;
+
+  std::vector<std::string> lines_;
+  std::vector<Record> records_;
+  std::vector<int> tails_;
+  // Record indices per key, in list order.
+  std::unordered_map<Key, std::vector<uint32_t>, KeyHash> index_;
+  std::vector<int> scratch_;
+};
+
+}  // namespace vm

@@ -1,0 +1,234 @@
+#include "game/question_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/question_walk.h"
+
+namespace vm {
+namespace {
+
+using namespace std::string_literals;
+
+namespace fs = std::filesystem;
+
+class QuestionStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("verimind_store_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  static void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::string Numbered(int i) { return "2:3:" + std::to_string(i) + ":20:30;1"; }
+
+  fs::path folder_;
+};
+
+TEST_F(QuestionStoreTest, LoadsLinesAsWritten) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF", "1:0;1\r\n2:1:30;2\r\n", {"1:0;1", "2:1:30;2"}},
+      {"LF", "1:0;1\n2:1:30;2\n", {"1:0;1", "2:1:30;2"}},
+      {"no final line feed", "1:0;1\r\n2:1:30;2", {"1:0;1", "2:1:30;2"}},
+      {"empty lines kept", "1:0;1\r\n\r\n\n2:1:30;2\r\n", {"1:0;1", "", "", "2:1:30;2"}},
+      {"only a line feed", "\n", {""}},
+      {"empty file", "", {}},
+      {"NUL drops the rest of its line", "1:0;1\0junk\r\n2:1:30;2\n"s, {"1:0;1", "2:1:30;2"}},
+      {"one CR dropped", "1:0;1\r\r\n", {"1:0;1\r"}},
+      {"inner CR kept", "1:0\r;1\n", {"1:0\r;1"}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = PathOf("questions.txt");
+    WriteBytes(path, c.bytes);
+    QuestionStore store;
+    EXPECT_TRUE(store.LoadLearnedQuestions(path)) << c.name;
+    EXPECT_EQ(store.Learned().Lines(), c.lines) << c.name;
+    EXPECT_TRUE(store.LoadCoreQuestions(path)) << c.name;
+    EXPECT_EQ(store.Core().Lines(), c.lines) << c.name;
+  }
+}
+
+TEST_F(QuestionStoreTest, LoadingAppendsAndAMissingFileChangesNothing) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\r\n");
+  QuestionStore store;
+  EXPECT_TRUE(store.LoadLearnedQuestions(path));
+  EXPECT_TRUE(store.LoadLearnedQuestions(path));
+  EXPECT_FALSE(store.LoadLearnedQuestions(PathOf("missing.txt")));
+  EXPECT_FALSE(store.LoadCoreQuestions(PathOf("missing.txt")));
+  EXPECT_EQ(store.GetLearnedCount(), 2);
+  EXPECT_EQ(store.Core().Size(), 0u);
+}
+
+TEST_F(QuestionStoreTest, LastMatchWinsAcrossFileAndLearnedLines) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "2:3:40:22:61;1\r\n2:3:41:22:61;2\r\n");
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  EXPECT_EQ(store.Find(store.Learned(), "2:3:40:22:61", 3), (QuestionMatch{1, 2}));
+  store.Learn("2:3:42:23:60;3");
+  EXPECT_EQ(store.Find(store.Learned(), "2:3:40:22:61", 3), (QuestionMatch{2, 3}));
+  EXPECT_EQ(store.Find(store.Core(), "2:3:40:22:61", 3), (QuestionMatch{-1, -1}));
+}
+
+TEST_F(QuestionStoreTest, SaveKeepsTheNewest3000LinesWithCrLf) {
+  QuestionStore store;
+  for (int i = 0; i < 3005; ++i) store.Learn(Numbered(i));
+  const std::string path = PathOf("questions.txt");
+  ASSERT_TRUE(store.SaveLearnedQuestions(path));
+  EXPECT_EQ(store.GetLearnedCount(), 3005);
+
+  std::string expected;
+  for (int i = 5; i < 3005; ++i) expected += Numbered(i) + "\r\n";
+  EXPECT_EQ(ReadBytes(path), expected);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+  QuestionStore next_run;
+  next_run.LoadLearnedQuestions(path);
+  EXPECT_EQ(next_run.GetLearnedCount(), 3000);
+  EXPECT_EQ(next_run.Learned().Lines().front(), Numbered(5));
+}
+
+TEST_F(QuestionStoreTest, EmptyListWritesNothing) {
+  QuestionStore store;
+  EXPECT_TRUE(store.SaveLearnedQuestions(PathOf("questions.txt")));
+  EXPECT_FALSE(fs::exists(PathOf("questions.txt")));
+}
+
+TEST_F(QuestionStoreTest, LearningWithoutALearnedFileKeepsCounting) {
+  QuestionStore store;
+  for (int i = 0; i < 60; ++i) store.Learn(Numbered(i));
+  EXPECT_EQ(store.LearnedSinceSave(), 60);
+  EXPECT_FALSE(store.SaveLearnedQuestions(store.LearnedPath()));
+  EXPECT_FALSE(fs::exists(".tmp"));
+}
+
+TEST_F(QuestionStoreTest, TheFiftiethLearnedLineSavesAtOnce) {
+  const std::string learned = PathOf("questions.txt");
+  const std::string core = PathOf("questionsCore.txt");
+  WriteBytes(core, "1:0;2\n");
+  QuestionStore store;
+  EXPECT_FALSE(store.LoadLearnedQuestions(learned));
+  store.LoadCoreQuestions(core);
+
+  for (int i = 0; i < 49; ++i) store.Learn(Numbered(i));
+  EXPECT_FALSE(fs::exists(learned));
+  EXPECT_EQ(store.LearnedSinceSave(), 49);
+
+  store.Learn(Numbered(49));
+  EXPECT_EQ(store.LearnedSinceSave(), 0);
+  QuestionStore reread;
+  reread.LoadLearnedQuestions(learned);
+  EXPECT_EQ(reread.Learned().Lines(), store.Learned().Lines());
+  EXPECT_EQ(ReadBytes(core), "1:0;2\n");
+}
+
+TEST_F(QuestionStoreTest, LearnedLineWithLineFeedReadsBackAsOneLine) {
+  QuestionStore store;
+  store.Learn("2:1:30;2\n1:0;1");
+  EXPECT_EQ(store.Learned().Lines(), std::vector<std::string>{"2:1:30;2"});
+}
+
+TEST_F(QuestionStoreTest, FailedSaveKeepsTheOldFileAndIsRetried) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "old\r\n");
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  // The temporary file cannot be made where a folder of that name stands.
+  fs::create_directory(path + ".tmp");
+  for (int i = 0; i < 50; ++i) store.Learn(Numbered(i));
+  EXPECT_FALSE(store.SaveLearnedQuestions(path));
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_TRUE(fs::is_directory(path + ".tmp"));
+  EXPECT_EQ(store.LearnedSinceSave(), 50);
+
+  fs::remove(path + ".tmp");
+  store.Learn(Numbered(50));
+  EXPECT_EQ(store.LearnedSinceSave(), 0);
+  QuestionStore reread;
+  reread.LoadLearnedQuestions(path);
+  EXPECT_EQ(reread.GetLearnedCount(), 52);
+}
+
+TEST_F(QuestionStoreTest, FailedReplaceLeavesNoTemporaryFile) {
+  // A folder where the file should go cannot be replaced by a file.
+  const std::string path = PathOf("questions.txt");
+  fs::create_directory(path);
+  QuestionStore store;
+  store.Learn(Numbered(1));
+  EXPECT_FALSE(store.SaveLearnedQuestions(path));
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_EQ(store.LearnedSinceSave(), 1);
+}
+
+#ifndef _WIN32
+TEST_F(QuestionStoreTest, FullDiskKeepsTheOldFile) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "old\r\n");
+  fs::create_symlink("/dev/full", path + ".tmp");
+  QuestionStore store;
+  store.Learn(Numbered(1));
+  EXPECT_FALSE(store.SaveLearnedQuestions(path));
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+}
+#endif
+
+TEST_F(QuestionStoreTest, DamagedFilesLoadAndLookUpLikeThePlainWalk) {
+  std::mt19937 rng(7);
+  std::string junk(64 * 1024, '\0');
+  for (char& c : junk) c = static_cast<char>(rng());
+  std::string megabyte_line;
+  while (megabyte_line.size() < (1u << 20)) megabyte_line += "1:";
+  std::string many_numbers = "1:5000";
+  for (int i = 0; i < 5000; ++i) many_numbers += ":" + std::to_string(5 + i % 116);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"binary junk", junk},
+      {"NUL bytes", "2:3:40\0:22:61;1\n\0\0\n2:3:40:22:61;2\n"s},
+      {"1 MB line", megabyte_line + "\n2:1:30;2\n" + megabyte_line},
+      {"thousands of numbers", many_numbers + ";3\r\n" + many_numbers + "\r\n"},
+      {"missing ';'", "2:3:40:22:61\r\n1:0\r\n3:1:20\r\n"},
+      {"negative numbers", "-2:-3:-40:-22:-61;-2\r\n-2:-3:-40:-22:-61;1\r\n-1:0;3\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = PathOf("questionsCore.txt");
+    WriteBytes(path, c.bytes);
+    QuestionStore store;
+    ASSERT_TRUE(store.LoadCoreQuestions(path)) << c.name;
+    EXPECT_EQ(test::FirstDisagreement(store.Core(), 200), std::nullopt) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vm
