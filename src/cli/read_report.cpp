@@ -1,0 +1,92 @@
+#include "cli/read_report.h"
+
+#include <cstdio>
+
+namespace vm {
+namespace {
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonPoint(Point p) {
+  return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
+}
+
+std::string JsonInts(const std::vector<int>& values) {
+  std::string out = "[";
+  for (size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + std::to_string(values[i]);
+  return out + "]";
+}
+
+std::string QuestionJson(const ReadReport& r) {
+  return "{\"signature\": " + JsonString(r.signature) +
+         ", \"lookup\": " + JsonInts({r.lookup.entry, r.lookup.rank}) +
+         ", \"choices_visible\": " + (r.choices_visible ? "true" : "false") +
+         ", \"marked\": " + std::to_string(r.marked) +
+         ", \"counts\": " + (r.counts ? JsonInts(*r.counts) : "null") +
+         ", \"learned\": " + (r.learned ? JsonString(*r.learned) : "null") + "}";
+}
+
+}  // namespace
+
+ReadReport ReportOfRead(const std::string& file, const GameScreen& screen, const std::string& state,
+                        std::optional<std::string> learned) {
+  ReadReport r;
+  r.file = file;
+  r.located = GameAreaLocated;
+  r.mode = ScreenMode;
+  r.origin = screen.GetGameOrigin();
+  r.state = state;
+  if (HomeIconFound) r.home_icon = HomeIconPoint;
+  r.question = GameAreaLocated && ScreenMode == 5;
+  if (r.question) {
+    r.signature = QuestionRead ? QuestionSignature : "";
+    r.lookup = LookupResult;
+    r.choices_visible = ChoicesVisible;
+    r.marked = screen.LastMarkedBox();
+    if (CountsTaken) r.counts = AnswerCounts;
+    r.learned = std::move(learned);
+  }
+  return r;
+}
+
+std::string ReportJson(const ReadReport& r) {
+  std::string out = "{\"file\": " + JsonString(r.file) +
+                    ", \"located\": " + (r.located ? "true" : "false") +
+                    ", \"mode\": " + std::to_string(r.mode) +
+                    ", \"origin\": " + JsonPoint(r.origin) + ", \"state\": " + JsonString(r.state) +
+                    ", \"home_icon\": " + (r.home_icon ? JsonPoint(*r.home_icon) : "null");
+  if (r.question) out += ", \"question\": " + QuestionJson(r);
+  return out + "}";
+}
+
+std::string ReportText(const ReadReport& r) {
+  std::string out = r.file + ": ";
+  if (!r.located) return out + "game not found, state " + r.state;
+  out += "mode " + std::to_string(r.mode) + " at " + JsonPoint(r.origin) + ", state " + r.state;
+  if (r.question) {
+    out += "\n  question " + (r.signature.empty() ? std::string("(not read)") : r.signature) +
+           ", lookup " + JsonInts({r.lookup.entry, r.lookup.rank}) +
+           (r.choices_visible ? ", choices shown" : ", choices hidden");
+    if (r.marked >= 0) out += ", box " + std::to_string(r.marked) + " marked";
+    if (r.learned) out += "\n  learned " + *r.learned;
+  }
+  return out;
+}
+
+}  // namespace vm

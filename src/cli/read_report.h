@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/game_screen.h"
+
+namespace vm {
+
+// What one read of one picture found, for printing.
+struct ReadReport {
+  std::string file;
+  bool located = false;
+  int mode = 0;
+  Point origin;
+  std::string state;
+  std::optional<Point> home_icon;
+  bool question = false;  // the question screen was read
+  std::string signature;
+  QuestionMatch lookup;
+  bool choices_visible = false;
+  int marked = -1;
+  std::optional<std::vector<int>> counts;
+  std::optional<std::string> learned;
+};
+
+// Collects the report from the reader's state right after a read.
+ReadReport ReportOfRead(const std::string& file, const GameScreen& screen, const std::string& state,
+                        std::optional<std::string> learned);
+
+std::string ReportJson(const ReadReport& report);
+std::string ReportText(const ReadReport& report);
+
+}  // namespace vm

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/reading_state.h"
+#include "image/geometry.h"
+#include "platform/platform.h"
+
+namespace vm {
+
+// The program's eye on the game: finds the game area in the capture of the game window,
+// reads which buttons the screen shows and measures, looks up and learns the question.
+class GameScreen {
+ public:
+  GameScreen();
+  virtual ~GameScreen();
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
+
+  // Searches WindowCapture of a w x h game window for the game area.
+  bool FindGameArea(int32_t w, int32_t h, bool adjusted_browser);
+  void BuildTargetRects();
+  void ResetScreenState();
+  void RunStateTests();
+  bool TestQuestionButton();
+  void TakeButtonPictures();
+  void TakeAnswerAreaPicture();
+
+  // The question screen's step: marker, choices, reveal button, reading, measuring, learning.
+  void QuestionStep();
+  int MeasureLines(const Rect& rect, std::vector<Rect>& lines);
+  int MeasureWords(const Rect& line, std::vector<Rect>& words);
+
+  // The part of a read that follows a successful location: the state of this screen.
+  std::string ReadLocatedScreen();
+  // A whole read of whatever WindowCapture holds, as if it were the game window's capture.
+  std::string ReadCapture(bool adjusted_browser);
+
+  bool LoadLearnedQuestions(const std::string& path);
+  bool LoadCoreQuestions(const std::string& path);
+  bool SaveLearnedQuestions();
+  int GetLearnedCount() const;
+
+  Point GetGameOrigin() const { return origin_; }
+  const std::array<Rect, kTargetCount>& TargetRects() const { return target_rects_; }
+  WindowHandle GameWindow() const { return game_window_; }
+  void SetGameWindow(WindowHandle window) { game_window_ = window; }
+  bool IsGameLocated() const { return game_window_ != 0 && origin_.x != 0 && origin_.y != 0; }
+  bool HasGameWindow() const { return game_window_ != 0; }
+  // The box the game marked green on the last question read, -1 when none.
+  int LastMarkedBox() const { return last_marked_; }
+
+ private:
+  // Searches the first template in a target rectangle and, only when it fails, the second.
+  bool ButtonTest(int index, uint16_t first, uint16_t second, Point& match);
+  bool LocatorSearch(const Rect& search);
+  void RunEndScreenTests();
+  void RunIntermissionTests();
+  int MarkedBox();
+  void ReadQuestion();
+  void MeasureAnswers();
+  void LearnQuestion(int marked);
+  bool QuestionPanelReady();
+  Rect FromOrigin(int32_t l, int32_t t, int32_t r, int32_t b) const;
+
+  WindowHandle game_window_ = 0;
+  Point origin_;
+  std::array<Rect, kTargetCount> target_rects_{};
+  bool state_started_ = false;
+  int last_marked_ = -1;
+};
+
+}  // namespace vm

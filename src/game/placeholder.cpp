@@ -1,1 +1,0 @@
-// The game library gathers every source of this folder.

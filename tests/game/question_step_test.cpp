@@ -1,0 +1,187 @@
+#include "tests/game/synthetic_game.h"
+
+namespace vm::test {
+namespace {
+
+// A question screen drawn from plain blocks: the reveal button and dark panel, question words
+// as black bars on white, answer boxes with different amounts of dark text, the green marker.
+class QuestionScreen : public SyntheticGame {
+ protected:
+  static constexpr Point kOrigin{150, 120};
+
+  Rect At(int32_t l, int32_t t, int32_t r, int32_t b) const { return Offset(kOrigin, l, t, r, b); }
+
+  // Lines of word widths; words 8 pixels apart, lines 16 pixels apart.
+  void DrawQuestion(const std::vector<std::vector<int>>& lines, bool button = true) {
+    NewCapture();
+    Put(184, kOrigin);
+    FillRect(At(-70, 64, 309, 252), 0xFFFFFF);
+    int32_t y = kOrigin.y + 70;
+    for (const auto& words : lines) {
+      int32_t x = kOrigin.x - 60;
+      for (int w : words) {
+        FillRect({x, y, x + w - 1, y + 9}, MakeColour(0x20, 0x20, 0x20));
+        x += w + 8;
+      }
+      y += 16;
+    }
+    if (button) {
+      FillRect(At(432, 220, 587, 246), MakeColour(0x0D, 0x0D, 0x28));
+      Put(185, Centre(At(380, 191, 620, 227)));
+    }
+  }
+
+  // Choices shown: the white flag and boxes holding `dark` pixels of answer text each.
+  void ShowChoices(const std::vector<int>& dark, int marked = -1) {
+    FillRect(At(347, 6, 667, 439), 0x663300);  // the panel and button are gone
+    FillRect(At(218, 29, 234, 45), 0xFFFFFF);
+    const int32_t step[4] = {0, 106, 213, 319};
+    for (int i = 0; i < 4; ++i) {
+      const Rect box = At(375, 25 + step[i], 641, 95 + step[i]);
+      FillRect(box, 0xF8F8F8);
+      for (int p = 0; p < dark[i]; ++p) {
+        WindowCapture.SetPixel(box.left + 5 + p % 200, box.top + 5 + p / 200, 0x282828);
+      }
+      if (i == marked)
+        FillRect(At(640, 40 + step[i], 660, 60 + step[i]), MakeColour(0, 0xDB, 0x38));
+    }
+  }
+
+  std::string Read() { return screen_->ReadCapture(false); }
+};
+
+TEST_F(QuestionScreen, SignatureCountsLinesWordsAndWidths) {
+  DrawQuestion({{30, 12, 45}, {20, 7}});
+  EXPECT_EQ(ReadFound()[7], 'X');
+  ASSERT_EQ(ScreenMode, 5);
+  EXPECT_TRUE(QuestionRead);
+  EXPECT_EQ(QuestionSignature, "2:5:30:12:45:20:7");
+  EXPECT_EQ(LookupResult, (QuestionMatch{-1, -1}));
+}
+
+TEST_F(QuestionScreen, NoRevealButtonOrNoPanelMeansNoReading) {
+  DrawQuestion({{30}}, false);
+  EXPECT_EQ(ReadFound()[7], '.');
+  EXPECT_FALSE(QuestionRead);
+  Put(185, Centre(At(380, 191, 620, 227)));  // the button without its dark panel
+  EXPECT_EQ(Read()[7], '.');
+  EXPECT_FALSE(QuestionRead);
+}
+
+TEST_F(QuestionScreen, TextMeasuring) {
+  // Gaps: 5 blank columns split words, 4 do not; a word touching the right edge is dropped;
+  // a line needs two blank rows below it inside the rectangle.
+  NewCapture(0xFFFFFF);
+  const Rect line{10, 10, 109, 29};
+  FillRect({12, 12, 15, 20}, 0);
+  FillRect({20, 12, 22, 20}, 0);    // 4 blank columns before: same word
+  FillRect({28, 12, 30, 20}, 0);    // 5 blank columns before: a new word
+  FillRect({100, 12, 109, 20}, 0);  // runs into the edge
+  std::vector<Rect> words;
+  EXPECT_EQ(screen_->MeasureWords(line, words), 2);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0], (Rect{2, 0, 12, 19}));
+  EXPECT_EQ(words[1], (Rect{18, 0, 20, 19}));
+
+  std::vector<Rect> lines;
+  // Rows 12..20 inked, then blank to 29: one line, ending at the second blank row.
+  EXPECT_EQ(screen_->MeasureLines({10, 10, 109, 22}, lines), 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], (Rect{10, 12, 109, 22}));
+  lines.clear();
+  EXPECT_EQ(screen_->MeasureLines({10, 10, 109, 21}, lines), 0);  // one blank row only
+}
+
+TEST_F(QuestionScreen, LearnsTheRankOfTheMarkedBoxAndAnswersFromItNextTime) {
+  DrawQuestion({{30, 12, 45}});
+  ReadFound();
+  ShowChoices({500, 200, 800, 350});
+  EXPECT_EQ(Read()[7], '.');
+  EXPECT_TRUE(ChoicesVisible);
+  ASSERT_TRUE(CountsTaken);
+  EXPECT_EQ(AnswerCounts, (std::vector<int>{500, 200, 800, 350}));
+  ASSERT_EQ(SortedAnswerRects.size(), 4u);
+  EXPECT_EQ(SortedAnswerRects[0], AnswerRects[1]);
+  EXPECT_EQ(SortedAnswerRects[3], AnswerRects[2]);
+
+  ShowChoices({500, 200, 800, 350}, 0);  // box 0 holds the third fewest: rank 2
+  AnswerPoint = Point{700, 300};
+  Read();
+  EXPECT_TRUE(AnswerMarked);
+  EXPECT_EQ(AnswerPoint.load(), kNoAnswerPoint);
+  EXPECT_TRUE(LearnedThisQuestion);
+  ASSERT_EQ(Questions.GetLearnedCount(), 1);
+  EXPECT_EQ(Questions.Learned().Lines()[0], "1:3:30:12:45;2");
+  Read();
+  EXPECT_EQ(Questions.GetLearnedCount(), 1);  // once per question
+
+  // Leaving the question screen clears the question; the same question is then known.
+  NewCapture();
+  Read();
+  EXPECT_FALSE(QuestionRead);
+  DrawQuestion({{31, 12, 44}});
+  ReadFound();
+  EXPECT_EQ(LookupResult, (QuestionMatch{0, 2}));
+}
+
+TEST_F(QuestionScreen, EqualCountsKeepScreenOrderAndLearnTheLaterRank) {
+  DrawQuestion({{40}});
+  ReadFound();
+  ShowChoices({300, 300, 100, 900});
+  Read();
+  EXPECT_EQ(SortedAnswerRects[1], AnswerRects[0]);
+  EXPECT_EQ(SortedAnswerRects[2], AnswerRects[1]);
+  ShowChoices({300, 300, 100, 900}, 0);
+  Read();
+  EXPECT_EQ(Questions.Learned().Lines().back(), "1:1:40;2");
+}
+
+TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
+  // Marked before the choices were ever measured (started mid-question).
+  DrawQuestion({{40}});
+  ShowChoices({300, 200, 100, 900}, 3);
+  ReadFound();
+  EXPECT_EQ(Questions.GetLearnedCount(), 0);
+
+  // Found in the core list: never learned.
+  ResetReader();
+  Questions.LoadCoreQuestions("");
+  DrawQuestion({{40}});
+  const std::string core = (folder_ / "core.txt").string();
+  {
+    std::FILE* f = std::fopen(core.c_str(), "wb");
+    std::fputs("1:1:41;1\r\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(Questions.LoadCoreQuestions(core));
+  ReadFound();
+  EXPECT_EQ(LookupResult, (QuestionMatch{0, 1}));
+  ShowChoices({300, 200, 100, 900});
+  Read();
+  ShowChoices({300, 200, 100, 900}, 1);
+  Read();
+  EXPECT_EQ(Questions.GetLearnedCount(), 0);
+}
+
+TEST_F(QuestionScreen, MarkerThresholdAndTheLaterBoxWins) {
+  DrawQuestion({{40}});
+  ReadFound();
+  ShowChoices({300, 200, 100, 900});
+  Read();
+  // Exactly 100 green pixels mark a box; with two marked boxes the later one counts.
+  for (int32_t i = 0; i < 100; ++i)
+    WindowCapture.SetPixel(kOrigin.x + 630 + i % 50, kOrigin.y + 30 + i / 50,
+                           MakeColour(0, 0xDB, 0x38));
+  for (int32_t i = 0; i < 99; ++i)
+    WindowCapture.SetPixel(kOrigin.x + 630 + i % 50, kOrigin.y + 350 + i / 50,
+                           MakeColour(0, 0xDB, 0x38));
+  Read();
+  EXPECT_EQ(screen_->LastMarkedBox(), 0);
+  WindowCapture.SetPixel(kOrigin.x + 679, kOrigin.y + 360, MakeColour(0, 0xDB, 0x38));
+  ResetQuestionFlags();
+  Read();
+  EXPECT_EQ(screen_->LastMarkedBox(), 3);
+}
+
+}  // namespace
+}  // namespace vm::test
