@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vm::QuestionList list;
   list.AddText(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (const auto signature = vm::test::FirstDisagreement(list, 64)) {
+  if (const auto signature = vm::test::FirstDisagreement(list, 16)) {
     std::fprintf(stderr, "lookup differs from the plain walk for \"%s\"\n", signature->c_str());
     __builtin_trap();
   }

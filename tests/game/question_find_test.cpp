@@ -109,7 +109,7 @@ std::vector<std::string> TrickyLines() {
       "2:3:37:19:58;0",
   };
   std::string many = "1:3000";
-  for (int i = 0; i < 3000; ++i) many += ":" + std::to_string(i % 120);
+  for (int i = 0; i < 3000; ++i) (many += ':') += std::to_string(i % 120);
   lines.push_back(many + ";2");
   lines.push_back(many);
   return lines;
@@ -144,8 +144,8 @@ std::string RandomLine(std::mt19937& rng) {
   }
   const int words = small(rng) % 4;
   line = std::to_string(1 + small(rng) % 2) + ":" + std::to_string(words);
-  for (int i = 0; i < words; ++i) line += ":" + std::to_string(10 + small(rng) * 2);
-  if (small(rng) != 0) line += ";" + std::to_string(small(rng) - 1);
+  for (int i = 0; i < words; ++i) (line += ':') += std::to_string(10 + small(rng) * 2);
+  if (small(rng) != 0) (line += ';') += std::to_string(small(rng) - 1);
   return line;
 }
 

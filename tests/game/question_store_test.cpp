@@ -41,7 +41,9 @@ class QuestionStoreTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static std::string Numbered(int i) { return "2:3:" + std::to_string(i) + ":20:30;1"; }
+  static std::string Numbered(int i) {
+    return std::string("2:3:") + std::to_string(i) + ":20:30;1";
+  }
 
   fs::path folder_;
 };
@@ -208,7 +210,7 @@ TEST_F(QuestionStoreTest, DamagedFilesLoadAndLookUpLikeThePlainWalk) {
   std::string megabyte_line;
   while (megabyte_line.size() < (1u << 20)) megabyte_line += "1:";
   std::string many_numbers = "1:5000";
-  for (int i = 0; i < 5000; ++i) many_numbers += ":" + std::to_string(5 + i % 116);
+  for (int i = 0; i < 5000; ++i) (many_numbers += ':') += std::to_string(5 + i % 116);
 
   struct Case {
     const char* name;
