@@ -34,6 +34,17 @@ class GameScreen {
   int MeasureLines(const Rect& rect, std::vector<Rect>& lines);
   int MeasureWords(const Rect& line, std::vector<Rect>& words);
 
+  // Live reading: finds and follows the browser window, captures it and locates the game.
+  bool FindGameWindow();
+  bool LocateGame();
+  // One read of the live game: the ScreenState of this read.
+  std::string ReadScreen();
+  bool IsGameForeground() const;
+  bool ActivateGameWindow() const;
+
+  // Clicks the targets in order while AutoPlay runs and the game is in front; always true.
+  bool ClickTargets(const std::vector<int>& targets);
+
   // The part of a read that follows a successful location: the state of this screen.
   std::string ReadLocatedScreen();
   // A whole read of whatever WindowCapture holds, as if it were the game window's capture.
@@ -65,6 +76,9 @@ class GameScreen {
   void LearnQuestion(int marked);
   bool QuestionPanelReady();
   Rect FromOrigin(int32_t l, int32_t t, int32_t r, int32_t b) const;
+  void AdjustBrowser(const std::string& class_name);
+  void ResizeToContent(WindowHandle content);
+  bool ClickTarget(int target);
 
   WindowHandle game_window_ = 0;
   Point origin_;

@@ -1,0 +1,59 @@
+#include "game/engine.h"
+#include "game/game_screen.h"
+#include "game/play_flags.h"
+#include "platform/message_pump.h"
+#include "platform/mouse_input.h"
+#include "platform/window_geometry.h"
+#include "settings/settings.h"
+
+namespace vm {
+namespace {
+
+constexpr uint32_t kRevealWaitMs = 1000;
+constexpr uint32_t kPointerReturnMs = 20;
+constexpr uint32_t kHoldMs = 8;
+
+bool MayClick(const GameScreen& screen, int target) {
+  return AutoPlayOn && (Settings.AlwaysPlayAgain || SinglePlay || target != 12) &&
+         screen.IsGameForeground();
+}
+
+// The click itself adds 0..7 ms to the hold.
+bool Click(WindowHandle window, const Rect& rect) {
+  return ClickInWindowRect(window, rect, true, kPointerReturnMs, 0, kHoldMs);
+}
+
+}  // namespace
+
+bool GameScreen::ClickTarget(int target) {
+  if (target == kAnswerTarget) {
+    const Point p = AnswerPoint;
+    const bool unset = p == kNoAnswerPoint || p == Point{0, 0};
+    if (!unset && IsPointInWindow(game_window_, p.x - 3, p.y - 3) &&
+        IsPointInWindow(game_window_, p.x + 3, p.y + 3)) {
+      return Click(game_window_, {p.x - 3, p.y - 3, p.x + 3, p.y + 3});
+    }
+    return false;
+  }
+  if (target < 0 || target >= kTargetCount) return false;
+  const Rect& r = target_rects_[target];
+  bool clicked = false;
+  if (IsPointInWindow(game_window_, r.left, r.top) &&
+      IsPointInWindow(game_window_, r.right, r.bottom)) {
+    clicked = Click(game_window_, r);
+  }
+  if (target == 7) WaitPumping(kRevealWaitMs);
+  return clicked;
+}
+
+bool GameScreen::ClickTargets(const std::vector<int>& targets) {
+  if (!IsGameLocated() || IsPrimaryButtonDown() || targets.empty()) return true;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (!MayClick(*this, targets[i])) return true;
+    ClickTarget(targets[i]);
+    if (i + 1 < targets.size()) WaitPumping(static_cast<uint32_t>(Settings.PlaySpeed) * 301);
+  }
+  return true;
+}
+
+}  // namespace vm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vm {
+
+// Click target 14: the answer box at AnswerPoint rather than a target rectangle.
+inline constexpr int kAnswerTarget = 14;
+
+// Decides what to click next on the screen the reader saw.
+class Engine {
+ public:
+  Engine();
+  virtual ~Engine() = default;
+
+  // Empty, {i} for the first present button i (0..12), or {kAnswerTarget}. May start the
+  // decision worker when there is nothing to click.
+  std::vector<int> ChooseTargets(const std::string& state);
+};
+
+// The screen state the worker was last started for, and the last one seen while it was idle.
+extern std::string DecidedState;
+extern std::string PendingState;
+
+}  // namespace vm

@@ -1,0 +1,194 @@
+#include "game/window_tracking.h"
+
+#include <string>
+#include <vector>
+
+#include "game/game_screen.h"
+#include "game/play_flags.h"
+#include "image/window_capture.h"
+#include "platform/mouse_input.h"
+#include "platform/window_discovery.h"
+#include "platform/window_geometry.h"
+
+namespace vm {
+
+bool NewGameWindow = false;
+uint32_t NewWindowTime = 0;
+WindowHandle LastGameWindow = 0;
+Rect GameWindowRect;
+Rect PreviousWindowRect;
+WindowHandle ResizedBrowser = 0;
+WindowHandle CachedGameWindow = 0;
+bool TrackingStarted = false;
+
+void ResetWindowTracking() {
+  NewGameWindow = false;
+  NewWindowTime = 0;
+  LastGameWindow = 0;
+  GameWindowRect = PreviousWindowRect = {};
+  ResizedBrowser = 0;
+  CachedGameWindow = 0;
+  TrackingStarted = false;
+}
+
+namespace {
+
+constexpr size_t kClassNameLimit = 100;
+
+std::string ClassOf(WindowHandle window) {
+  std::string name = ActivePlatform().WindowClassName(window);
+  if (name.size() > kClassNameLimit) name.resize(kClassNameLimit);
+  return name;
+}
+
+bool IsBrowser(WindowHandle window) {
+  const std::string name = ClassOf(window);
+  if (ContainsText(name, "Chrome_WidgetWin_1")) return true;
+  return ContainsText(name, "ApplicationFrameWindow") &&
+         FindChildByTitle(window, "Microsoft Edge") != 0;
+}
+
+bool CachedWindowUsable() {
+  Platform& p = ActivePlatform();
+  return CachedGameWindow != 0 && p.IsWindow(CachedGameWindow) &&
+         p.IsWindowVisible(CachedGameWindow) && !p.IsWindowMinimized(CachedGameWindow) &&
+         CachedGameWindow != p.DesktopWindow();
+}
+
+// Width and height of a screen rectangle whose right and bottom are exclusive.
+int32_t Width(const Rect& r) {
+  return r.right - r.left;
+}
+int32_t Height(const Rect& r) {
+  return r.bottom - r.top;
+}
+
+void SendZoomReset() {
+  Platform& p = ActivePlatform();
+  p.SendKeyEvent({0x11, 0});
+  p.SendKeyEvent({0x30, 0});
+  p.SendKeyEvent({0x30, kKeyEventKeyUp});
+  p.SendKeyEvent({0x11, kKeyEventKeyUp});
+}
+
+}  // namespace
+
+bool GameScreen::FindGameWindow() {
+  game_window_ = 0;
+  if (CachedWindowUsable()) {
+    game_window_ = CachedGameWindow;
+    return true;
+  }
+  std::vector<WindowHandle> candidates;
+  ListCandidateWindows(candidates);
+  for (WindowHandle window : candidates) {
+    if (!IsBrowser(window)) continue;
+    game_window_ = window;
+    const bool origin_known = origin_.x != 0 || origin_.y != 0;
+    if (origin_known && CachedGameWindow == 0) {
+      const Point at = WindowToScreen(window, origin_.x, origin_.y);
+      if (TopLevelAncestor(ActivePlatform().WindowFromPoint(at)) == window) {
+        CachedGameWindow = window;
+      }
+    }
+    if (origin_known && CachedGameWindow != window) {
+      // Something covers the game area of the front-most browser.
+      CachedGameWindow = 0;
+      game_window_ = 0;
+      return false;
+    }
+    break;
+  }
+  return game_window_ != 0;
+}
+
+void GameScreen::ResizeToContent(WindowHandle content) {
+  Platform& p = ActivePlatform();
+  Rect inner, outer;
+  if (!p.GetWindowRect(content, inner) || !p.GetWindowRect(game_window_, outer)) return;
+  ResizedBrowser = game_window_;
+  const int32_t target_width = Width(outer) - Width(inner) + kPageWidth;
+  const uint32_t flags = kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder;
+  if (Height(inner) != kPageHeight) {
+    p.SetWindowPos(game_window_, 0, 0, target_width - 5,
+                   Height(outer) - Height(inner) + kPageHeight, flags);
+  } else if (Width(inner) > kPageWidth) {
+    p.SetWindowPos(game_window_, 0, 0, target_width - 5, Height(outer), flags);
+  } else if (Width(inner) < kPageWidth) {
+    p.SetWindowPos(game_window_, 0, 0, target_width, Height(outer), flags);
+  }
+}
+
+void GameScreen::AdjustBrowser(const std::string& class_name) {
+  Platform& p = ActivePlatform();
+  const bool chromium = ContainsText(class_name, "Chrome_WidgetWin_1");
+  if (NewGameWindow && p.GetForegroundWindow() == game_window_ &&
+      p.TickCount() - NewWindowTime >= kZoomResetDelayMs && !AutoPlayOn) {
+    NewGameWindow = false;
+    if (chromium || ContainsText(class_name, "IEFrame") ||
+        ContainsText(class_name, "MozillaWindowClass")) {
+      SendZoomReset();
+    }
+    return;
+  }
+  if (HomeIconFound && p.IsWindow(game_window_) && !AutoPlayOn && chromium) {
+    const WindowHandle content = FindChildByClass(game_window_, "Chrome_RenderWidgetHostHWND");
+    if (content != 0) ResizeToContent(content);
+  }
+}
+
+bool GameScreen::LocateGame() {
+  if (IsPrimaryButtonDown()) return GameAreaLocated;
+  Platform& p = ActivePlatform();
+  if (!FindGameWindow()) {
+    ResizedBrowser = 0;
+    HomeIconFound = GameAreaLocated = false;
+    origin_ = {0, 0};
+    return false;
+  }
+  Rect rect;
+  if (!p.GetWindowRect(game_window_, rect)) rect = {};
+  if (Width(rect) != Width(PreviousWindowRect) || Height(rect) != Height(PreviousWindowRect)) {
+    GameAreaLocated = false;
+  }
+  GameWindowRect = PreviousWindowRect = rect;
+  if (!TrackingStarted) {
+    TrackingStarted = true;
+    NewWindowTime = p.TickCount();
+  }
+  if (game_window_ != LastGameWindow) {
+    ResizedBrowser = 0;
+    HomeIconFound = GameAreaLocated = false;
+    NewGameWindow = true;
+    NewWindowTime = p.TickCount();
+  }
+  AdjustBrowser(ClassOf(game_window_));
+  LastGameWindow = game_window_;
+  TakeWindowCapture(game_window_, WindowCapture);
+  const bool adjusted = ResizedBrowser != 0 && p.IsWindow(ResizedBrowser);
+  return FindGameArea(Width(rect), Height(rect), adjusted);
+}
+
+std::string GameScreen::ReadScreen() {
+  if (!LocateGame()) {
+    ResetQuestionFlags();
+    AnswerPoint = kNoAnswerPoint;
+    return InitialScreenState;
+  }
+  if (!state_started_) {
+    ResetScreenState();
+    state_started_ = true;
+  }
+  if (IsPrimaryButtonDown()) return KeptScreenState;
+  return ReadLocatedScreen();
+}
+
+bool GameScreen::IsGameForeground() const {
+  return IsGameLocated() && ActivePlatform().GetForegroundWindow() == game_window_;
+}
+
+bool GameScreen::ActivateGameWindow() const {
+  return ActivePlatform().SetForegroundWindow(game_window_);
+}
+
+}  // namespace vm

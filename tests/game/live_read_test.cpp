@@ -1,0 +1,245 @@
+// Window tracking, the live read and the clicks, on a fake desktop holding one browser window
+// whose picture is a synthetic game.
+#include "game/engine.h"
+#include "game/window_tracking.h"
+#include "platform/fake_platform.h"
+#include "platform/random.h"
+#include "platform/window_geometry.h"
+#include "tests/game/synthetic_game.h"
+
+namespace vm::test {
+namespace {
+
+class LiveRead : public SyntheticGame {
+ protected:
+  static constexpr Rect kBrowserRect{100, 50, 100 + kW, 50 + kH};  // right, bottom exclusive
+  static constexpr Point kLocator{200, 150};
+
+  void SetUp() override {
+    SyntheticGame::SetUp();
+    ResetWindowTracking();
+    AutoPlayOn = SinglePlay = false;
+    SetPlatform(&fake_);
+    SeedRandom(3);
+    Put(184, kLocator);
+    Put(988, {kW - 30, 120});
+    browser_ = fake_.AddWindow(
+        {0, "Chrome_WidgetWin_1", "Trivia - Chromium", kBrowserRect, true, false, WindowCapture});
+    content_ = fake_.AddWindow({browser_,
+                                "Chrome_RenderWidgetHostHWND",
+                                "",
+                                {108, 130, 108 + 848, 130 + 600},
+                                true,
+                                false,
+                                {}});
+    fake_.foreground = browser_;
+  }
+  void TearDown() override {
+    SetPlatform(nullptr);
+    AutoPlayOn = SinglePlay = false;
+    SyntheticGame::TearDown();
+  }
+
+  // A plain screen reading no game.
+  void Repaint(const ImageBuffer& picture) { fake_.Window(browser_)->picture = picture; }
+
+  FakePlatform fake_{1920, 1080};
+  WindowHandle browser_ = 0;
+  WindowHandle content_ = 0;
+};
+
+TEST_F(LiveRead, TheFrontMostBrowserIsTakenAndTheGameLocated) {
+  fake_.AddWindow({0, "Notepad", "notes", {0, 0, 500, 500}, true, false, {}});
+  const WindowHandle back = fake_.AddWindow(
+      {0, "Chrome_WidgetWin_1", "Other - Chromium", {0, 0, 900, 700}, true, false, {}});
+  (void)back;
+  screen_->SetGameWindow(0);
+  ASSERT_TRUE(screen_->LocateGame());
+  EXPECT_EQ(screen_->GameWindow(), browser_);
+  EXPECT_EQ(ScreenMode, 5);
+  EXPECT_EQ(screen_->GetGameOrigin(), kLocator);
+  EXPECT_TRUE(screen_->IsGameForeground());
+}
+
+TEST_F(LiveRead, ACoveredGameAreaFailsUntilCachedThenTheCacheHolds) {
+  ASSERT_TRUE(screen_->LocateGame());
+  // A window over the game area before the browser was cached: the read fails.
+  const WindowHandle cover = fake_.AddWindow(
+      {0, "Notepad", "notes", {250, 150, 450, 350}, true, false, test::Filled(200, 200, 0x123456)});
+  fake_.BringToTop(cover);
+  EXPECT_FALSE(screen_->FindGameWindow());
+  EXPECT_EQ(CachedGameWindow, 0u);
+  // Uncovered, it is cached; covered again, the cached window stays in use.
+  fake_.RemoveWindow(cover);
+  ASSERT_TRUE(screen_->LocateGame());
+  EXPECT_EQ(CachedGameWindow, browser_);
+  const WindowHandle cover2 = fake_.AddWindow(
+      {0, "Notepad", "notes", {250, 150, 450, 350}, true, false, test::Filled(200, 200, 0x123456)});
+  fake_.BringToTop(cover2);
+  EXPECT_TRUE(screen_->FindGameWindow());
+  EXPECT_EQ(screen_->GameWindow(), browser_);
+}
+
+TEST_F(LiveRead, ASizeChangeSearchesAgainFromTheQuarters) {
+  ASSERT_TRUE(screen_->LocateGame());
+  ASSERT_TRUE(screen_->LocateGame());
+  EXPECT_EQ(SearchPhase, 7);
+  fake_.Window(browser_)->rect.right += 1;
+  screen_->LocateGame();
+  EXPECT_NE(SearchPhase, 7);
+}
+
+TEST_F(LiveRead, ZoomResetIsSentOnceAfterThreeSeconds) {
+  fake_.tick = 1000;
+  screen_->LocateGame();
+  fake_.tick = 3999;
+  screen_->LocateGame();
+  EXPECT_TRUE(fake_.KeyEvents().empty());
+  fake_.tick = 4000;
+  screen_->LocateGame();
+  const std::vector<KeyEvent> expected = {
+      {0x11, 0}, {0x30, 0}, {0x30, kKeyEventKeyUp}, {0x11, kKeyEventKeyUp}};
+  EXPECT_EQ(fake_.KeyEvents(), expected);
+  fake_.tick = 20000;
+  screen_->LocateGame();
+  EXPECT_EQ(fake_.KeyEvents().size(), 4u);
+}
+
+TEST_F(LiveRead, NoZoomResetWhileAutoPlayRunsOrInTheBackground) {
+  fake_.tick = 5000;
+  screen_->LocateGame();
+  fake_.tick = 9000;
+  AutoPlayOn = true;
+  screen_->LocateGame();
+  AutoPlayOn = false;
+  fake_.foreground = 0;
+  screen_->LocateGame();
+  EXPECT_TRUE(fake_.KeyEvents().empty());
+}
+
+TEST_F(LiveRead, ContentAreaIsResizedTo848By600) {
+  const struct {
+    int32_t content_w, content_h;
+    std::vector<RecordedWindowPos> expected;
+  } cases[] = {
+      // The outer window is 848 x 600 too: the frame adds nothing in this fake.
+      {848, 601, {{0, 0, 0, 843, 599, 0x206}}},
+      {849, 600, {{0, 0, 0, 842, 600, 0x206}}},
+      {847, 600, {{0, 0, 0, 849, 600, 0x206}}},
+      {848, 600, {}},
+  };
+  for (const auto& c : cases) {
+    ResetWindowTracking();
+    ResetReader();
+    fake_.window_positions.clear();
+    fake_.Window(browser_)->rect = kBrowserRect;
+    fake_.Window(content_)->rect = {108, 130, 108 + c.content_w, 130 + c.content_h};
+    fake_.tick = 0;
+    screen_->LocateGame();  // a new window: zoom first (not due yet), icon seen
+    screen_->LocateGame();
+    std::vector<RecordedWindowPos> expected = c.expected;
+    for (auto& e : expected) e.window = browser_;
+    EXPECT_EQ(fake_.window_positions, expected) << c.content_w << "x" << c.content_h;
+  }
+}
+
+TEST_F(LiveRead, HoldingThePrimaryButtonFreezesTheRead) {
+  const std::string first = screen_->ReadScreen();
+  Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
+  fake_.left_down = true;
+  EXPECT_EQ(screen_->ReadScreen(), first);
+  fake_.left_down = false;
+  fake_.buttons_swapped = true;
+  fake_.right_down = true;  // the primary button of a swapped mouse
+  EXPECT_EQ(screen_->ReadScreen(), first);
+  fake_.right_down = false;
+  screen_->ReadScreen();
+  EXPECT_EQ(screen_->ReadScreen(), InitialScreenState);
+}
+
+class Clicks : public LiveRead {
+ protected:
+  void SetUp() override {
+    LiveRead::SetUp();
+    ASSERT_TRUE(screen_->LocateGame());
+    AutoPlayOn = true;
+    fake_.cursor = {5, 5};
+  }
+  // The screen point each button-down happened at.
+  std::vector<Point> PressPoints() const {
+    std::vector<Point> points;
+    Point at;
+    for (const MouseEvent& e : fake_.MouseEvents()) {
+      if (e.flags & kMouseEventMove) at = {e.dx * 1920 / 65536, e.dy * 1080 / 65536};
+      if (e.flags & kMouseEventLeftDown) points.push_back(at);
+    }
+    return points;
+  }
+};
+
+TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
+  screen_->ClickTargets({7});
+  const std::vector<Point> presses = PressPoints();
+  ASSERT_EQ(presses.size(), 1u);
+  const Rect r = screen_->TargetRects()[7];
+  EXPECT_GE(presses[0].x, kBrowserRect.left + r.left - 1);
+  EXPECT_LE(presses[0].x, kBrowserRect.left + r.right);
+  EXPECT_GE(presses[0].y, kBrowserRect.top + r.top - 1);
+  EXPECT_LE(presses[0].y, kBrowserRect.top + r.bottom);
+  const std::vector<MouseEvent> events = fake_.MouseEvents();
+  ASSERT_EQ(events.size(), 4u);  // move, down, up, move back
+  EXPECT_EQ(events[3].flags, kMouseEventMove | kMouseEventAbsolute);
+  EXPECT_EQ(fake_.tick >= 1000u, true);
+}
+
+TEST_F(Clicks, AnswerClicksGoAroundTheAnswerPointAndNeverToZero) {
+  const Point centre = RectCenter(AnswerRects[1]);
+  AnswerPoint = centre;
+  screen_->ClickTargets({kAnswerTarget});
+  ASSERT_EQ(PressPoints().size(), 1u);
+  EXPECT_LE(std::abs(PressPoints()[0].x - (kBrowserRect.left + centre.x)), 4);
+  EXPECT_LE(std::abs(PressPoints()[0].y - (kBrowserRect.top + centre.y)), 4);
+  fake_.inputs.clear();
+  AnswerPoint = Point{0, 0};
+  screen_->ClickTargets({kAnswerTarget});
+  EXPECT_TRUE(fake_.inputs.empty());
+}
+
+TEST_F(Clicks, StopConditions) {
+  const struct {
+    const char* name;
+    void (*setup)(FakePlatform&);
+    std::vector<int> targets;
+    size_t presses;
+  } cases[] = {
+      {"autoplay off", [](FakePlatform&) { AutoPlayOn = false; }, {7}, 0},
+      {"play again not allowed", [](FakePlatform&) { Settings.AlwaysPlayAgain = false; }, {12}, 0},
+      {"play again by play hint",
+       [](FakePlatform&) {
+         Settings.AlwaysPlayAgain = false;
+         SinglePlay = true;
+       },
+       {12},
+       1},
+      {"not in front", [](FakePlatform& f) { f.foreground = 0; }, {7}, 0},
+      {"button held", [](FakePlatform& f) { f.left_down = true; }, {7}, 0},
+      {"autoplay stopped during the wait",
+       [](FakePlatform& f) { f.PostEvent([] { AutoPlayOn = false; }, 10); },
+       {7, 9},
+       1},
+  };
+  for (const auto& c : cases) {
+    fake_.inputs.clear();
+    fake_.left_down = false;
+    fake_.foreground = browser_;
+    AutoPlayOn = true;
+    SinglePlay = false;
+    Settings = SettingsRecord();
+    c.setup(fake_);
+    EXPECT_TRUE(screen_->ClickTargets(c.targets));
+    EXPECT_EQ(PressPoints().size(), c.presses) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vm::test
