@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "image/image_buffer.h"
+#include "platform/platform.h"
+
+namespace vm {
+
+// A window of the fake system. Rectangles are screen coordinates with right and bottom
+// exclusive, for child windows too, as GetWindowRect gives them.
+struct FakeWindow {
+  WindowHandle parent = 0;  // 0 (or the desktop) for a top-level window
+  std::string class_name;
+  std::string title;
+  Rect rect;
+  bool visible = true;
+  bool minimized = false;
+  // Painted at the rectangle's top-left corner, clipped to the rectangle and to the parents';
+  // an empty picture paints nothing, so what lies behind shows through.
+  ImageBuffer picture;
+};
+
+// One input event as the fake received it, with the tick at which it was sent.
+struct RecordedInput {
+  enum class Kind { kMouse, kKey };
+  Kind kind = Kind::kMouse;
+  MouseEvent mouse;
+  KeyEvent key;
+  uint32_t tick = 0;
+};
+
+struct RecordedWindowPos {
+  WindowHandle window = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint32_t flags = 0;
+  friend bool operator==(const RecordedWindowPos&, const RecordedWindowPos&) = default;
+};
+
+// A whole system in memory for tests: a window list in stacking order, a desktop picture that
+// captures read from with the windows' pictures painted over it, a recording input sink, a
+// manual clock and a queue of pending user-interface events.
+class FakePlatform : public Platform {
+ public:
+  static constexpr WindowHandle kDesktop = 0x10;
+
+  explicit FakePlatform(int32_t screen_width = 1920, int32_t screen_height = 1080);
+
+  // Adds a window behind its existing siblings and returns its new handle.
+  WindowHandle AddWindow(FakeWindow window);
+  // The stored window, to change it in place; null for an unknown handle or the desktop.
+  FakeWindow* Window(WindowHandle window);
+  // Closes the window and its descendants.
+  void RemoveWindow(WindowHandle window);
+  // Moves the window in front of its siblings.
+  void BringToTop(WindowHandle window);
+
+  // Queues a user-interface event that becomes due delay_ms ticks from now.
+  void PostEvent(std::function<void()> event, uint32_t delay_ms = 0);
+  size_t PendingEvents() const { return events_.size(); }
+
+  std::vector<MouseEvent> MouseEvents() const;
+  std::vector<KeyEvent> KeyEvents() const;
+
+  // The scene and the devices, set freely by tests.
+  Point screen_size;
+  ImageBuffer desktop;  // the screen behind every window, black where it does not reach
+  WindowHandle foreground = 0;
+  bool foreground_locked = false;  // SetForegroundWindow refuses, as Windows may
+  Point cursor;
+  bool cursor_readable = true;
+  bool buttons_swapped = false;
+  bool left_down = false;
+  bool right_down = false;
+  uint32_t tick = 0;
+
+  // What happened.
+  std::vector<RecordedInput> inputs;
+  std::vector<uint32_t> sleeps;
+  std::vector<RecordedWindowPos> window_positions;
+  int dispatched = 0;
+  int captures = 0;
+  // Called after SetWindowPos has been applied, e.g. to lay out a browser's content child.
+  std::function<void(WindowHandle)> on_window_pos;
+
+  WindowHandle DesktopWindow() override { return kDesktop; }
+  bool GetWindowRect(WindowHandle window, Rect& out) override;
+  bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) override;
+
+  std::vector<WindowHandle> TopLevelWindows() override;
+  std::vector<WindowHandle> DescendantWindows(WindowHandle parent) override;
+  std::string WindowClassName(WindowHandle window) override;
+  std::string WindowTitle(WindowHandle window) override;
+  bool IsWindowVisible(WindowHandle window) override;
+  bool IsWindowMinimized(WindowHandle window) override;
+  bool IsWindow(WindowHandle window) override;
+  WindowHandle GetParent(WindowHandle window) override;
+  WindowHandle GetForegroundWindow() override { return foreground; }
+  bool SetForegroundWindow(WindowHandle window) override;
+  WindowHandle WindowFromPoint(Point screen_point) override;
+  bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
+                    uint32_t flags) override;
+
+  bool GetCursorPos(Point& out) override;
+  Point ScreenSize() override { return screen_size; }
+  bool MouseButtonsSwapped() override { return buttons_swapped; }
+  bool IsMouseButtonDown(MouseButton button) override;
+  bool SendMouseEvent(const MouseEvent& event) override;
+  bool SendKeyEvent(const KeyEvent& event) override;
+
+  uint32_t TickCount() override { return tick; }
+  void Sleep(uint32_t ms) override;
+  bool DispatchNextEvent() override;
+
+ private:
+  struct Entry {
+    WindowHandle handle;
+    FakeWindow window;
+  };
+  struct PendingEvent {
+    uint32_t due;
+    std::function<void()> run;
+  };
+
+  bool IsTopLevel(const FakeWindow& window) const;
+  std::vector<WindowHandle> ChildrenOf(WindowHandle parent);
+  void AppendDescendants(WindowHandle parent, std::vector<WindowHandle>& out);
+  WindowHandle DeepestAt(WindowHandle window, Point p);
+  void PaintWindow(WindowHandle window, const Rect& clip, const Rect& area, ImageBuffer& out);
+  void MoveDescendants(WindowHandle parent, int32_t dx, int32_t dy);
+
+  std::vector<Entry> windows_;  // siblings keep their stacking order, front first
+  std::vector<PendingEvent> events_;
+  WindowHandle next_handle_ = 0x1000;
+};
+
+}  // namespace vm

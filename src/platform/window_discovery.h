@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vm {
+
+// Fragments of class names of windows that never show the game: shell parts, dialogs, tool
+// windows and programs known to keep large titled windows about. Matched with regard to case.
+extern const std::array<std::string_view, 40> ExcludedWindowClasses;
+
+// A title holding this (with regard to case) is never a candidate either.
+inline constexpr std::string_view kExcludedTitleFragment = "Microsoft Store";
+
+// How much of a title and of a class name the candidate filter reads, and how much of either
+// the child search reads.
+inline constexpr size_t kCandidateTitleChars = 249;
+inline constexpr size_t kCandidateClassChars = 99;
+inline constexpr size_t kChildTextChars = 16766;
+
+// Appends the top-level windows that could be a browser showing the game, front-most first,
+// and returns the size of the list afterwards.
+int ListCandidateWindows(std::vector<WindowHandle>& list);
+
+// The first descendant of parent, in the platform's order, whose title (or class name) holds
+// text without regard to case; 0 when there is none.
+WindowHandle FindChildByTitle(WindowHandle parent, std::string_view text);
+WindowHandle FindChildByClass(WindowHandle parent, std::string_view text);
+
+// Whether text holds fragment; the case-blind form folds ASCII letters only.
+bool ContainsText(std::string_view text, std::string_view fragment);
+bool ContainsTextCaseBlind(std::string_view text, std::string_view fragment);
+
+}  // namespace vm

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/window_geometry.h"
+#include "tests/platform/fake_system.h"
+
+namespace vm {
+namespace {
+
+using test::FakeSystemTest;
+
+TEST_F(FakeSystemTest, TopLevelAncestorFollowsTheParentChain) {
+  const WindowHandle top = AddTop("Chrome_WidgetWin_1", "Pogo");
+  const WindowHandle child = AddChild(top, "Frame", "");
+  const WindowHandle grandchild = AddChild(child, "Chrome_RenderWidgetHostHWND", "");
+  FakeWindow under_desktop;
+  under_desktop.parent = FakePlatform::kDesktop;
+  const WindowHandle reports_desktop = fake.AddWindow(under_desktop);
+
+  const struct {
+    WindowHandle window;
+    WindowHandle ancestor;
+  } cases[] = {
+      {0, 0},
+      {top, top},
+      {child, top},
+      {grandchild, top},
+      {reports_desktop, reports_desktop},  // the chain stops before the desktop
+      {0x9999, 0x9999},                    // a window without a parent is its own answer
+  };
+  for (const auto& c : cases) EXPECT_EQ(TopLevelAncestor(c.window), c.ancestor) << c.window;
+}
+
+TEST_F(FakeSystemTest, WindowPointsAreCountedFromTheOuterCorner) {
+  const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo", {100, 50, 900, 650});
+  EXPECT_EQ(WindowToScreen(w, 10, 20), (Point{110, 70}));
+  EXPECT_EQ(WindowToScreen(w, -5, 0), (Point{95, 50}));
+  EXPECT_EQ(WindowToScreen(0x9999, 10, 20), (Point{10, 20}));  // gone: no stale offset
+
+  const struct {
+    int32_t x, y;
+    bool inside;
+  } cases[] = {
+      {0, 0, true},   {800, 600, true}, {801, 0, false},  {0, 601, false},
+      {-1, 0, false}, {0, -1, false},   {400, 300, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPointInWindow(w, c.x, c.y), c.inside) << c.x << "," << c.y;
+  }
+  EXPECT_FALSE(IsPointInWindow(0x9999, 0, 0));
+}
+
+TEST(RectHelpers, CentreRoundsTheHalvesTowardZero) {
+  const struct {
+    Rect rect;
+    Point centre;
+  } cases[] = {
+      {{10, 10, 20, 20}, {15, 15}}, {{10, 10, 21, 21}, {16, 16}}, {{0, 0, 0, 0}, {0, 0}},
+      {{-5, -5, -4, -4}, {-4, -4}}, {{-10, 3, 10, 4}, {0, 4}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RectCenter(c.rect), c.centre);
+}
+
+TEST(RectHelpers, DistanceIsSinglePrecisionAndDoesNotOverflow) {
+  EXPECT_FLOAT_EQ(PointDistance(0, 0, 3, 4), 5.0f);
+  EXPECT_FLOAT_EQ(PointDistance(7, 7, 7, 7), 0.0f);
+  EXPECT_FLOAT_EQ(PointDistance(1, 1, 2, 2), std::sqrt(2.0f));
+  // 50000 squared does not fit a 32-bit sum.
+  EXPECT_FLOAT_EQ(PointDistance(-25000, 0, 25000, 0), 50000.0f);
+  EXPECT_TRUE(PointsEqual(3, 4, 3, 4));
+  EXPECT_FALSE(PointsEqual(3, 4, 4, 3));
+}
+
+TEST(RectHelpers, OffsetsAndOrigin) {
+  const Rect r{10, 20, 30, 60};
+  EXPECT_EQ(OffsetRectX(r, -4), (Rect{6, 20, 26, 60}));
+  EXPECT_EQ(OffsetRectY(r, 5), (Rect{10, 25, 30, 65}));
+  EXPECT_EQ(OffsetRectXY(r, -4, 5), (Rect{6, 25, 26, 65}));
+  EXPECT_EQ(RectAtOrigin(r), (Rect{0, 0, 20, 40}));
+}
+
+}  // namespace
+}  // namespace vm
