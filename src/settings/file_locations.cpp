@@ -44,17 +44,6 @@ std::string EnvOrEmpty(const char* name) {
   return value ? value : "";
 }
 
-// Creating a file is the only test that holds for every kind of folder and account.
-bool IsFolderWritable(const std::string& folder) {
-  if (folder.empty()) return false;
-  const std::string probe = JoinPath(folder, ".verimind-write-probe");
-  std::FILE* file = std::fopen(probe.c_str(), "wb");
-  if (!file) return false;
-  std::fclose(file);
-  std::remove(probe.c_str());
-  return true;
-}
-
 LocationInputs ThisProcess() {
   LocationInputs in;
   in.program_folder = GetProgramFolder();
@@ -79,6 +68,17 @@ FileLocations MakeCurrent() {
 }
 
 }  // namespace
+
+// Creating a file is the only test that holds for every kind of folder and account.
+bool IsFolderWritable(const std::string& folder) {
+  if (folder.empty()) return false;
+  const std::string probe = JoinPath(folder, ".verimind-write-probe");
+  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  if (!file) return false;
+  std::fclose(file);
+  std::remove(probe.c_str());
+  return true;
+}
 
 FileLocations ChooseFileLocations(const LocationInputs& in) {
   if (in.always_beside_program || in.program_folder_writable) {

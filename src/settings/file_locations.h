@@ -26,6 +26,9 @@ inline constexpr const char* kSettingsFileName = "Corvane.ini";
 // for the settings and the XDG data folder for the questions, each with "verimind" below it.
 FileLocations ChooseFileLocations(const LocationInputs& in);
 
+// True when a file can be created in folder.
+bool IsFolderWritable(const std::string& folder);
+
 // The choice for this process, made once; the XDG folders are created when chosen.
 const FileLocations& CurrentFileLocations();
 std::string SettingsFilePath();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
+#include "temp_folder.h"
 
 namespace vm {
 namespace {
@@ -75,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileLocationCases, ::testing::ValuesIn(kLocation
                          [](const ::testing::TestParamInfo<LocationCase>& p) {
                            return std::string(p.param.name);
                          });
+
+TEST(FileLocations, WritableFolderIsOneAFileCanBeMadeIn) {
+  test::TempFolder folder;
+  EXPECT_TRUE(IsFolderWritable(folder.Path()));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "the probe is removed";
+  EXPECT_FALSE(IsFolderWritable(folder.File("missing")));
+  EXPECT_FALSE(IsFolderWritable(""));
+}
 
 // The test program's folder is writable, so this process keeps its files beside it.
 TEST(FileLocations, ThisProcessKeepsFilesBesideTheProgram) {
