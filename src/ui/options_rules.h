@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vm {
+
+// Entries of the play-time list; the position is the stored PlayTime.
+inline constexpr std::array<const char*, 7> kPlayTimeTexts{
+    "1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};
+inline constexpr int kNeverStop = 6;
+
+// Entries of the game-mode list; the position is the stored playmodes.
+inline constexpr std::array<const char*, 2> kPlayModeTexts{"Single player", "Daily 9"};
+
+inline constexpr int kMinPlaySpeed = 1;
+inline constexpr int kMaxPlaySpeed = 10;
+inline constexpr int kDefaultPlaySpeed = 2;
+
+// The speed group's caption, which shows the track bar's position.
+std::string PlaySpeedCaption(int speed);
+
+// A speed the track bar can show: out-of-range values fall back to the default.
+int RepairedPlaySpeed(int speed);
+
+// Effect of a click on "Always play again": the play-time list is usable only while the box is
+// ticked, and unticking it takes the limit away.
+struct PlayAgainEffect {
+  bool play_time_enabled = false;
+  bool select_never_stop = false;
+  friend bool operator==(const PlayAgainEffect&, const PlayAgainEffect&) = default;
+};
+PlayAgainEffect PlayAgainClicked(bool was_ticked, bool ticked_now);
+
+// The sound file's box and its two buttons are usable only while the start-up sound is on.
+inline bool SoundControlsEnabled(bool play_sound_on_start) {
+  return play_sound_on_start;
+}
+
+}  // namespace vm
