@@ -13,6 +13,17 @@ namespace vm {
 std::string DecidedState;
 std::string PendingState;
 
+bool LaunchDetachedThread(void (*work)()) {
+  try {
+    std::thread(work).detach();
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
+}
+
+WorkerLauncher LaunchDecisionWorker = LaunchDetachedThread;
+
 namespace {
 
 constexpr int kLastButton = 12;
@@ -29,11 +40,7 @@ void StartWorker() {
   DecidedState = PendingState;
   AnswerPoint = kNoAnswerPoint;
   DecisionBusy = true;
-  try {
-    std::thread(DecisionWorker).detach();
-  } catch (const std::system_error&) {
-    DecisionBusy = false;
-  }
+  if (!LaunchDecisionWorker(DecisionWorker)) DecisionBusy = false;
 }
 
 bool CanGuess() {

@@ -19,6 +19,12 @@ class Engine {
   std::vector<int> ChooseTargets(const std::string& state);
 };
 
+// Starts the decision worker; false when it could not be started. A detached thread unless a
+// test puts a launcher of its own here (for instance one that runs the work at once).
+using WorkerLauncher = bool (*)(void (*work)());
+extern WorkerLauncher LaunchDecisionWorker;
+bool LaunchDetachedThread(void (*work)());
+
 // The screen state the worker was last started for, and the last one seen while it was idle.
 extern std::string DecidedState;
 extern std::string PendingState;

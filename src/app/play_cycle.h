@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/play_cycle_view.h"
+#include "app/timer_service.h"
+#include "image/geometry.h"
+
+namespace vm {
+
+class GameScreen;
+class Engine;
+
+// The clockwork of the main dialog: timer ticks watch the game, count games, show hints and
+// play. Each handler does one short step and re-arms a timer; nothing loops in the background.
+class PlayCycle {
+ public:
+  PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, PlayCycleView& view,
+            WallClock& clock);
+
+  // The cycle's part of start-up: the counter panes and the first timers.
+  void Start();
+
+  void OnTimer(int id);
+  void ToggleAutoPlay();
+  void OnShowHint();
+  void OnPlayHint();
+  void PlayStep();
+  void MonitorTick();
+  void UpdateCounters(const std::string& state);
+  void ArmPlayTimeLimit();
+
+  // Cycle state, public for the dialog and for tests.
+  bool StepReady = true;
+  bool ClockEnabled = false;
+  bool GameInProgress = true;
+  bool RefocusPending = false;
+  int GamesCount = 0;
+  uint32_t SinglePlayStart = 0;
+  int64_t AutoPlayStart = 0;
+  Point HoldAnchor;
+  uint32_t HoldStart = 0;
+
+ private:
+  void OnMonitorTimer();
+  void OnAutoPlayTimer();
+  void CheckHoldToStop();
+  void OnStepRetry();
+  void OnHintRetry();
+  void OnPlayTimeLimit();
+  void OnClockDelay();
+  void OnElapsedClock();
+  void OnRefocus();
+  void SetStatus(const std::string& text);
+  void ArmAutoPlayTick();
+
+  GameScreen& screen_;
+  Engine& engine_;
+  TimerService& timers_;
+  PlayCycleView& view_;
+  WallClock& clock_;
+  bool hold_clock_started_ = false;
+};
+
+// Whether the support component's bug-report window is open.
+bool BugReportWindowOpen();
+// A span of seconds as a time of day, "%H:%M:%S", hours modulo 24.
+std::string ElapsedText(int64_t seconds);
+
+}  // namespace vm

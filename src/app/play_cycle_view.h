@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vm {
+
+// What the play cycle shows and asks of the main dialog.
+class PlayCycleView {
+ public:
+  virtual ~PlayCycleView() = default;
+  // Status pane 0 status, 1 elapsed time, 2 games, 4 learned.
+  virtual bool SetPaneText(int pane, const std::string& text, bool redraw) = 0;
+  // Stop pictures on the AutoPlay button and the hint buttons disabled while on.
+  virtual void SetAutoPlayLook(bool on) = 0;
+  // The hint display.
+  virtual void SetScreenState(const std::string& state) = 0;
+  virtual void SetTargets(const std::vector<int>& targets) = 0;
+  // Whether the window is the dialog's AutoPlay button (a hold there never stops AutoPlay).
+  virtual bool IsAutoPlayButton(WindowHandle window) = 0;
+  // Hides the dialog into the notification area.
+  virtual void HideToTray() = 0;
+};
+
+// The local date-time in whole seconds; only differences and time-of-day formatting matter.
+class WallClock {
+ public:
+  virtual ~WallClock() = default;
+  virtual int64_t NowSeconds() = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,328 @@
+// The play cycle driven by a manual scheduler on a fake desktop whose browser window shows a
+// synthetic game; the tests switch the pictures the game would show.
+#include "app/play_cycle.h"
+
+#include <map>
+#include <thread>
+
+#include "game/engine.h"
+#include "game/window_tracking.h"
+#include "platform/mouse_input.h"
+#include "tests/game/synthetic_game.h"
+#include "tests/support/manual_scheduler.h"
+
+namespace vm::test {
+namespace {
+
+class RecordingView : public PlayCycleView {
+ public:
+  std::map<int, std::string> panes;
+  std::map<int, int> pane_writes;
+  std::vector<bool> looks;
+  std::vector<std::string> states;
+  std::vector<std::vector<int>> targets;
+  WindowHandle autoplay_button = 0;
+  int hidden = 0;
+
+  bool SetPaneText(int pane, const std::string& text, bool) override {
+    panes[pane] = text;
+    ++pane_writes[pane];
+    return pane < 6;
+  }
+  void SetAutoPlayLook(bool on) override { looks.push_back(on); }
+  void SetScreenState(const std::string& state) override { states.push_back(state); }
+  void SetTargets(const std::vector<int>& t) override { targets.push_back(t); }
+  bool IsAutoPlayButton(WindowHandle window) override { return window == autoplay_button; }
+  void HideToTray() override { ++hidden; }
+};
+
+class ManualClock : public WallClock {
+ public:
+  int64_t now = 1'000'000;
+  int64_t NowSeconds() override { return now; }
+};
+
+class PlayCycleTest : public SyntheticGame {
+ protected:
+  static constexpr Rect kBrowserRect{100, 50, 100 + kW, 50 + kH};
+
+  void SetUp() override {
+    SyntheticGame::SetUp();
+    ResetWindowTracking();
+    AutoPlayOn = SinglePlay = false;
+    DecisionBusy = false;
+    DecidedState.clear();
+    fake_.scheduler = &timers_;
+    SetPlatform(&fake_);
+    question_ = Question();
+    end_ = EndOfGame();
+    browser_ = fake_.AddWindow(
+        {0, "Chrome_WidgetWin_1", "Trivia - Chromium", kBrowserRect, true, false, question_});
+    fake_.foreground = browser_;
+    fake_.cursor = {400, 400};
+    cycle_ = std::make_unique<PlayCycle>(*screen_, engine_, timers_, view_, clock_);
+    timers_.on_tick = [this](int id) { cycle_->OnTimer(id); };
+    // The worker's whole job done at once, so no test depends on a thread's timing.
+    LaunchDecisionWorker = [](void (*work)()) {
+      work();
+      return true;
+    };
+  }
+  void TearDown() override {
+    LaunchDecisionWorker = LaunchDetachedThread;
+    DecisionBusy = false;
+    SetPlatform(nullptr);
+    AutoPlayOn = SinglePlay = false;
+    SyntheticGame::TearDown();
+  }
+
+  // The question with its reveal button: the button (position 7) is to be clicked.
+  ImageBuffer Question() {
+    NewCapture();
+    const Point o{150, 120};
+    Put(184, o);
+    FillRect(Offset(o, 432, 220, 587, 246), MakeColour(0x0D, 0x0D, 0x28));
+    Put(185, Centre(Offset(o, 380, 191, 620, 227)));
+    return WindowCapture;
+  }
+  // The end-of-game screen: its button in rectangle 6.
+  ImageBuffer EndOfGame() {
+    NewCapture();
+    const Point o{600, 60};
+    Put(187, o);
+    Put(188, Centre(Offset(o, -235, 467, -71, 517)));
+    return WindowCapture;
+  }
+  void Show(const ImageBuffer& picture) { fake_.Window(browser_)->picture = picture; }
+  // Locates the game now, turning through the search phases as the monitor would.
+  void LocateNow() {
+    for (int i = 0; i < 7 && !screen_->LocateGame(); ++i) {
+    }
+    ASSERT_TRUE(screen_->IsGameLocated());
+  }
+  size_t Presses() const {
+    size_t n = 0;
+    for (const MouseEvent& e : fake_.MouseEvents()) n += (e.flags & kMouseEventLeftDown) ? 1 : 0;
+    return n;
+  }
+
+  SchedulingPlatform fake_{1920, 1080};
+  ManualScheduler timers_{fake_};
+  RecordingView view_;
+  ManualClock clock_;
+  Engine engine_;
+  std::unique_ptr<PlayCycle> cycle_;
+  ImageBuffer question_, end_;
+  WindowHandle browser_ = 0;
+};
+
+TEST_F(PlayCycleTest, GamesAreCountedOnceEachAndAtStartOnTheEndScreen) {
+  Show(end_);
+  cycle_->Start();
+  EXPECT_EQ(view_.panes[2], "Games: 0");
+  timers_.Advance(3000);  // several reads of the end screen
+  EXPECT_EQ(cycle_->GamesCount, 1);
+  EXPECT_EQ(view_.panes[2], "Games: 1");
+  EXPECT_EQ(view_.panes[4], "Learned: 0");
+  // A new screen is found again within a few reads (its locator may sit in another quarter).
+  Show(question_);
+  timers_.Advance(2000);
+  Show(end_);
+  timers_.Advance(2000);
+  EXPECT_EQ(cycle_->GamesCount, 2);
+  // Another screen read while the game window is behind does not re-arm the count.
+  fake_.foreground = 0;
+  // A new screen is found again within a few reads (its locator may sit in another quarter).
+  Show(question_);
+  timers_.Advance(2000);
+  Show(end_);
+  timers_.Advance(2000);
+  EXPECT_EQ(cycle_->GamesCount, 2);
+}
+
+TEST_F(PlayCycleTest, StatusTextFollowsTheSearch) {
+  Show(test::Filled(kW + 1, kH + 1, 0x909090));
+  cycle_->Start();
+  timers_.Advance(600);
+  EXPECT_EQ(view_.panes[0], "searching for game area");  // a new window, zoom not reset yet
+  fake_.RemoveWindow(browser_);
+  timers_.Advance(600);
+  EXPECT_EQ(view_.panes[0], "Game Not Found");
+}
+
+TEST_F(PlayCycleTest, AutoPlayIsRefusedWhileTheGameCannotBeLocated) {
+  Show(test::Filled(kW + 1, kH + 1, 0x909090));
+  cycle_->ToggleAutoPlay();
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(timers_.Armed(IDT_AUTOPLAY));
+  EXPECT_TRUE(view_.looks.empty());
+  EXPECT_TRUE(fake_.MouseEvents().empty());
+}
+
+TEST_F(PlayCycleTest, AutoPlayLiftsThePointerAndPlayHintDoesNot) {
+  cycle_->ToggleAutoPlay();
+  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_EQ(fake_.MouseEvents().size(), 1u);
+  const MouseEvent lift = fake_.MouseEvents()[0];
+  EXPECT_EQ(AbsoluteToPixel(lift.dy, 1080), 375);
+  EXPECT_EQ(AbsoluteToPixel(lift.dx, 1920), 400);
+  EXPECT_EQ(view_.looks, std::vector<bool>{true});
+  for (int id : {IDT_AUTOPLAY, IDT_ELAPSED_CLOCK, IDT_REFOCUS}) EXPECT_TRUE(timers_.Armed(id));
+  cycle_->ToggleAutoPlay();
+  for (int id : {IDT_AUTOPLAY, IDT_ELAPSED_CLOCK, IDT_REFOCUS, IDT_PLAY_TIME_LIMIT}) {
+    EXPECT_FALSE(timers_.Armed(id));
+  }
+  fake_.inputs.clear();
+  ASSERT_TRUE(screen_->LocateGame());
+  cycle_->OnPlayHint();
+  EXPECT_TRUE(AutoPlayOn && SinglePlay);
+  EXPECT_TRUE(fake_.MouseEvents().empty());
+}
+
+TEST_F(PlayCycleTest, AutoPlayClicksTheRevealButtonAtThePlaySpeed) {
+  Settings.PlaySpeed = 1;
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);  // the first tick: one click, then a second of waiting
+  EXPECT_EQ(Presses(), 1u);
+  EXPECT_TRUE(cycle_->StepReady);
+  EXPECT_EQ(timers_.Period(IDT_AUTOPLAY), 301u);
+}
+
+TEST_F(PlayCycleTest, ANestedAutoPlayTickDuringAClickDoesNothing) {
+  cycle_->ToggleAutoPlay();
+  // Delivered inside the second that follows the reveal click.
+  fake_.PostEvent([this] { cycle_->OnTimer(IDT_AUTOPLAY); }, 600);
+  timers_.Advance(500);
+  EXPECT_EQ(Presses(), 1u);
+}
+
+TEST_F(PlayCycleTest, WithoutPlayAgainAutoPlayStopsAtTheEndAfterCounting) {
+  Settings.AlwaysPlayAgain = false;
+  Show(end_);
+  LocateNow();
+  cycle_->ToggleAutoPlay();
+  ASSERT_TRUE(AutoPlayOn);
+  timers_.Advance(500);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(cycle_->GamesCount, 1);
+  EXPECT_EQ(Presses(), 0u);
+}
+
+TEST_F(PlayCycleTest, PlayTimeLimitThenStopAtTheNextEndOfGame) {
+  Settings.PlayTime = 0;
+  Settings.AlwaysPlayAgain = false;  // as stored
+  cycle_->ToggleAutoPlay();
+  EXPECT_TRUE(Settings.AlwaysPlayAgain);
+  ASSERT_TRUE(timers_.Armed(IDT_PLAY_TIME_LIMIT));
+  EXPECT_EQ(timers_.Period(IDT_PLAY_TIME_LIMIT), 3'600'000u);
+  cycle_->OnTimer(IDT_PLAY_TIME_LIMIT);
+  EXPECT_FALSE(Settings.AlwaysPlayAgain);
+  EXPECT_TRUE(AutoPlayOn);
+  Show(end_);
+  timers_.Advance(3000);
+  EXPECT_FALSE(AutoPlayOn);
+}
+
+TEST_F(PlayCycleTest, ElapsedClockWaitsAMinuteAndWrapsAfterADay) {
+  cycle_->Start();
+  cycle_->ToggleAutoPlay();
+  clock_.now += 5;
+  cycle_->OnTimer(IDT_ELAPSED_CLOCK);
+  EXPECT_EQ(view_.pane_writes[1], 0);
+  cycle_->OnTimer(IDT_CLOCK_DELAY);
+  cycle_->OnTimer(IDT_ELAPSED_CLOCK);
+  EXPECT_EQ(view_.panes[1], "00:00:05");
+  clock_.now += 24 * 3600 + 3600 + 62;
+  cycle_->OnTimer(IDT_ELAPSED_CLOCK);
+  EXPECT_EQ(view_.panes[1], "01:01:07");
+  EXPECT_EQ(ElapsedText(0), "00:00:00");
+  EXPECT_EQ(ElapsedText(86399), "23:59:59");
+}
+
+TEST_F(PlayCycleTest, PlayHintEndsAfterOneActionOrThreeSeconds) {
+  ASSERT_TRUE(screen_->LocateGame());
+  cycle_->OnPlayHint();
+  timers_.Advance(500);
+  EXPECT_EQ(Presses(), 1u);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(SinglePlay);
+
+  // Nothing to click: the play hint runs out at the first step three seconds after the press.
+  NewCapture();
+  Put(184, {150, 120});
+  Show(WindowCapture);
+  LocateNow();
+  cycle_->OnPlayHint();
+  timers_.Advance(2500);
+  EXPECT_TRUE(AutoPlayOn);
+  timers_.Advance(1500);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(Presses(), 1u);
+}
+
+TEST_F(PlayCycleTest, AStepWaitsForTheBusyWorker) {
+  NewCapture();
+  Put(184, {150, 120});
+  Show(WindowCapture);
+  cycle_->ToggleAutoPlay();
+  DecisionBusy = true;  // a worker that has not finished
+  timers_.Advance(500);
+  EXPECT_FALSE(cycle_->StepReady);
+  EXPECT_TRUE(timers_.Armed(IDT_STEP_RETRY));
+  timers_.Advance(2000);
+  EXPECT_FALSE(cycle_->StepReady);  // AutoPlay ticks pass it by
+  DecisionBusy = false;
+  timers_.Advance(25);
+  EXPECT_TRUE(cycle_->StepReady);
+  EXPECT_FALSE(timers_.Armed(IDT_STEP_RETRY));
+  EXPECT_TRUE(timers_.Armed(IDT_AUTOPLAY));
+}
+
+TEST_F(PlayCycleTest, HoldingTheButtonThreeSecondsStopsAutoPlay) {
+  NewCapture();
+  Put(184, {150, 120});
+  Show(WindowCapture);  // nothing to click, so the ticks only watch the hold
+  const WindowHandle button =
+      fake_.AddWindow({0, "Button", "AutoPlay", {0, 0, 50, 50}, true, false, {}});
+  view_.autoplay_button = button;
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(700);
+  fake_.left_down = true;
+  fake_.cursor = {10, 10};  // on the AutoPlay button: never stops
+  timers_.Advance(5000);
+  EXPECT_TRUE(AutoPlayOn);
+  fake_.cursor = {300, 300};
+  timers_.Advance(2500);
+  EXPECT_TRUE(AutoPlayOn);
+  fake_.cursor = {316, 300};  // moved 16 pixels: the three seconds start again
+  timers_.Advance(2500);
+  EXPECT_TRUE(AutoPlayOn);
+  timers_.Advance(1000);
+  EXPECT_FALSE(AutoPlayOn);
+}
+
+TEST_F(PlayCycleTest, RefocusGivesOneGraceThenActivates) {
+  cycle_->ToggleAutoPlay();
+  fake_.foreground = 0;
+  cycle_->OnTimer(IDT_REFOCUS);
+  EXPECT_TRUE(cycle_->RefocusPending);
+  EXPECT_EQ(timers_.Period(IDT_REFOCUS), 3000u);
+  EXPECT_EQ(fake_.foreground, 0u);
+  cycle_->OnTimer(IDT_REFOCUS);
+  EXPECT_EQ(fake_.foreground, browser_);
+  EXPECT_FALSE(cycle_->RefocusPending);
+  EXPECT_EQ(timers_.Period(IDT_REFOCUS), 500u);
+}
+
+TEST_F(PlayCycleTest, TheBugReportWindowPausesWatching) {
+  Show(end_);
+  fake_.AddWindow({0, "libBRDlg", "Send Bug Report", {0, 0, 300, 300}, true, false, {}});
+  cycle_->Start();
+  timers_.Advance(2000);
+  EXPECT_EQ(cycle_->GamesCount, 0);
+  EXPECT_EQ(view_.pane_writes[0], 0);
+  EXPECT_TRUE(timers_.Armed(IDT_MONITOR));
+}
+
+}  // namespace
+}  // namespace vm::test
