@@ -91,7 +91,7 @@ const std::vector<IniCase>& Cases() {
        .strings = {{"SOUND", "SoundFile:", "Corvane.wav", ""}}},
       {.name = "ValuesThatAreNotNumbers",
        .before = "[N]\na=abc\nb=12abc\nc=-3\nd=+7\ne=  42\nf=0x1A\ng=- 5\nh=99999999999\n"
-                 "i=3.9\nj=00000000000000000000000000000005\nk=0X1A\nl=-0x10\nm=2147483648\n"
+                 "i=3.9\nj=000000000000000000000000000005\nk=0X1A\nl=-0x10\nm=2147483648\n"
                  "n=0b101\no=0o17\np=-\n",
        .ints = {{"N", "a", 77, 0},
                 {"N", "b", 77, 12},
@@ -102,7 +102,7 @@ const std::vector<IniCase>& Cases() {
                 {"N", "g", 77, 0},
                 {"N", "h", 77, 1215752191},  // wraps at 32 bits
                 {"N", "i", 77, 3},
-                {"N", "j", 77, 0},  // only the first 29 characters count
+                {"N", "j", 77, 0},  // only the first 29 characters count: the 5 is the 30th
                 {"N", "k", 77, 0},
                 {"N", "l", 77, -16},
                 {"N", "m", 77, -2147483647 - 1},
