@@ -1,0 +1,150 @@
+#include "platform/win32/win32_platform.h"
+
+#include <algorithm>
+
+#include "platform/win32/dpi_awareness.h"
+#include "platform/win32/screen_capture.h"
+#include "platform/win32/win32_headers.h"
+
+namespace vm {
+namespace {
+
+static_assert(kMouseEventMove == MOUSEEVENTF_MOVE && kMouseEventAbsolute == MOUSEEVENTF_ABSOLUTE);
+static_assert(kMouseEventLeftDown == MOUSEEVENTF_LEFTDOWN &&
+              kMouseEventLeftUp == MOUSEEVENTF_LEFTUP);
+static_assert(kMouseEventRightDown == MOUSEEVENTF_RIGHTDOWN &&
+              kMouseEventRightUp == MOUSEEVENTF_RIGHTUP);
+static_assert(kKeyEventKeyUp == KEYEVENTF_KEYUP);
+static_assert(kWindowPosNoSize == SWP_NOSIZE && kWindowPosNoMove == SWP_NOMOVE &&
+              kWindowPosNoZOrder == SWP_NOZORDER && kWindowPosNoOwnerZOrder == SWP_NOOWNERZORDER);
+
+// Class names are at most 256 characters; titles are read whole up to this.
+constexpr int kClassNameRoom = 257;
+constexpr int kMaxTitleChars = 65535;
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(FromHwnd(window));
+  return TRUE;
+}
+
+class Win32Platform final : public Platform {
+ public:
+  WindowHandle DesktopWindow() override { return FromHwnd(::GetDesktopWindow()); }
+
+  bool GetWindowRect(WindowHandle window, Rect& out) override {
+    RECT r;
+    if (!::GetWindowRect(ToHwnd(window), &r)) return false;
+    out = {r.left, r.top, r.right, r.bottom};
+    return true;
+  }
+
+  bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) override {
+    return CaptureWindowArea(ToHwnd(window), rect, out);
+  }
+
+  std::vector<WindowHandle> TopLevelWindows() override {
+    std::vector<WindowHandle> list;
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&list));
+    return list;
+  }
+
+  std::vector<WindowHandle> DescendantWindows(WindowHandle parent) override {
+    std::vector<WindowHandle> list;
+    // A null parent would enumerate every window of the desktop.
+    if (parent != 0)
+      ::EnumChildWindows(ToHwnd(parent), CollectWindow, reinterpret_cast<LPARAM>(&list));
+    return list;
+  }
+
+  std::string WindowClassName(WindowHandle window) override {
+    char name[kClassNameRoom];
+    const int length = ::GetClassNameA(ToHwnd(window), name, kClassNameRoom);
+    return length > 0 ? std::string(name, static_cast<size_t>(length)) : std::string();
+  }
+
+  std::string WindowTitle(WindowHandle window) override {
+    const int expected = std::min(::GetWindowTextLengthA(ToHwnd(window)), kMaxTitleChars);
+    if (expected <= 0) return {};
+    std::string title(static_cast<size_t>(expected) + 1, '\0');
+    const int length = ::GetWindowTextA(ToHwnd(window), title.data(), expected + 1);
+    title.resize(static_cast<size_t>(std::max(length, 0)));
+    return title;
+  }
+
+  bool IsWindowVisible(WindowHandle window) override {
+    return ::IsWindowVisible(ToHwnd(window)) != FALSE;
+  }
+  bool IsWindowMinimized(WindowHandle window) override {
+    return (::GetWindowLongA(ToHwnd(window), GWL_STYLE) & WS_MINIMIZE) != 0;
+  }
+  bool IsWindow(WindowHandle window) override { return ::IsWindow(ToHwnd(window)) != FALSE; }
+  WindowHandle GetParent(WindowHandle window) override {
+    return FromHwnd(::GetParent(ToHwnd(window)));
+  }
+  WindowHandle GetForegroundWindow() override { return FromHwnd(::GetForegroundWindow()); }
+  bool SetForegroundWindow(WindowHandle window) override {
+    return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
+  }
+  WindowHandle WindowFromPoint(Point p) override { return FromHwnd(::WindowFromPoint({p.x, p.y})); }
+  bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
+                    uint32_t flags) override {
+    return ::SetWindowPos(ToHwnd(window), HWND_TOP, x, y, width, height, flags) != FALSE;
+  }
+
+  bool GetCursorPos(Point& out) override {
+    POINT p;
+    if (!::GetCursorPos(&p)) return false;
+    out = {p.x, p.y};
+    return true;
+  }
+  Point ScreenSize() override {
+    return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  }
+  bool MouseButtonsSwapped() override { return ::GetSystemMetrics(SM_SWAPBUTTON) != 0; }
+  bool IsMouseButtonDown(MouseButton button) override {
+    const int key = button == MouseButton::kLeft ? VK_LBUTTON : VK_RBUTTON;
+    return (static_cast<unsigned short>(::GetAsyncKeyState(key)) & 0x8000u) != 0;
+  }
+
+  bool SendMouseEvent(const MouseEvent& event) override {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = event.dx;
+    input.mi.dy = event.dy;
+    input.mi.mouseData = event.data;
+    input.mi.dwFlags = event.flags;
+    return ::SendInput(1, &input, sizeof(INPUT)) == 1;
+  }
+  bool SendKeyEvent(const KeyEvent& event) override {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = event.virtual_key;
+    input.ki.dwFlags = event.flags;
+    return ::SendInput(1, &input, sizeof(INPUT)) == 1;
+  }
+
+  uint32_t TickCount() override { return ::GetTickCount(); }
+  void Sleep(uint32_t ms) override { ::Sleep(ms); }
+
+  bool DispatchNextEvent() override {
+    MSG message;
+    if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (message.message == WM_QUIT) {
+      // Dispatching would lose it: put it back for the loop that ends the program.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateWin32Platform() {
+  EnableDpiAwareness();
+  return std::make_unique<Win32Platform>();
+}
+
+}  // namespace vm

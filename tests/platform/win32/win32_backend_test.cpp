@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "image/window_capture.h"
+#include "platform/message_pump.h"
+#include "platform/mouse_input.h"
+#include "platform/random.h"
+#include "platform/win32/win32_headers.h"
+#include "platform/win32/win32_platform.h"
+#include "platform/window_discovery.h"
+#include "platform/window_geometry.h"
+#include "tests/support/test_images.h"
+
+namespace vm {
+namespace {
+
+// A browser-like frame with a page child, as Chromium builds its windows, placed where no
+// other window of this program lies.
+constexpr Rect kFrameRect{60, 40, 960, 740};  // right and bottom exclusive
+constexpr Point kPageOffset{26, 70};          // inside the frame
+constexpr int32_t kPageWidth = 848;
+constexpr int32_t kPageHeight = 600;
+constexpr Colour kFrameColour = MakeColour(0x20, 0x60, 0xA0);
+
+struct Received {
+  std::vector<Point> left_downs;
+  int left_ups = 0;
+  int right_downs = 0;
+  std::vector<WPARAM> keys;
+  int app_messages = 0;
+};
+Received g_received;
+const ImageBuffer* g_page_picture = nullptr;
+
+LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      HBRUSH brush = CreateSolidBrush(kFrameColour);  // COLORREF and Colour share a layout
+      FillRect(dc, &paint.rcPaint, brush);
+      DeleteObject(brush);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      g_received.keys.push_back(wparam);
+      return 0;
+    case WM_APP:
+      ++g_received.app_messages;
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wparam, lparam);
+  }
+}
+
+LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      const ImageBuffer& picture = *g_page_picture;
+      BITMAPINFO info{};
+      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+      info.bmiHeader.biWidth = picture.Width();
+      info.bmiHeader.biHeight = picture.Height();
+      info.bmiHeader.biPlanes = 1;
+      info.bmiHeader.biBitCount = 24;
+      info.bmiHeader.biCompression = BI_RGB;
+      SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.Width()),
+                        static_cast<DWORD>(picture.Height()), 0, 0, 0,
+                        static_cast<UINT>(picture.Height()), picture.Bits(), &info, DIB_RGB_COLORS);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+      g_received.left_downs.push_back(
+          {static_cast<int16_t>(LOWORD(lparam)), static_cast<int16_t>(HIWORD(lparam))});
+      return 0;
+    case WM_LBUTTONUP:
+      ++g_received.left_ups;
+      return 0;
+    case WM_RBUTTONDOWN:
+      ++g_received.right_downs;
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wparam, lparam);
+  }
+}
+
+void RegisterClassNamed(const char* name, WNDPROC proc) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+// Shown without activation: Wine without a window manager waits two seconds for an active
+// window to be withdrawn when it is destroyed.
+HWND MakeTop(const char* class_name, const char* title, const Rect& r, bool visible) {
+  HWND window =
+      CreateWindowExA(0, class_name, title, WS_POPUP, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (window != nullptr && visible) ShowWindow(window, SW_SHOWNOACTIVATE);
+  return window;
+}
+
+bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int32_t y = 0; y < a.Height(); ++y) {
+    if (!std::equal(a.RowFromTop(y), a.RowFromTop(y) + 3 * a.Width(), b.RowFromTop(y))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Pumps until the condition holds; the bound only keeps a broken system from hanging the test.
+template <typename Condition>
+bool PumpUntil(Condition condition) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > 5000) return false;
+    WaitPumping(10);
+  }
+  return true;
+}
+
+class Win32BackendTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterClassNamed("Chrome_WidgetWin_1", FrameProc);
+    RegisterClassNamed("Chrome_RenderWidgetHostHWND", PageProc);
+    platform_ = CreateWin32Platform().release();
+    picture_ = new ImageBuffer(test::RandomImage(kPageWidth, kPageHeight, 99));
+    g_page_picture = picture_;
+  }
+  static void TearDownTestSuite() {
+    delete platform_;
+    delete picture_;
+    g_page_picture = nullptr;
+  }
+
+  void SetUp() override {
+    SetPlatform(platform_);
+    g_received = Received{};
+    frame_ = MakeTop("Chrome_WidgetWin_1", "Trivia practice - Chromium", kFrameRect, false);
+    page_ = CreateWindowExA(0, "Chrome_RenderWidgetHostHWND", "Chrome Legacy Window",
+                            WS_CHILD | WS_VISIBLE, kPageOffset.x, kPageOffset.y, kPageWidth,
+                            kPageHeight, frame_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_NE(page_, nullptr);
+    ShowWindow(frame_, SW_SHOWNOACTIVATE);
+    UpdateWindow(frame_);
+    frame_handle_ = FromHwnd(frame_);
+    page_handle_ = FromHwnd(page_);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenShowsTheFrame(); }));
+  }
+
+  void TearDown() override {
+    for (HWND extra : extras_) DestroyWindow(extra);
+    DestroyWindow(frame_);
+    PumpMessages();
+    SetPlatform(nullptr);
+  }
+
+  // The picture the frame should put on the screen, inclusive of its right and bottom edge
+  // minus one: exactly the frame's pixels.
+  ImageBuffer ExpectedFrame() const {
+    ImageBuffer expected = test::Filled(kFrameRect.right - kFrameRect.left,
+                                        kFrameRect.bottom - kFrameRect.top, kFrameColour);
+    test::Paste(expected, *picture_, kPageOffset.x, kPageOffset.y);
+    return expected;
+  }
+
+  bool ScreenShowsTheFrame() {
+    ImageBuffer shot;
+    const Rect inclusive{kFrameRect.left, kFrameRect.top, kFrameRect.right - 1,
+                         kFrameRect.bottom - 1};
+    if (!platform_->CaptureScreenRegion(platform_->DesktopWindow(), inclusive, shot)) return false;
+    return SamePixels(shot, ExpectedFrame());
+  }
+
+  static Platform* platform_;
+  static ImageBuffer* picture_;
+  HWND frame_ = nullptr;
+  HWND page_ = nullptr;
+  WindowHandle frame_handle_ = 0;
+  WindowHandle page_handle_ = 0;
+  std::vector<HWND> extras_;
+};
+
+Platform* Win32BackendTest::platform_ = nullptr;
+ImageBuffer* Win32BackendTest::picture_ = nullptr;
+
+TEST_F(Win32BackendTest, ListsTheBrowserAndFindsItsPage) {
+  // Windows the filter must pass over: too small, hidden, and of an excluded class.
+  extras_.push_back(MakeTop("Chrome_WidgetWin_1", "Small", {1000, 600, 1300, 900}, true));
+  extras_.push_back(MakeTop("Chrome_WidgetWin_1", "Hidden", {1000, 0, 1500, 500}, false));
+  extras_.push_back(MakeTop("Button", "Big button", {1000, 0, 1500, 500}, true));
+
+  std::vector<WindowHandle> candidates;
+  ListCandidateWindows(candidates);
+  EXPECT_NE(std::find(candidates.begin(), candidates.end(), frame_handle_), candidates.end());
+  for (HWND extra : extras_) {
+    EXPECT_EQ(std::find(candidates.begin(), candidates.end(), FromHwnd(extra)), candidates.end());
+  }
+  EXPECT_EQ(std::find(candidates.begin(), candidates.end(), page_handle_), candidates.end());
+
+  EXPECT_EQ(FindChildByClass(frame_handle_, "Chrome_RenderWidgetHostHWND"), page_handle_);
+  EXPECT_EQ(FindChildByTitle(frame_handle_, "chrome legacy window"), page_handle_);
+  EXPECT_EQ(FindChildByClass(frame_handle_, "Nothing"), 0u);
+  EXPECT_EQ(TopLevelAncestor(page_handle_), frame_handle_);
+  EXPECT_EQ(TopLevelAncestor(frame_handle_), frame_handle_);
+  EXPECT_EQ(platform_->WindowClassName(frame_handle_), "Chrome_WidgetWin_1");
+  EXPECT_EQ(platform_->WindowTitle(frame_handle_), "Trivia practice - Chromium");
+
+  Rect r;
+  ASSERT_TRUE(platform_->GetWindowRect(frame_handle_, r));
+  EXPECT_EQ(r, kFrameRect);
+  ASSERT_TRUE(platform_->GetWindowRect(page_handle_, r));
+  EXPECT_EQ(r, (Rect{86, 110, 86 + kPageWidth, 110 + kPageHeight}));
+  EXPECT_EQ(platform_->WindowFromPoint({400, 400}), page_handle_);
+  EXPECT_EQ(platform_->WindowFromPoint({70, 50}), frame_handle_);
+  EXPECT_EQ(WindowToScreen(frame_handle_, 26, 70), (Point{86, 110}));
+
+  ShowWindow(frame_, SW_MINIMIZE);
+  EXPECT_TRUE(platform_->IsWindowMinimized(frame_handle_));
+  candidates.clear();
+  ListCandidateWindows(candidates);
+  EXPECT_EQ(std::find(candidates.begin(), candidates.end(), frame_handle_), candidates.end());
+
+  DestroyWindow(frame_);
+  frame_ = nullptr;
+  EXPECT_FALSE(platform_->IsWindow(frame_handle_));
+  EXPECT_TRUE(platform_->IsWindow(platform_->DesktopWindow()));
+}
+
+TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
+  // SetUp already waited for the exact picture; the window capture adds its extra edge.
+  ASSERT_TRUE(TakeWindowCapture(frame_handle_, WindowCapture));
+  EXPECT_EQ(GetBitmapSize(WindowCapture), (Point{901, 701}));
+  ImageBuffer inside;
+  CropBitmap(WindowCapture, {0, 0, 899, 699}, inside);
+  EXPECT_TRUE(SamePixels(inside, ExpectedFrame()));
+  WindowCapture.Clear();
+
+  // A rectangle reaching off the screen still comes back at its full size.
+  const Point screen = platform_->ScreenSize();
+  ImageBuffer edge;
+  platform_->CaptureScreenRegion(platform_->DesktopWindow(),
+                                 {screen.x - 5, screen.y - 5, screen.x + 4, screen.y + 4}, edge);
+  EXPECT_EQ(GetBitmapSize(edge), (Point{10, 10}));
+}
+
+TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
+  const Point screen = platform_->ScreenSize();
+  const Rect page_in_window{kPageOffset.x, kPageOffset.y, kPageOffset.x + kPageWidth - 1,
+                            kPageOffset.y + kPageHeight - 1};
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    SetCursorPos(5, 7);
+    SeedRandom(seed);
+    const int32_t rx = NextRandom();
+    const int32_t ry = NextRandom();
+    SeedRandom(seed);
+    g_received = Received{};
+    ASSERT_TRUE(ClickInWindowRect(frame_handle_, page_in_window, true, 20, 0, 8));
+    ASSERT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
+
+    const Point drawn{
+        kFrameRect.left + page_in_window.left + rx % (page_in_window.right - page_in_window.left),
+        kFrameRect.top + page_in_window.top + ry % (page_in_window.bottom - page_in_window.top)};
+    // The system maps the normalised position back by flooring.
+    const Point landed{AbsoluteToPixel(NormaliseAbsolute(drawn.x, screen.x), screen.x),
+                       AbsoluteToPixel(NormaliseAbsolute(drawn.y, screen.y), screen.y)};
+    ASSERT_EQ(g_received.left_downs.size(), 1u);
+    EXPECT_EQ(g_received.left_downs[0], (Point{landed.x - 86, landed.y - 110}));
+    EXPECT_NEAR(landed.x, drawn.x, 1);
+    EXPECT_NEAR(landed.y, drawn.y, 1);
+    EXPECT_EQ(g_received.right_downs, 0);
+    Point back;
+    ASSERT_TRUE(platform_->GetCursorPos(back));
+    EXPECT_NEAR(back.x, 5, 1);
+    EXPECT_NEAR(back.y, 7, 1);
+  }
+}
+
+bool RunningOnWine() {
+  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
+  SwapMouseButton(TRUE);
+  EXPECT_TRUE(platform_->MouseButtonsSwapped());
+  ASSERT_TRUE(ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8));
+  const bool arrived =
+      PumpUntil([] { return g_received.right_downs > 0 || !g_received.left_downs.empty(); });
+  SwapMouseButton(FALSE);
+  EXPECT_FALSE(platform_->MouseButtonsSwapped());
+  ASSERT_TRUE(arrived);
+  // Windows swaps injected presses like physical ones, so the right-button event reaches the
+  // window as the primary button; Wine passes injected presses on unswapped.
+  if (RunningOnWine()) {
+    EXPECT_EQ(g_received.right_downs, 1);
+  } else {
+    EXPECT_EQ(g_received.left_downs.size(), 1u);
+  }
+}
+
+TEST_F(Win32BackendTest, PrimaryButtonStateFollowsThePresses) {
+  SetCursorPos(400, 400);
+  EXPECT_FALSE(IsPrimaryButtonDown());
+  platform_->SendMouseEvent({0, 0, 0, kMouseEventLeftDown});
+  EXPECT_TRUE(PumpUntil([] { return IsPrimaryButtonDown(); }));
+  platform_->SendMouseEvent({0, 0, 0, kMouseEventLeftUp});
+  EXPECT_TRUE(PumpUntil([] { return !IsPrimaryButtonDown(); }));
+}
+
+TEST_F(Win32BackendTest, KeysReachTheForegroundWindow) {
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
+  EXPECT_EQ(platform_->GetForegroundWindow(), frame_handle_);
+  SetFocus(frame_);
+  for (const KeyEvent& key : {KeyEvent{0x11, 0}, KeyEvent{0x30, 0}, KeyEvent{0x30, kKeyEventKeyUp},
+                              KeyEvent{0x11, kKeyEventKeyUp}}) {
+    platform_->SendKeyEvent(key);
+  }
+  ASSERT_TRUE(PumpUntil([] { return g_received.keys.size() >= 2; }));
+  EXPECT_EQ(g_received.keys, (std::vector<WPARAM>{0x11, 0x30}));
+}
+
+TEST_F(Win32BackendTest, ResizeKeepsThePlace) {
+  ASSERT_TRUE(
+      platform_->SetWindowPos(frame_handle_, 0, 0, 950, 720,
+                              kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder));
+  Rect r;
+  ASSERT_TRUE(platform_->GetWindowRect(frame_handle_, r));
+  EXPECT_EQ(r, (Rect{60, 40, 1010, 760}));
+}
+
+TEST_F(Win32BackendTest, WaitsDispatchAndKeepTheQuitMessage) {
+  PostMessageA(frame_, WM_APP, 0, 0);
+  const DWORD start = GetTickCount();
+  WaitPumping(30);
+  EXPECT_GE(GetTickCount() - start, 30u);
+  EXPECT_EQ(g_received.app_messages, 1);
+
+  PostQuitMessage(7);
+  WaitPumping(5);
+  MSG message;
+  ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(message.wParam, 7u);
+}
+
+TEST_F(Win32BackendTest, TheProcessCountsRealPixels) {
+  using GetContextFn = HANDLE(WINAPI*)();
+  using AwarenessFn = int(WINAPI*)(HANDLE);
+  HMODULE user32 = GetModuleHandleA("user32.dll");
+  auto get_context = reinterpret_cast<GetContextFn>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+  auto awareness = reinterpret_cast<AwarenessFn>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+  if (get_context == nullptr || awareness == nullptr) GTEST_SKIP() << "no DPI awareness calls";
+  EXPECT_EQ(awareness(get_context()), 2);  // DPI_AWARENESS_PER_MONITOR_AWARE
+}
+
+TEST_F(Win32BackendTest, CapturesGiveBackEveryGdiObject) {
+  const Rect small{60, 40, 69, 49};
+  ImageBuffer shot;
+  SetLastError(0);
+  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const bool counted = before != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED;
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(platform_->CaptureScreenRegion(platform_->DesktopWindow(), small, shot));
+  }
+  if (counted) {
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+  }
+
+  // Where the count is not kept (Wine), fill the object table to a few free places: a capture
+  // that kept even one object would run out of them long before the thousandth.
+  std::vector<HRGN> filler;
+  for (;;) {
+    HRGN region = CreateRectRgn(0, 0, 1, 1);
+    if (region == nullptr) break;
+    filler.push_back(region);
+  }
+  const size_t filled = filler.size();
+  for (int i = 0; i < 16 && !filler.empty(); ++i) {
+    DeleteObject(filler.back());
+    filler.pop_back();
+  }
+  int failed = 0;
+  for (int i = 0; i < 1000; ++i) {
+    if (!platform_->CaptureScreenRegion(platform_->DesktopWindow(), small, shot)) ++failed;
+  }
+  for (HRGN region : filler) DeleteObject(region);
+  EXPECT_GT(filled, 1000u);
+  EXPECT_EQ(failed, 0);
+}
+
+}  // namespace
+}  // namespace vm
