@@ -45,9 +45,10 @@ class SyntheticGame : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() / "verimind_synthetic_templates";
     std::filesystem::create_directories(folder_);
     uint32_t seed = 100;
-    for (uint16_t id :
+    for (int number :
          {157, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191,
           192, 193, 194, 195, 196, 197, 198, 199, 986, 987, 988, 989, 990, 991, 992}) {
+      const auto id = static_cast<uint16_t>(number);
       const Point size = TemplateSize(id);
       templates_[id] = RandomImage(size.x, size.y, ++seed);
       SaveBmpFile(templates_[id], (folder_ / (std::to_string(id) + ".bmp")).string());

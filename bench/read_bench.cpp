@@ -1,0 +1,85 @@
+// One read of the rendered practice board, from the capture to the screen state.
+#include <benchmark/benchmark.h>
+
+#include "game/game_screen.h"
+#include "game/question_store.h"
+#include "image/window_capture.h"
+#include "practice/render/page.h"
+#include "practice/render/window_frame.h"
+#include "settings/settings.h"
+
+namespace {
+
+using vm::practice::PageState;
+using vm::practice::Screen;
+
+constexpr vm::WindowHandle kStoredWindow = 1;
+
+vm::ImageBuffer Window(const PageState& state) {
+  return vm::practice::RenderWindow(vm::practice::RenderPage(state));
+}
+
+PageState QuestionHidden() {
+  PageState s;
+  s.screen = Screen::kQuestion;
+  s.question = "Which planet in our solar system has the most moons?";
+  s.answers = {"Saturn", "Jupiter", "Uranus and Neptune together", "Mars"};
+  return s;
+}
+
+struct Reader {
+  vm::GameScreen screen;
+  Reader() {
+    vm::BuildInitialScreenState();
+    screen.SetGameWindow(kStoredWindow);
+  }
+  // Reads until located, so that the timed reads follow a known game.
+  void Settle() {
+    for (int i = 0; i < 7 && !vm::GameAreaLocated; ++i) screen.ReadCapture(false);
+  }
+};
+
+// A located question screen: the question is measured and looked up on every read, as on the
+// first read of each new question.
+void BM_ReadLocatedQuestion(benchmark::State& state) {
+  vm::WindowCapture = Window(QuestionHidden());
+  Reader reader;
+  reader.Settle();
+  for (auto _ : state) {
+    vm::ResetQuestionFlags();
+    benchmark::DoNotOptimize(reader.screen.ReadCapture(false));
+  }
+  state.SetLabel(vm::QuestionSignature);
+}
+
+void BM_ReadLocatedButtons(benchmark::State& state) {
+  PageState s;
+  s.screen = Screen::kGameOver;
+  vm::WindowCapture = Window(s);
+  Reader reader;
+  reader.Settle();
+  std::string read;
+  for (auto _ : state) read = reader.screen.ReadCapture(false);
+  state.SetLabel(read);
+}
+
+// The search of a lost game in one phase: nothing is found, so every locator of the phase
+// and the house icon are searched in full.
+void BM_LostGameSearch(benchmark::State& state) {
+  vm::WindowCapture = vm::ImageBuffer(865, 690);
+  Reader reader;
+  const int phase = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    vm::GameAreaLocated = false;
+    vm::SearchPhase = phase - 1;
+    benchmark::DoNotOptimize(reader.screen.FindGameArea(864, 689, false));
+  }
+}
+
+BENCHMARK(BM_ReadLocatedQuestion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLocatedButtons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LostGameSearch)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
