@@ -1,0 +1,24 @@
+#include "practice/render/draw.h"
+#include "practice/render/palette.h"
+#include "practice/render/screens.h"
+#include "practice/render/widgets.h"
+
+namespace vm::practice {
+
+// The break page covers the whole page, the sidebar and its house icon too.
+void DrawIntermission(ImageBuffer& page, const PageState&, const PageLayout&) {
+  FillVerticalGradient(page, {0, 0, kPageWidth - 1, kPageHeight - 1}, Hex(0x161B28), Hex(0x0F131C));
+  DrawTextCentred(page, 424, 96, Face::kBold, 30, "Intermission", kWhite);
+  DrawTextCentred(page, 424, 130, Face::kRegular, 16, "The game is paused for a short break.",
+                  Hex(0xA9B4C8));
+  const Rect board{224, 262, 624, 420};
+  FillRoundRect(page, board, 14, Hex(0x1F2638));
+  DrawTextCentred(page, 424, 318, Face::kBold, 22, "Take a breath", Hex(0xE3E8F2));
+  DrawTextCentred(page, 424, 350, Face::kRegular, 16, "Your game waits right where you left it.",
+                  Hex(0xA9B4C8));
+  for (int32_t i = 0; i < 6; ++i) {
+    FillCircle(page, PixelCentre(349 + i * 30, 388), 7 * kSub, kCategoryColours[i]);
+  }
+}
+
+}  // namespace vm::practice

@@ -1,0 +1,138 @@
+#include <string>
+
+#include "practice/render/draw.h"
+#include "practice/render/palette.h"
+#include "practice/render/question_text.h"
+#include "practice/render/screens.h"
+#include "practice/render/widgets.h"
+
+namespace vm::practice {
+namespace {
+
+constexpr Rect kCard{4, 100, 403, 314};
+constexpr Rect kHiddenPanel{449, 64, 735, 476};
+constexpr int32_t kAnswerSize = 17;
+
+void DrawHeader(ImageBuffer& page, const PageState& state) {
+  DrawCategoryWheel(page, kLeftLocator, 34);
+  const int32_t category = state.category >= 0 && state.category < 6 ? state.category : 0;
+  DrawText(page, 136, 44, Face::kBold, 22, kCategoryNames[category], kWhite);
+  const std::string progress = "Question " + std::to_string(state.question_number) + " of " +
+                               std::to_string(state.question_count);
+  DrawText(page, 137, 70, Face::kRegular, 15, progress, kPaleText);
+}
+
+// The white flag that tells the choices are showing; only its outline while they are not.
+void DrawChoicesFlag(ImageBuffer& page, bool shown) {
+  const Rect pill{kChoicesFlagRect.left - 6, kChoicesFlagRect.top - 2, kChoicesFlagRect.right + 6,
+                  kChoicesFlagRect.bottom + 2};
+  if (!shown) {
+    FillFramedRoundRect(page, pill, 6, 1, Hex(0x9DB8DD), Hex(0x3570BC));
+    return;
+  }
+  FillRoundRect(page, pill, 6, kWhite);
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t x = pill.left + 5 + i * 5;
+    FillRect(page, {x, pill.bottom - 5, x + 2, pill.bottom - 3}, kCategoryColours[i]);
+  }
+}
+
+void DrawQuestionCard(ImageBuffer& page, const PageState& state) {
+  FillRoundRect(page, {kCard.left + 2, kCard.top + 4, kCard.right + 2, kCard.bottom + 4}, 12,
+                Hex(0x24548F));
+  FillRoundRect(page, kCard, 12, kWhite);
+  const int32_t category = state.category >= 0 && state.category < 6 ? state.category : 0;
+  FillRoundRect(page, {kCard.left + 10, kCard.top + 4, kCard.right - 10, kCard.top + 7}, 2,
+                kCategoryColours[category]);
+  DrawQuestion(page, LayoutQuestion(state.question));
+}
+
+void DrawScoreArea(ImageBuffer& page, const PageState& state) {
+  DrawText(page, 20, 360, Face::kBold, 18, state.daily ? "Daily Game" : "Single Player", kWhite);
+  DrawText(page, 20, 388, Face::kRegular, 16, "Score: " + std::to_string(state.score), kPaleText);
+  DrawText(page, 20, 540, Face::kRegular, 14, "Time", kPaleText);
+  DrawTimeBar(page, 24, 396, kQuestionKnobCentre);
+}
+
+void DrawHiddenChoices(ImageBuffer& page) {
+  FillRoundRect(page, kHiddenPanel, 14, kQuestionPanel);
+  const int32_t cx = (kHiddenPanel.left + kHiddenPanel.right) / 2;
+  DrawTextCentred(page, cx, 150, Face::kBold, 20, "Four choices", kPanelText);
+  DrawTextCentred(page, cx, 182, Face::kRegular, 16, "Read the question first,", kPanelText);
+  DrawTextCentred(page, cx, 204, Face::kRegular, 16, "then show the answers.", kPanelText);
+  for (int32_t i = 0; i < 4; ++i) {
+    FillCircle(page, PixelCentre(cx - 45 + i * 30, 340), 8 * kSub, kCategoryColours[i]);
+  }
+}
+
+// Answer text in one or two lines, centred right of the letter badge.
+void DrawAnswerText(ImageBuffer& page, const Rect& box, const std::string& text) {
+  const int32_t left = box.left + 46, right = box.right - 12;
+  const int32_t room = right - left + 1;
+  const int32_t cx = (left + right) / 2, cy = (box.top + box.bottom) / 2;
+  if (TextWidth(Face::kBold, kAnswerSize, text) <= room) {
+    DrawTextCentred(page, cx, cy + 6, Face::kBold, kAnswerSize, text, kAnswerText);
+    return;
+  }
+  // Break at the last space that lets the first line fit.
+  size_t cut = std::string::npos;
+  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+    if (TextWidth(Face::kBold, kAnswerSize, text.substr(0, i)) > room) break;
+    cut = i;
+  }
+  const std::string first = cut == std::string::npos ? text : text.substr(0, cut);
+  const std::string second = cut == std::string::npos ? "" : text.substr(cut + 1);
+  DrawTextCentred(page, cx, cy - 4, Face::kBold, kAnswerSize - 1, first, kAnswerText);
+  DrawTextCentred(page, cx, cy + 16, Face::kBold, kAnswerSize - 1, second, kAnswerText);
+}
+
+void DrawVerdict(ImageBuffer& page, int32_t box, bool right) {
+  const Rect r = AnswerBoxRect(box);
+  const SubPoint c = PixelCentre(AnswerMarkerRect(box).right - 16, (r.top + r.bottom) / 2);
+  FillCircle(page, c, 15 * kSub, right ? kMarkerGreen : kWrongRed);
+  if (right) {
+    FillLine(page, {c.x - 7 * kSub, c.y}, {c.x - 2 * kSub, c.y + 5 * kSub}, 24, kWhite);
+    FillLine(page, {c.x - 2 * kSub, c.y + 5 * kSub}, {c.x + 7 * kSub, c.y - 6 * kSub}, 24, kWhite);
+  } else {
+    FillLine(page, {c.x - 6 * kSub, c.y - 6 * kSub}, {c.x + 6 * kSub, c.y + 6 * kSub}, 24, kWhite);
+    FillLine(page, {c.x + 6 * kSub, c.y - 6 * kSub}, {c.x - 6 * kSub, c.y + 6 * kSub}, 24, kWhite);
+  }
+}
+
+void DrawAnswers(ImageBuffer& page, const PageState& state) {
+  static const char* kLetters[4] = {"A", "B", "C", "D"};
+  for (int32_t i = 0; i < 4; ++i) {
+    const Rect box = AnswerBoxRect(i);
+    const Colour frame = i == state.marked_box   ? kMarkerGreen
+                         : i == state.wrong_pick ? kWrongRed
+                                                 : kAnswerBorder;
+    FillRoundRect(page, {box.left + 2, box.top + 4, box.right + 2, box.bottom + 4}, 10,
+                  Hex(0x24548F));
+    FillFramedRoundRect(page, box, 10, 3, frame, kAnswerFace);
+    const SubPoint badge = PixelCentre(box.left + 24, (box.top + box.bottom) / 2);
+    FillCircle(page, badge, 14 * kSub, kCategoryColours[i]);
+    DrawTextCentred(page, box.left + 25, (box.top + box.bottom) / 2 + 6, Face::kBold, 17,
+                    kLetters[i], kWhite);
+    DrawAnswerText(page, box, state.answers[static_cast<size_t>(i)]);
+  }
+  if (state.wrong_pick >= 0 && state.wrong_pick < 4 && state.wrong_pick != state.marked_box) {
+    DrawVerdict(page, state.wrong_pick, false);
+  }
+  if (state.marked_box >= 0 && state.marked_box < 4) DrawVerdict(page, state.marked_box, true);
+}
+
+}  // namespace
+
+void DrawQuestionScreen(ImageBuffer& page, const PageState& state, const PageLayout&) {
+  DrawHeader(page, state);
+  DrawChoicesFlag(page, state.choices_shown);
+  DrawQuestionCard(page, state);
+  DrawScoreArea(page, state);
+  if (state.choices_shown) {
+    DrawAnswers(page, state);
+  } else {
+    DrawHiddenChoices(page);
+  }
+}
+
+}  // namespace vm::practice
