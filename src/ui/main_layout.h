@@ -30,6 +30,10 @@ inline constexpr std::array<ControlPlacement, 4> kPlayButtonLayout{{
 // The hint display's place when the window is resized for a larger screen resolution.
 inline constexpr ControlPlacement kAdjustedHintDisplay{1009, 8, 11, 220, 180};
 
+// The display's place from the template at the usual 96-per-inch dialog metrics, where the
+// client area is exactly the background picture.
+inline constexpr ControlPlacement kStandardHintDisplay{1009, 8, 11, 212, 177};
+
 // How far Collapse pulls the buttons and the bottom edge up; also the first background row
 // drawn while collapsed.
 inline constexpr int32_t kCollapseOffset = 232;

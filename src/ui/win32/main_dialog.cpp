@@ -1,0 +1,289 @@
+#include "ui/win32/main_dialog.h"
+
+#include "game/play_flags.h"
+#include "game/reading_state.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/sound.h"
+#include "ui/maker_info.h"
+#include "ui/pane_layout.h"
+#include "ui/resource_ids.h"
+#include "ui/win32/about_dlg.h"
+#include "ui/win32/program_options.h"
+#include "ui/win32/web_page.h"
+
+namespace vm {
+
+const MessageEntry<CBaseTemplateDlg> CBaseTemplateDlg::kMessages[] = {
+    OnMessage(WM_TIMER, &CBaseTemplateDlg::OnTimer),
+    OnNotify(IDC_AUTOPLAY, BN_CLICKED, &CBaseTemplateDlg::ToggleAutoPlay),
+    OnNotify(IDC_SHOW_HINT, BN_CLICKED, &CBaseTemplateDlg::OnShowHint),
+    OnNotify(IDC_PLAY_HINT, BN_CLICKED, &CBaseTemplateDlg::OnPlayHint),
+    OnNotify(IDC_COLLAPSE, BN_CLICKED, &CBaseTemplateDlg::OnCollapse),
+    OnMessage(WM_CLOSE, &CBaseTemplateDlg::OnClose),
+    OnMessage(WM_SYSCOMMAND, &CBaseTemplateDlg::OnSysCommand),
+    OnMessage(kTrayNotifyMessage, &CBaseTemplateDlg::OnTrayNotify),
+    OnCommand(ID_TRAY_RESTORE, &CBaseTemplateDlg::OnTrayRestore),
+    OnCommand(ID_PROGRAM_OPTIONS, &CBaseTemplateDlg::OnProgramOptions),
+    OnCommand(ID_TRAY_OPTIONS, &CBaseTemplateDlg::OnProgramOptions),
+    OnCommand(ID_APP_EXIT, &CBaseTemplateDlg::OnAppExit),
+    OnCommand(ID_APP_ABOUT, &CBaseTemplateDlg::OnAbout),
+    OnCommand(ID_ROOM_POGO, &CBaseTemplateDlg::OnTriviaRoom),
+    OnCommand(ID_REQUEST_FEATURE, &CBaseTemplateDlg::OnRequestFeature),
+    OnCommand(ID_WEBSITE, &CBaseTemplateDlg::OnWebsite),
+    OnCommand(ID_INSTRUCTIONS, &CBaseTemplateDlg::OnInstructions),
+    OnCommand(ID_BUG_REPORT, &CBaseTemplateDlg::OnBugReport),
+    OnMessage(WM_PAINT, &CBaseTemplateDlg::OnPaint),
+    OnMessage(WM_QUERYDRAGICON, &CBaseTemplateDlg::OnQueryDragIcon),
+};
+
+CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* support)
+    : CSkinDialog(IDD_MAIN_DIALOG, IDB_SKIN_BACKGROUND),
+      hooks_(hooks != nullptr ? hooks : &default_hooks_),
+      support_(support) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  icon_ = static_cast<HICON>(
+      LoadImageA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  small_icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON),
+                                              GetSystemMetrics(SM_CYSMICON), 0));
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+  tray_.Remove();
+  if (icon_ != nullptr) DestroyIcon(icon_);
+  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+}
+
+bool CBaseTemplateDlg::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  return DispatchTable(kMessages, *this, message, wparam, lparam, result) ||
+         CSkinDialog::ProcessMessage(message, wparam, lparam, result);
+}
+
+BOOL CBaseTemplateDlg::OnInitDialog() {
+  CSkinDialog::OnInitDialog();
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+  hint_display_.SubclassDlgItem(IDC_HINT_DISPLAY, hwnd_);
+  SoundButtonIcons().Load();
+
+  hooks_->PrepareStartUp(*this);
+  LoadSettings();
+  ApplyStacking(true);
+  if (Settings.PlaySoundOnStart && !Settings.SoundFile.empty()) PlaySoundFile(Settings.SoundFile);
+  SetPaneText(kGamesPane, GamesPaneText(0), true);
+  tray_.Fill(hwnd_, small_icon_ != nullptr ? small_icon_ : icon_);
+
+  LayOutButtons();
+  AdjustToResolution(ScreenResolutionSum());
+
+  hooks_->FinishStartUp(*this);
+  SetPaneText(kLearnedPane, LearnedPaneText(hooks_->LearnedCount()), true);
+  return TRUE;
+}
+
+void CBaseTemplateDlg::LayOutButtons() {
+  for (const ControlPlacement& p : kPlayButtonLayout) {
+    MoveWindow(GetDlgItem(p.id), p.x, p.y, p.width, p.height, TRUE);
+  }
+}
+
+void CBaseTemplateDlg::AdjustToResolution(int dpi_sum) {
+  const SIZE background = Background().GetSize();
+  const std::optional<WindowSize> size = AdjustedWindowSize(dpi_sum, background.cx, background.cy);
+  if (!size) {
+    FitClientToSkin();
+    return;
+  }
+  const ControlPlacement& display = kAdjustedHintDisplay;
+  MoveWindow(GetDlgItem(display.id), display.x, display.y, display.width, display.height, TRUE);
+  SetWindowPos(hwnd_, nullptr, 0, 0, size->width, size->height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The template gives a client area of exactly the skin's size only with the usual metrics of
+// its dialog font; where a substitute font is narrower or shorter, the bottom bar would be cut.
+void CBaseTemplateDlg::FitClientToSkin() {
+  const SIZE background = Background().GetSize();
+  RECT client{};
+  ::GetClientRect(hwnd_, &client);
+  const int dx = background.cx - client.right;
+  const int dy = background.cy - client.bottom;
+  if (background.cx <= 0 || (dx == 0 && dy == 0)) return;
+  const ControlPlacement& display = kStandardHintDisplay;
+  MoveWindow(GetDlgItem(display.id), display.x, display.y, display.width, display.height, TRUE);
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + dx,
+               window.bottom - window.top + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CBaseTemplateDlg::ApplyStacking(bool bring_to_front) {
+  if (Settings.AlwaysOnTop && bring_to_front) SetForegroundWindow(hwnd_);
+  SetWindowPos(hwnd_, Settings.AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool CBaseTemplateDlg::ArmTimer(unsigned id, unsigned period_ms) {
+  return SetTimer(hwnd_, id, period_ms, nullptr) != 0;
+}
+
+void CBaseTemplateDlg::StopTimer(unsigned id) {
+  KillTimer(hwnd_, id);
+}
+
+void CBaseTemplateDlg::OnCollapse() {
+  CollapseGeometry now;
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  now.window = FromRECT(window);
+  for (size_t i = 0; i < kPlayButtonLayout.size(); ++i) {
+    RECT r{};
+    HWND button = GetDlgItem(kPlayButtonLayout[i].id);
+    GetWindowRect(button, &r);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+    now.buttons[i] = FromRECT(r);
+  }
+  collapse_offset_ = kCollapseOffset;
+  const bool collapsing = expanded_;
+  const CollapseGeometry next = ToggledGeometry(now, collapsing);
+
+  ShowWindow(GetDlgItem(IDC_HINT_DISPLAY), collapsing ? SW_HIDE : SW_SHOW);
+  for (size_t i = 0; i < kPlayButtonLayout.size(); ++i) {
+    const EdgeRect& r = next.buttons[i];
+    MoveWindow(GetDlgItem(kPlayButtonLayout[i].id), r.left, r.top, r.right - r.left,
+               r.bottom - r.top, TRUE);
+  }
+  const EdgeRect& w = next.window;
+  MoveWindow(hwnd_, w.left, w.top, w.right - w.left, w.bottom - w.top, TRUE);
+
+  const bool expanded = !collapsing;
+  EnableDlgItem(IDC_SHOW_HINT, ShowHintEnabled(expanded, AutoPlayOn));
+  SetDlgItemText(IDC_COLLAPSE, expanded ? "Collapse" : "Expand");
+  expanded_ = expanded;
+  SetCollapseLook(expanded_);
+}
+
+MessageResult CBaseTemplateDlg::OnClose(WPARAM, LPARAM) {
+  tray_.Remove();
+  CDialog::EndDialog(IDCANCEL);
+  return Handled();
+}
+
+MessageResult CBaseTemplateDlg::OnPaint(WPARAM, LPARAM) {
+  if (!IsIconic(hwnd_)) return CSkinDialog::OnPaint(0, 0);
+  CPaintDC dc(hwnd_);
+  RECT client{};
+  ::GetClientRect(hwnd_, &client);
+  FillRect(dc.GetSafeHdc(), &client, GetSysColorBrush(COLOR_3DFACE));
+  const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+  const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+  dc.DrawIcon(x, y, icon_);
+  return Handled();
+}
+
+MessageResult CBaseTemplateDlg::OnQueryDragIcon(WPARAM, LPARAM) {
+  return Handled(reinterpret_cast<LRESULT>(icon_));
+}
+
+MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
+  const auto id = static_cast<unsigned>(wparam);
+  if (id != IDT_TRAY_HIDE) {
+    hooks_->OnTimer(*this, id);
+    return Handled();
+  }
+  StopTimer(IDT_TRAY_HIDE);
+  ShowWindow(hwnd_, SW_HIDE);
+  tray_.Add();
+  return Handled();
+}
+
+MessageResult CBaseTemplateDlg::OnSysCommand(WPARAM wparam, LPARAM) {
+  if ((wparam & 0xFFF0) == SC_MINIMIZE && Settings.MinimizeToTray) ArmTimer(IDT_TRAY_HIDE, 100);
+  return kNotHandled;
+}
+
+MessageResult CBaseTemplateDlg::OnTrayNotify(WPARAM wparam, LPARAM lparam) {
+  if (wparam != kTrayIconId) return Handled();
+  switch (static_cast<UINT>(lparam)) {
+    case WM_RBUTTONDOWN:
+    case WM_CONTEXTMENU:
+      tray_.ShowMenu();
+      break;
+    case WM_LBUTTONDBLCLK:
+      ShowWindow(hwnd_, SW_RESTORE);
+      tray_.Remove();
+      SetForegroundWindow(hwnd_);
+      break;
+    default:
+      break;
+  }
+  return Handled();
+}
+
+void CBaseTemplateDlg::OnTrayRestore() {
+  ShowWindow(hwnd_, SW_RESTORE);
+  tray_.Remove();
+}
+
+void CBaseTemplateDlg::OnAppExit() {
+  SendMessageA(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void CBaseTemplateDlg::ToggleAutoPlay() {
+  hooks_->ToggleAutoPlay(*this);
+}
+
+void CBaseTemplateDlg::OnShowHint() {
+  hooks_->OnShowHint(*this);
+}
+
+void CBaseTemplateDlg::OnPlayHint() {
+  hooks_->OnPlayHint(*this);
+}
+
+void CBaseTemplateDlg::OnProgramOptions() {
+  // Owned by the main window, so a topmost main window cannot cover it.
+  CProgramOptions options;
+  if (options.DoModal(hwnd_) != IDOK) return;
+  LoadSettings();
+  ApplyStacking(false);
+}
+
+void CBaseTemplateDlg::OnAbout() {
+  CAboutDlg about;
+  about.DoModal(hwnd_);
+}
+
+void CBaseTemplateDlg::OnTriviaRoom() {
+  OpenWebPage(kTriviaGameUrl);
+}
+
+void CBaseTemplateDlg::OnRequestFeature() {
+  if (support_ != nullptr) support_->RequestAFeature();
+}
+
+void CBaseTemplateDlg::OnWebsite() {
+  if (support_ != nullptr) support_->Forum();
+}
+
+void CBaseTemplateDlg::OnInstructions() {
+  if (support_ != nullptr) support_->HelpFile();
+}
+
+void CBaseTemplateDlg::OnBugReport() {
+  if (ScreenMode != 0)
+    SetPaneText(kScreenPane, ScreenPaneText(ScreenMode, hooks_->GameOrigin()), true);
+  if (support_ != nullptr) support_->BugReport("hlpmenu", hooks_->GameWindow());
+  SetPaneText(kScreenPane, kScreenPaneIdle, true);
+}
+
+int ScreenResolutionSum() {
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return 0;
+  const int sum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return sum;
+}
+
+}  // namespace vm

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "ui/main_layout.h"
+#include "ui/win32/kestle_display.h"
+#include "ui/win32/main_dialog_hooks.h"
+#include "ui/win32/skin_dialog.h"
+#include "ui/win32/tray_icon.h"
+
+namespace vm {
+
+// The program's one window: the skinned dialog with the hint display, the play buttons, the
+// menu and the tray icon. What it does with the game comes from its hooks.
+class CBaseTemplateDlg : public CSkinDialog {
+ public:
+  // Null hooks or support leave those parts out.
+  explicit CBaseTemplateDlg(MainDialogHooks* hooks = nullptr, SupportCommands* support = nullptr);
+  ~CBaseTemplateDlg() override;
+
+  KestleDisplay& HintDisplay() { return hint_display_; }
+  TrayIcon& Tray() { return tray_; }
+
+  // The window's timers, for the play cycle; ticks come back through the hooks.
+  bool ArmTimer(unsigned id, unsigned period_ms);
+  void StopTimer(unsigned id);
+
+  // Sizes the window for a screen whose two logical resolutions add up to dpi_sum.
+  void AdjustToResolution(int dpi_sum);
+  // Topmost when the settings ask for it, without moving or resizing.
+  void ApplyStacking(bool bring_to_front);
+
+  void OnCollapse();
+  void OnProgramOptions();
+
+ protected:
+  BOOL OnInitDialog() override;
+  // Escape and Enter outside the buttons must not end the program.
+  void OnOK() override {}
+  void OnCancel() override {}
+  bool ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
+
+ private:
+  void LayOutButtons();
+  void FitClientToSkin();
+  void ToggleAutoPlay();
+  void OnShowHint();
+  void OnPlayHint();
+  void OnTrayRestore();
+  void OnAppExit();
+  void OnAbout();
+  void OnTriviaRoom();
+  void OnRequestFeature();
+  void OnWebsite();
+  void OnInstructions();
+  void OnBugReport();
+
+  MessageResult OnTimer(WPARAM wparam, LPARAM lparam);
+  MessageResult OnClose(WPARAM wparam, LPARAM lparam);
+  MessageResult OnSysCommand(WPARAM wparam, LPARAM lparam);
+  MessageResult OnTrayNotify(WPARAM wparam, LPARAM lparam);
+  MessageResult OnPaint(WPARAM wparam, LPARAM lparam);
+  MessageResult OnQueryDragIcon(WPARAM wparam, LPARAM lparam);
+
+  static const MessageEntry<CBaseTemplateDlg> kMessages[];
+
+  MainDialogHooks default_hooks_;
+  MainDialogHooks* hooks_;
+  SupportCommands* support_;
+  KestleDisplay hint_display_;
+  HICON icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  TrayIcon tray_;
+};
+
+// Sum of the screen's horizontal and vertical logical resolutions (192 at 96 per inch).
+int ScreenResolutionSum();
+
+}  // namespace vm

@@ -1,0 +1,119 @@
+// Opens the main dialog with no game behind it, so the windows can be looked at.
+//
+//   verimind-ui-demo [--collapsed] [--autoplay] [--hint] [--options] [--about]
+//                    [--measure FILE] [--quit-after MS]
+//
+// --hint fills the hint display with a sample button picture and its arrow; --options and
+// --about open those dialogs over the main one; --measure writes the window's geometry to FILE
+// and ends.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/reading_state.h"
+#include "image/templates.h"
+#include "ui/resource_ids.h"
+#include "ui/win32/about_dlg.h"
+#include "ui/win32/main_dialog.h"
+#include "ui/win32/program_options.h"
+
+namespace vm {
+namespace {
+
+struct DemoOptions {
+  bool collapsed = false;
+  bool autoplay = false;
+  bool hint = false;
+  bool options = false;
+  bool about = false;
+  std::string measure_file;
+  unsigned quit_after_ms = 0;
+};
+
+DemoOptions ParseArguments(const std::vector<std::string>& args) {
+  DemoOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--collapsed") o.collapsed = true;
+    if (a == "--autoplay") o.autoplay = true;
+    if (a == "--hint") o.hint = true;
+    if (a == "--options") o.options = true;
+    if (a == "--about") o.about = true;
+    if (a == "--measure" && i + 1 < args.size()) o.measure_file = args[++i];
+    if (a == "--quit-after" && i + 1 < args.size()) {
+      o.quit_after_ms = static_cast<unsigned>(std::strtoul(args[++i].c_str(), nullptr, 10));
+    }
+  }
+  return o;
+}
+
+constexpr unsigned kQuitTimer = 900;
+constexpr unsigned kShowTimer = 901;
+
+void WriteMeasurement(HWND dialog, const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (out == nullptr) return;
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  RECT display{};
+  GetWindowRect(GetDlgItem(dialog, IDC_HINT_DISPLAY), &display);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&display), 2);
+  std::fprintf(out, "dpi_sum %d\nwindow %ld %ld\ndisplay %ld %ld %ld %ld\n", ScreenResolutionSum(),
+               window.right - window.left, window.bottom - window.top, display.left, display.top,
+               display.right - display.left, display.bottom - display.top);
+  std::fclose(out);
+}
+
+// Plays the part of the application: quits, measures or opens the other dialogs once the
+// main one shows.
+class DemoHooks : public MainDialogHooks {
+ public:
+  explicit DemoHooks(DemoOptions options) : options_(std::move(options)) {}
+
+  void FinishStartUp(CBaseTemplateDlg& dlg) override {
+    dlg.SetPaneText(0, "Monitoring game...", true);
+    dlg.SetPaneText(1, "00:12:41", true);
+    dlg.ArmTimer(kShowTimer, 50);
+    if (options_.quit_after_ms > 0) dlg.ArmTimer(kQuitTimer, options_.quit_after_ms);
+  }
+
+  void OnTimer(CBaseTemplateDlg& dlg, unsigned id) override {
+    dlg.StopTimer(id);
+    if (id == kQuitTimer) {
+      PostMessageA(dlg.GetSafeHwnd(), WM_CLOSE, 0, 0);
+      return;
+    }
+    if (id != kShowTimer) return;
+    if (!options_.measure_file.empty()) {
+      WriteMeasurement(dlg.GetSafeHwnd(), options_.measure_file);
+      PostMessageA(dlg.GetSafeHwnd(), WM_CLOSE, 0, 0);
+      return;
+    }
+    if (options_.hint) {
+      ButtonPictures[4] = LoadTemplateBitmap(147);
+      dlg.HintDisplay().SetScreenState("....X..........");
+      dlg.HintDisplay().SetTargets({4});
+    }
+    if (options_.autoplay) dlg.SetAutoPlayLook(true);
+    if (options_.collapsed) dlg.OnCollapse();
+    if (options_.options) dlg.OnProgramOptions();
+    if (options_.about) SendMessageA(dlg.GetSafeHwnd(), WM_COMMAND, ID_APP_ABOUT, 0);
+  }
+
+ private:
+  DemoOptions options_;
+};
+
+}  // namespace
+}  // namespace vm
+
+int main(int argc, char** argv) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  vm::DemoHooks hooks(vm::ParseArguments(std::vector<std::string>(argv + 1, argv + argc)));
+  vm::CBaseTemplateDlg dialog(&hooks);
+  dialog.DoModal();
+  return 0;
+}
