@@ -180,21 +180,11 @@ QuestionText LayoutQuestion(std::string_view text) {
 
 void DrawQuestion(ImageBuffer& page, const QuestionText& text) {
   // Nothing may reach the last columns of the rectangle: a word there would not be measured.
-  const int32_t clip = kQuestionTextRect.right - kSidePadding;
+  const Rect clip{kQuestionTextRect.left, kQuestionTextRect.top,
+                  kQuestionTextRect.right - kSidePadding, kQuestionTextRect.bottom};
   for (const QuestionLine& line : text.lines) {
     for (const QuestionWord& w : line.words) {
-      TextMask visible = w.mask;
-      if (w.left + visible.width - 1 > clip) {
-        const int32_t keep = std::max(0, clip - w.left + 1);
-        TextMask cut = visible;
-        cut.width = keep;
-        cut.coverage.clear();
-        for (int32_t j = 0; j < visible.height; ++j) {
-          for (int32_t i = 0; i < keep; ++i) cut.coverage.push_back(visible.At(i, j));
-        }
-        visible = std::move(cut);
-      }
-      DrawMask(page, w.left, line.baseline, visible, kQuestionInk);
+      DrawMaskClipped(page, w.left, line.baseline, w.mask, kQuestionInk, clip);
     }
   }
 }

@@ -193,22 +193,30 @@ TextMask RenderText(Face face, int32_t pixel_height, std::string_view utf8) {
   return mask;
 }
 
-void DrawMask(ImageBuffer& image, int32_t x, int32_t baseline, const TextMask& mask,
-              Colour colour) {
+void DrawMaskClipped(ImageBuffer& image, int32_t x, int32_t baseline, const TextMask& mask,
+                     Colour colour, const Rect& clip) {
+  const uint8_t want[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+  const int32_t x_min = std::max(clip.left, 0), x_max = std::min(clip.right, image.Width() - 1);
+  const int32_t y_min = std::max(clip.top, 0), y_max = std::min(clip.bottom, image.Height() - 1);
   for (int32_t j = 0; j < mask.height; ++j) {
     const int32_t py = baseline + mask.top + j;
-    if (py < 0 || py >= image.Height()) continue;
+    if (py < y_min || py > y_max) continue;
     uint8_t* row = image.RowFromTop(py);
     for (int32_t i = 0; i < mask.width; ++i) {
       const int32_t px = x + mask.left + i;
       const int32_t a = mask.At(i, j);
-      if (a == 0 || px < 0 || px >= image.Width()) continue;
+      if (a == 0 || px < x_min || px > x_max) continue;
       uint8_t* p = row + 3 * px;
-      const uint8_t want[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
-      for (int c = 0; c < 3; ++c)
+      for (int c = 0; c < 3; ++c) {
         p[c] = static_cast<uint8_t>((p[c] * (255 - a) + want[c] * a + 127) / 255);
+      }
     }
   }
+}
+
+void DrawMask(ImageBuffer& image, int32_t x, int32_t baseline, const TextMask& mask,
+              Colour colour) {
+  DrawMaskClipped(image, x, baseline, mask, colour, {0, 0, image.Width() - 1, image.Height() - 1});
 }
 
 void DrawText(ImageBuffer& image, int32_t x, int32_t baseline, Face face, int32_t pixel_height,

@@ -57,6 +57,9 @@ TextMask RenderText(Face face, int32_t pixel_height, std::string_view utf8);
 void DrawText(ImageBuffer& image, int32_t x, int32_t baseline, Face face, int32_t pixel_height,
               std::string_view utf8, Colour colour);
 void DrawMask(ImageBuffer& image, int32_t x, int32_t baseline, const TextMask& mask, Colour colour);
+// The same, leaving every pixel outside the inclusive clip rectangle alone.
+void DrawMaskClipped(ImageBuffer& image, int32_t x, int32_t baseline, const TextMask& mask,
+                     Colour colour, const Rect& clip);
 
 // Code points of a UTF-8 text; a malformed byte stands for itself.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);

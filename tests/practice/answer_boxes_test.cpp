@@ -56,5 +56,29 @@ TEST(AnswerBoxes, MarkersDoNotChangeTheCounts) {
   EXPECT_EQ(Counts(answers, 0, -1), Counts(answers));
 }
 
+TEST(AnswerBoxes, OverlongAnswersStayInsideTheirBox) {
+  PageState s;
+  s.screen = Screen::kQuestion;
+  s.question = "Which is the longest?";
+  s.choices_shown = true;
+  s.answers = {"A", "B", "C", "D"};
+  const ImageBuffer short_page = RenderPage(s);
+  s.answers[1] = "Pneumonoultramicroscopicsilicovolcanoconiosis and floccinaucinihilipilification";
+  s.answers[2] = "Supercalifragilisticexpialidociousnessfulnessly";
+  const ImageBuffer long_page = RenderPage(s);
+  const Rect one = AnswerBoxRect(1), two = AnswerBoxRect(2);
+  auto in = [](const Rect& r, int32_t x, int32_t y) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+  };
+  int32_t changed_outside = 0;
+  for (int32_t y = 0; y < kPageHeight; ++y) {
+    for (int32_t x = 0; x < kPageWidth; ++x) {
+      if (in(one, x, y) || in(two, x, y)) continue;
+      changed_outside += short_page.PixelAt(x, y) != long_page.PixelAt(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(changed_outside, 0);
+}
+
 }  // namespace
 }  // namespace vm::practice

@@ -62,6 +62,13 @@ std::vector<ScreenCase> Cases() {
   continue_game.intermission_back = IntermissionBack::kContinueGame;
   PageState continue_game_hover = continue_game;
   continue_game_hover.hover = ButtonAction::kBackToGame;
+  PageState long_answers = QuestionState(true, 1, 2);
+  long_answers.question =
+      "Which of these works was written by the author of a novel about a white whale, and in "
+      "which year was it first published?";
+  long_answers.answers = {"Typee: A Peep at Polynesian Life, 1846", "Omoo, 1847",
+                          "Bartleby, the Scrivener: A Story of Wall Street, 1853",
+                          "Billy Budd, Sailor (An Inside Narrative), published in 1924"};
   PageState hidden_hover = QuestionState(false, -1, -1);
   hidden_hover.hover = ButtonAction::kShowChoices;
   const std::string none(15, '.');
@@ -85,6 +92,7 @@ std::vector<ScreenCase> Cases() {
       {"question_marked", QuestionState(true, 2, -1), 5, none, none, false, true, 2},
       {"question_marked_wrong_pick", QuestionState(true, 0, 3), 5, none, none, false, true, 0},
       {"question_marked_last", QuestionState(true, 3, 1), 5, none, none, false, true, 3},
+      {"question_long_answers", long_answers, 5, none, none, false, true, 1},
       {"round_end", Simple(Screen::kRoundEnd), 1, "...XX..........", "...XX.........."},
       {"round_end_hover_continue", Simple(Screen::kRoundEnd, ButtonAction::kContinue), 1,
        "...XX..........", "...XX.........."},
