@@ -6,6 +6,10 @@
 
 #include "image/image_buffer.h"
 
+// The practice board: our own replica of the trivia game, drawn so that the game reader finds
+// it exactly as it finds the game. RenderPage draws a page for a state; page_layout.h tells
+// where its buttons and locator are; window_frame.h puts a page into a browser window picture.
+
 namespace vm::practice {
 
 // The game page, the browser's content area at 100 % zoom.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "practice/render/text.h"
+
 namespace vm::practice {
 namespace {
 

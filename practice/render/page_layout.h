@@ -6,7 +6,6 @@
 
 #include "image/geometry.h"
 #include "practice/render/page.h"
-#include "practice/render/text.h"
 
 namespace vm::practice {
 

@@ -6,10 +6,6 @@
 namespace vm::practice {
 namespace {
 
-constexpr SubPoint Sub(int32_t x8, int32_t y8) {
-  return {x8, y8};
-}
-
 // Direction of wheel boundary k (clockwise from the top), thousandths.
 constexpr Point kBoundary[6] = {{0, -1000}, {866, -500}, {866, 500},
                                 {0, 1000},  {-866, 500}, {-866, -500}};
@@ -39,8 +35,8 @@ void DrawCanvas(ImageBuffer& page) {
 // pixel above or below where it is.
 void DrawHouseIcon(ImageBuffer& page, Point c, Colour ink) {
   const int32_t cx = c.x * kSub + kSub / 2;
-  const SubPoint roof[3] = {Sub(cx, (c.y - 11) * kSub), Sub(cx - 92, (c.y - 1) * kSub),
-                            Sub(cx + 92, (c.y - 1) * kSub)};
+  const SubPoint roof[3] = {
+      {cx, (c.y - 11) * kSub}, {cx - 92, (c.y - 1) * kSub}, {cx + 92, (c.y - 1) * kSub}};
   FillRect(page, {c.x + 5, c.y - 10, c.x + 7, c.y - 5}, ink);  // chimney
   FillPolygon(page, roof, ink);
   FillRect(page, {c.x - 8, c.y, c.x + 8, c.y + 9}, ink);
