@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/read_options.h"
+#include "cli/read_run.h"
+#include "game/question_store.h"
+#include "image/templates.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ReadOptions, UsageErrorsAreExplained) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // empty when the line is fine
+  } cases[] = {
+      {{"a.png"}, ""},
+      {{"--json", "--learned", "l.txt", "--core", "c.txt", "--playmodes", "1", "a.png", "b.png"},
+       ""},
+      {{}, "no screenshot given"},
+      {{"--learned"}, "--learned needs a value"},
+      {{"--playmodes", "x1", "a.png"}, "--playmodes needs a whole number, not 'x1'"},
+      {{"--fast", "a.png"}, "unknown option --fast"},
+  };
+  for (const auto& c : cases) {
+    ReadOptions options;
+    std::string error;
+    EXPECT_EQ(ParseReadOptions(c.args, options, error), std::string(c.error).empty()) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+  ReadOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseReadOptions({"--playmodes", "1", "--json", "a.png"}, options, error));
+  EXPECT_EQ(options.playmodes, 1);
+  EXPECT_TRUE(options.json);
+  EXPECT_EQ(options.shots, std::vector<std::string>{"a.png"});
+}
+
+class ReaderRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTemplateOverrideFolder("");
+    folder_ = fs::temp_directory_path() / "verimind_cli_run";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "junk.png") << "not a picture";
+    Questions = QuestionStore();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static std::string Board(const char* name) {
+    return std::string(VERIMIND_SOURCE_DIR) + "/tests/fixtures/board/" + name;
+  }
+
+  // Runs the reader; returns the printed lines and the status.
+  int Run(const std::vector<std::string>& args, std::vector<std::string>& lines,
+          std::string& errors) {
+    ReadOptions options;
+    std::string error;
+    EXPECT_TRUE(ParseReadOptions(args, options, error)) << error;
+    const fs::path out_path = folder_ / "out.txt", err_path = folder_ / "err.txt";
+    std::FILE* out = std::fopen(out_path.string().c_str(), "wb");
+    std::FILE* err = std::fopen(err_path.string().c_str(), "wb");
+    const int status = RunReader(options, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    Questions = QuestionStore();
+    std::ifstream in(out_path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::stringstream e;
+    e << std::ifstream(err_path).rdbuf();
+    errors = e.str();
+    return status;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ReaderRun, AQuestionSeenThroughIsLearnedAndKnownTheNextRun) {
+  const std::string learned = (folder_ / "questions.txt").string();
+  std::vector<std::string> lines;
+  std::string errors;
+  const int status =
+      Run({"--json", "--learned", learned, Board("question_hidden.png"),
+           Board("question_shown.png"), (folder_ / "missing.png").string(),
+           Board("question_marked.png"), (folder_ / "junk.png").string(), Board("game_over.png"),
+           Board("choose_game.png"), Board("intermission.png")},
+          lines, errors);
+  EXPECT_EQ(status, 1);  // two pictures could not be read; the others were
+  EXPECT_NE(errors.find("missing.png"), std::string::npos);
+  EXPECT_NE(errors.find("junk.png"), std::string::npos);
+  ASSERT_EQ(lines.size(), 6u);
+  const struct {
+    const char* mode;
+    const char* state;
+  } expected[] = {{"\"mode\": 5", ".......X......."}, {"\"mode\": 5", "..............."},
+                  {"\"mode\": 5", "..............."}, {"\"mode\": 1", "............X.."},
+                  {"\"mode\": 4", ".........X....."}, {"\"mode\": 8", "..........XX..."}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_NE(lines[i].find("\"located\": true"), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find(expected[i].mode), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find(std::string("\"state\": \"") + expected[i].state), std::string::npos)
+        << lines[i];
+  }
+  EXPECT_NE(lines[0].find("\"choices_visible\": false"), std::string::npos);
+  EXPECT_NE(lines[1].find("\"counts\": ["), std::string::npos);
+  EXPECT_NE(lines[2].find("\"marked\": 2"), std::string::npos);
+  const size_t at = lines[2].find("\"learned\": \"");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = lines[2].substr(at + 12, lines[2].find('"', at + 12) - at - 12);
+  EXPECT_NE(lines[5].find("\"home_icon\": null"), std::string::npos);
+
+  // Written when the run ended, CR LF as the program writes it.
+  std::ifstream in(learned, std::ios::binary);
+  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(stored, line + "\r\n");
+
+  lines.clear();
+  ASSERT_EQ(Run({"--json", "--learned", learned, Board("question_hidden.png")}, lines, errors), 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"lookup\": [0, " + line.substr(line.size() - 1) + "]"),
+            std::string::npos)
+      << lines[0];
+}
+
+TEST_F(ReaderRun, PlainTextSaysWhatWasFound) {
+  std::vector<std::string> lines;
+  std::string errors;
+  ASSERT_EQ(Run({Board("game_over.png"), Board("start_play.png")}, lines, errors), 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("mode 1"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("mode 3"), std::string::npos) << lines[1];
+}
+
+}  // namespace
+}  // namespace vm
