@@ -72,8 +72,10 @@ case "${1:-}" in
   demo)
     install_missing
     ensure_display
+    ensure_wine_prefix
     build linux
-    exec "$root/tools/demo.sh" "$root/build/linux"
+    build windows
+    exec "$root/tools/demo.sh"
     ;;
   bench)
     install_missing
