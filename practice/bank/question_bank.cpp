@@ -133,8 +133,8 @@ class BankParser {
     if (question_.line == 0) {
       Fail(at, "a category without a \"Q:\" line");
     } else if (answers_ < 4) {
-      Fail(at, "the question has " + std::to_string(answers_) + (answers_ == 1 ? " answer" : " answers") +
-                   "; it needs four");
+      Fail(at, "the question has " + std::to_string(answers_) +
+                   (answers_ == 1 ? " answer" : " answers") + "; it needs four");
     } else if (right_line_ == 0) {
       Fail(at, "the question has no right answer; mark one with \"*A:\"");
     } else if (!SameAnswers(at) && !Repeated(at)) {
@@ -206,8 +206,10 @@ BankParse LoadBankFile(const std::string& path) {
   std::ifstream in;
   if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
   std::string content;
-  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in) {
+  if (in.is_open()) {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (!in.is_open() || in.bad()) {
     BankParse failed;
     failed.errors.push_back({0, "cannot read the bank file \"" + path + "\""});
     return failed;

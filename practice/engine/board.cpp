@@ -9,11 +9,16 @@ namespace {
 
 int32_t AnswerBoxOf(ButtonAction action) {
   switch (action) {
-    case ButtonAction::kAnswer0: return 0;
-    case ButtonAction::kAnswer1: return 1;
-    case ButtonAction::kAnswer2: return 2;
-    case ButtonAction::kAnswer3: return 3;
-    default: return -1;
+    case ButtonAction::kAnswer0:
+      return 0;
+    case ButtonAction::kAnswer1:
+      return 1;
+    case ButtonAction::kAnswer2:
+      return 2;
+    case ButtonAction::kAnswer3:
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -242,7 +247,8 @@ bool Board::Hover(Point at) {
 }
 
 void Board::UpdateHover() {
-  page_.hover = phase_ == Phase::kShowing ? HitTest(LayoutOf(page_), pointer_) : ButtonAction::kNone;
+  page_.hover =
+      phase_ == Phase::kShowing ? HitTest(LayoutOf(page_), pointer_) : ButtonAction::kNone;
 }
 
 void Board::NoteZoomReset(uint32_t now_ms) {

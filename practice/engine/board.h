@@ -92,9 +92,9 @@ class Board {
   bool daily_ = false;
   int32_t asked_ = 0;  // number of the question last shown in this game
   int32_t score_ = 0;
-  Point pointer_{-1, -1};  // where the pointer was last seen over the page
-  std::vector<int32_t> drawn_;       // bank indices of this game's questions
-  std::array<int32_t, 4> order_{};   // bank answer shown in each box
+  Point pointer_{-1, -1};           // where the pointer was last seen over the page
+  std::vector<int32_t> drawn_;      // bank indices of this game's questions
+  std::array<int32_t, 4> order_{};  // bank answer shown in each box
   int32_t games_finished_ = 0;
   std::vector<BoardEvent> events_;
 };

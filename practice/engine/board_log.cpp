@@ -15,20 +15,34 @@ std::string Field(std::string_view key, int64_t value) {
 
 std::string_view ActionName(ButtonAction action) {
   switch (action) {
-    case ButtonAction::kNone: return "none";
-    case ButtonAction::kPlay: return "play";
-    case ButtonAction::kProceed: return "proceed";
-    case ButtonAction::kDailyGame: return "daily-game";
-    case ButtonAction::kSinglePlayer: return "single-player";
-    case ButtonAction::kShowChoices: return "show-choices";
-    case ButtonAction::kAnswer0: return "answer-a";
-    case ButtonAction::kAnswer1: return "answer-b";
-    case ButtonAction::kAnswer2: return "answer-c";
-    case ButtonAction::kAnswer3: return "answer-d";
-    case ButtonAction::kContinue: return "continue";
-    case ButtonAction::kMainMenu: return "main-menu";
-    case ButtonAction::kIntermissionContinue: return "break-continue";
-    case ButtonAction::kBackToGame: return "back-to-game";
+    case ButtonAction::kNone:
+      return "none";
+    case ButtonAction::kPlay:
+      return "play";
+    case ButtonAction::kProceed:
+      return "proceed";
+    case ButtonAction::kDailyGame:
+      return "daily-game";
+    case ButtonAction::kSinglePlayer:
+      return "single-player";
+    case ButtonAction::kShowChoices:
+      return "show-choices";
+    case ButtonAction::kAnswer0:
+      return "answer-a";
+    case ButtonAction::kAnswer1:
+      return "answer-b";
+    case ButtonAction::kAnswer2:
+      return "answer-c";
+    case ButtonAction::kAnswer3:
+      return "answer-d";
+    case ButtonAction::kContinue:
+      return "continue";
+    case ButtonAction::kMainMenu:
+      return "main-menu";
+    case ButtonAction::kIntermissionContinue:
+      return "break-continue";
+    case ButtonAction::kBackToGame:
+      return "back-to-game";
   }
   return "unknown";
 }

@@ -24,10 +24,12 @@ enum class BoardEventKind {
 
 // One thing that happened on the board. Fields not used by a kind keep their defaults.
 struct BoardEvent {
-  BoardEventKind kind = BoardEventKind::kReady;
+  explicit BoardEvent(BoardEventKind k = BoardEventKind::kReady) : kind(k) {}
+
+  BoardEventKind kind;
   uint32_t time_ms = 0;
-  int32_t game = 0;       // number of the game, from 1
-  int32_t question = 0;   // number of the question within its game, from 1
+  int32_t game = 0;      // number of the game, from 1
+  int32_t question = 0;  // number of the question within its game, from 1
   int32_t bank_index = -1;
   int32_t box = -1;       // the box clicked (kAnswer) or the right box (kQuestionAsked)
   bool right = false;     // kAnswer: the click was on the right box
@@ -38,7 +40,7 @@ struct BoardEvent {
   uint32_t seed = 0;      // kReady
   int32_t bank_size = 0;  // kReady
   ButtonAction button = ButtonAction::kNone;  // kButton
-  Point point;            // page point of a click
+  Point point;                                // page point of a click
 };
 
 // The name a log line gives a button: "play", "single-player", "back-to-game", ...

@@ -1,0 +1,259 @@
+// The game reader against the practice board: every screen the board can show, drawn in the
+// browser frame, must read as the right mode and state; and a player that clicks what the
+// reader finds plays whole games, learns the questions and answers them when they come back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game_screen.h"
+#include "game/play_flags.h"
+#include "game/question_store.h"
+#include "game/reading_state.h"
+#include "image/window_capture.h"
+#include "practice/engine/board.h"
+#include "practice/engine/board_page.h"
+#include "practice/render/window_frame.h"
+#include "settings/settings.h"
+#include "tests/practice/engine_driver.h"
+
+namespace vm::practice {
+namespace {
+
+const WindowFrame kFrame;  // the page at (8, 80) of an 864 x 689 window
+
+// The capture of the window as the live read takes it: one column and one row larger.
+ImageBuffer CaptureOf(const ImageBuffer& page) {
+  const ImageBuffer window = RenderWindow(page, kFrame);
+  ImageBuffer capture;
+  CropBitmap(window, {0, 0, window.Width(), window.Height()}, capture);
+  return capture;
+}
+
+// A reader as at program start.
+std::unique_ptr<GameScreen> FreshReader(int playmodes) {
+  BuildInitialScreenState();
+  Settings.playmodes = playmodes;
+  ScreenMode = 0;
+  GameAreaLocated = HomeIconFound = false;
+  HomeIconPoint = LocatorPoint = {};
+  SearchPhase = 0;
+  ResetQuestionFlags();
+  AnswerPoint = kNoAnswerPoint;
+  return std::make_unique<GameScreen>();
+}
+
+// One read as the live program makes it on a Chromium window: the browser counts as adjusted
+// once the house icon has been seen.
+struct Reader {
+  std::unique_ptr<GameScreen> screen;
+  bool house_seen = false;
+  std::string Read(const ImageBuffer& capture) {
+    WindowCapture = capture;
+    const std::string state = screen->ReadCapture(house_seen);
+    house_seen = house_seen || HomeIconFound;
+    return state;
+  }
+};
+
+struct Expected {
+  int mode;
+  std::string state;
+};
+
+Expected ExpectedRead(const Board& board, bool daily) {
+  if (board.Changing()) return {7, std::string(15, '.')};
+  const PageState& p = board.Page();
+  switch (p.screen) {
+    case Screen::kChooseGame:
+      return {4, daily ? ".X............." : ".........X....."};
+    case Screen::kStartPlay:
+      return {3, "..X............"};
+    case Screen::kStartProceed:
+      return {3, "........X......"};
+    case Screen::kQuestion:
+      return {5, p.choices_shown ? std::string(15, '.') : ".......X......."};
+    case Screen::kRoundEnd:
+      return {1, "...XX.........."};
+    case Screen::kGameOver:
+      return {1, "............X.."};
+    case Screen::kIntermission:
+      return {8, "..........XX..."};
+  }
+  return {0, ""};
+}
+
+// Every page the board shows over two games (both variants of each screen), each also with
+// the pointer over each of its buttons; with the reading expected of it.
+struct BoardShot {
+  std::string name;
+  bool hover = false;
+  ImageBuffer capture;
+  Expected single;
+  Expected daily;
+  int32_t marked = -1;
+  bool choices = false;
+};
+
+std::vector<BoardShot> AllShots() {
+  Board board(test::SmallBank(10), BoardOptions{4, 21, {0, 0}});
+  std::vector<BoardShot> shots;
+  std::set<std::string> named;
+  uint32_t now = 0;
+  int answer = 0;
+  while (board.GamesFinished() < 2 || board.Page().screen != Screen::kChooseGame) {
+    const PageState& p = board.Page();
+    const std::string name =
+        board.Changing()
+            ? "changing"
+            : "screen" + std::to_string(static_cast<int>(p.screen)) + "_" +
+                  std::to_string(p.choices_shown) + std::to_string(p.marked_box >= 0) +
+                  std::to_string(p.wrong_pick >= 0) +
+                  std::to_string(static_cast<int>(p.game_over_button)) +
+                  std::to_string(static_cast<int>(p.intermission_back)) + (p.daily ? "d" : "s");
+    if (named.insert(name).second) {
+      const int32_t marked = board.Changing() ? -1 : p.marked_box;
+      const bool choices = !board.Changing() && p.choices_shown;
+      shots.push_back({name, false, CaptureOf(RenderBoard(board)), ExpectedRead(board, false),
+                       ExpectedRead(board, true), marked, choices});
+      if (!board.Changing()) {
+        for (const PageButton& b : board.Layout().buttons) {
+          if (b.is_answer) continue;
+          PageState hover = p;
+          hover.hover = b.action;
+          shots.push_back({name + "_hover_" + std::string(ActionName(b.action)), true,
+                           CaptureOf(RenderPage(hover)), ExpectedRead(board, false),
+                           ExpectedRead(board, true), marked, choices});
+        }
+      }
+    }
+    // Wrong and right picks in turn; the lobby alternates between the two games.
+    const bool daily = board.GamesFinished() == 1;
+    const ButtonAction a = test::FirstChoice(board, daily, answer++ % 4);
+    if (a != ButtonAction::kNone) {
+      test::ClickButton(board, a, now);
+    } else {
+      board.Tick(now);
+    }
+    ++now;
+  }
+  return shots;
+}
+
+TEST(ReaderOnBoard, EveryScreenReadsAsItsModeAndState) {
+  const std::vector<BoardShot> shots = AllShots();
+  ASSERT_GE(shots.size(), 25u);
+  const ImageBuffer changing = CaptureOf(RenderChangingPage());
+  for (const int playmodes : {0, 1}) {
+    for (const BoardShot& shot : shots) {
+      const Expected& want = playmodes == 1 ? shot.daily : shot.single;
+      // As the board shows it: after the changing page; and, where the page has the house
+      // icon, straight after start-up too (the phases of the search take turns).
+      for (const bool after_change : {true, false}) {
+        if (!after_change && (want.mode == 8 || shot.hover)) continue;
+        SCOPED_TRACE(shot.name + (after_change ? " after the changing page" : " from start") +
+                     " playmodes " + std::to_string(playmodes));
+        Reader reader{FreshReader(playmodes)};
+        if (after_change) reader.Read(changing);
+        std::string state;
+        int reads = 0;
+        do {
+          state = reader.Read(shot.capture);
+        } while (++reads < 6 && !(GameAreaLocated && ScreenMode == want.mode));
+        EXPECT_EQ(ScreenMode, want.mode);
+        EXPECT_EQ(state, want.state);
+        // Found, it stays found.
+        EXPECT_EQ(reader.Read(shot.capture), want.state);
+        EXPECT_EQ(ScreenMode, want.mode);
+        if (want.mode == 5) {
+          EXPECT_EQ(reader.screen->LastMarkedBox(), shot.marked);
+          EXPECT_EQ(ChoicesVisible, shot.choices);
+        }
+      }
+    }
+  }
+}
+
+// A player that clicks as the live program does: the first present button, else the stored
+// answer's box, else a guess; clicks land at rectangle centres, in page coordinates.
+struct Player {
+  Reader reader;
+  int guesses = 0;
+  std::optional<Point> Choose(const std::string& state) {
+    for (size_t i = 0; i <= 12; ++i) {
+      if (state[i] != 'X') continue;
+      return ToPage(test::Centre(reader.screen->TargetRects()[i]));
+    }
+    if (ScreenMode != 5 || !ChoicesVisible || AnswerMarked || !CountsTaken) return std::nullopt;
+    if (LookupResult.entry >= 0) {
+      return ToPage(test::Centre(SortedAnswerRects[static_cast<size_t>(LookupResult.rank)]));
+    }
+    if (LearnedThisQuestion) return std::nullopt;
+    return ToPage(test::Centre(AnswerRects[static_cast<size_t>(guesses++ % 4)]));
+  }
+  static Point ToPage(Point window) {
+    return {window.x - kFrame.content.x, window.y - kFrame.content.y};
+  }
+};
+
+TEST(ReaderOnBoard, AReaderDrivenPlayerPlaysLearnsAndAnswersFromItsStore) {
+  // Eight questions of the default bank, six a game: they come back often.
+  std::vector<BankQuestion> bank = ParseBank(DefaultBankText()).questions;
+  bank.resize(8);
+  constexpr int kGames = 4;
+  for (const int playmodes : {0, 1}) {
+    SCOPED_TRACE("playmodes " + std::to_string(playmodes));
+    Questions = QuestionStore{};
+    Board board(bank, BoardOptions{6, 1234, {500, 400}});
+    Player player{Reader{FreshReader(playmodes)}};
+    int games_seen = 0;
+    char last_end = '.';
+    uint32_t now = 0;
+    uint64_t drawn = ~uint64_t{0};
+    ImageBuffer capture;
+    for (int step = 0; step < 3000 && games_seen < kGames; ++step, now += 250) {
+      board.Tick(now);
+      if (board.Version() != drawn) {
+        capture = CaptureOf(RenderBoard(board));
+        drawn = board.Version();
+      }
+      const std::string state = player.reader.Read(capture);
+      if (state[12] == 'X' && last_end != 'X') ++games_seen;
+      last_end = state[12];
+      if (const std::optional<Point> at = player.Choose(state)) {
+        EXPECT_TRUE(board.Click(*at, now)) << "state " << state << " at " << at->x << "," << at->y;
+      }
+    }
+    ASSERT_EQ(games_seen, kGames);
+    EXPECT_EQ(board.GamesFinished(), kGames);
+
+    // Every question was answered once; those the reader had learned were answered right.
+    std::set<int32_t> learned_before;
+    int asked = 0, answered = 0, from_store = 0, wrong_from_store = 0;
+    for (const BoardEvent& e : board.Events()) {
+      if (e.kind == BoardEventKind::kQuestionAsked) ++asked;
+      if (e.kind != BoardEventKind::kAnswer) continue;
+      ++answered;
+      if (learned_before.count(e.bank_index)) {
+        ++from_store;
+        if (!e.right) ++wrong_from_store;
+      }
+      learned_before.insert(e.bank_index);
+    }
+    EXPECT_EQ(asked, 6 * kGames);
+    EXPECT_EQ(answered, 6 * kGames);
+    EXPECT_EQ(Questions.GetLearnedCount(), static_cast<int>(learned_before.size()));
+    EXPECT_GE(from_store, 6 * kGames - 8);
+    EXPECT_EQ(wrong_from_store, 0);
+  }
+  Questions = QuestionStore{};
+}
+
+}  // namespace
+}  // namespace vm::practice
