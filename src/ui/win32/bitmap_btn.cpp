@@ -34,6 +34,7 @@ bool CBitmapBtn::LoadBitmaps(uint16_t normal, uint16_t hover, uint16_t pressed, 
   loaded = disabled_.LoadPicture(disabled) && loaded;
   highlighted_ = false;
   if (hwnd_ != nullptr && GetCapture() == hwnd_) ReleaseCapture();
+  Invalidate(false);
   return loaded;
 }
 

@@ -50,14 +50,18 @@ void CSkinDialog::SetAutoPlayLook(bool on) {
   autoplay_button_.LoadBitmaps(AutoPlayPictures(on));
   EnableDlgItem(IDC_SHOW_HINT, ShowHintEnabled(expanded_, on));
   EnableDlgItem(IDC_PLAY_HINT, !on);
-  UpdateWindow(hwnd_);
-  Invalidate(true);
+  RedrawWhole();
 }
 
 void CSkinDialog::SetCollapseLook(bool expanded) {
   collapse_button_.LoadBitmaps(CollapsePictures(expanded));
+  RedrawWhole();
+}
+
+// The buttons as well: the dialog clips its children, so they are not repainted with it.
+void CSkinDialog::RedrawWhole() {
   UpdateWindow(hwnd_);
-  Invalidate(true);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool CSkinDialog::SetPaneText(int pane, const std::string& text, bool redraw) {

@@ -46,6 +46,7 @@ class CSkinDialog : public CDialog {
   MessageResult OnEraseBkgnd(WPARAM wparam, LPARAM lparam);
 
   void PaintSkin();
+  void RedrawWhole();
   const CBitmap& Background() const { return background_; }
 
   bool expanded_ = false;

@@ -66,6 +66,20 @@ void WriteMeasurement(HWND dialog, const std::string& file) {
   std::fclose(out);
 }
 
+// Cancels the dialogs open over the main one, then closes it.
+void Quit(HWND main) {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM main_window) -> BOOL {
+        if (window != reinterpret_cast<HWND>(main_window) && IsWindowVisible(window)) {
+          PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(main));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+}
+
 // Plays the part of the application: quits, measures or opens the other dialogs once the
 // main one shows.
 class DemoHooks : public MainDialogHooks {
@@ -82,7 +96,7 @@ class DemoHooks : public MainDialogHooks {
   void OnTimer(CBaseTemplateDlg& dlg, unsigned id) override {
     dlg.StopTimer(id);
     if (id == kQuitTimer) {
-      PostMessageA(dlg.GetSafeHwnd(), WM_CLOSE, 0, 0);
+      Quit(dlg.GetSafeHwnd());
       return;
     }
     if (id != kShowTimer) return;

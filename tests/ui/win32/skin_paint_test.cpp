@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialog_harness.h"
+#include "game/play_flags.h"
+#include "game/reading_state.h"
+#include "image/templates.h"
+#include "recording_hooks.h"
+#include "ui/button_pictures.h"
+#include "ui/main_layout.h"
+#include "ui/resource_ids.h"
+#include "ui/win32/main_dialog.h"
+#include "ui/win32/trans_bmp.h"
+
+namespace vm {
+namespace {
+
+constexpr Colour kRed = MakeColour(220, 20, 20);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+constexpr Colour kGreen = MakeColour(0, 160, 0);
+
+ImageBuffer Solid(int32_t w, int32_t h, Colour c) {
+  ImageBuffer image(w, h);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) image.SetPixel(x, y, c);
+  }
+  return image;
+}
+
+// Pixels of shot at (sx, sy) that differ from picture at (px, py), over w x h.
+int Differences(const ImageBuffer& shot, int32_t sx, int32_t sy, const ImageBuffer& picture,
+                int32_t px, int32_t py, int32_t w, int32_t h) {
+  int count = 0;
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      if (shot.PixelAt(sx + x, sy + y) != picture.PixelAt(px + x, py + y)) ++count;
+    }
+  }
+  return count;
+}
+
+bool Inside(const EdgeRect& r, int32_t x, int32_t y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+class SkinPaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveSettingsFile();
+    Settings = SettingsRecord{};
+    AutoPlayOn = false;
+    SetCursorPos(0, 0);  // no button lights up by accident
+    for (ImageBuffer& picture : ButtonPictures) picture.Clear();
+    AnswerAreaPicture.Clear();
+    dialog_ = std::make_unique<CBaseTemplateDlg>(&hooks_);
+    ASSERT_TRUE(dialog_->Create());
+    PumpFor(200);
+  }
+  void TearDown() override {
+    dialog_.reset();
+    for (ImageBuffer& picture : ButtonPictures) picture.Clear();
+    AnswerAreaPicture.Clear();
+    AnswerPoint = kNoAnswerPoint;
+    RemoveSettingsFile();
+  }
+
+  HWND hwnd() const { return dialog_->GetSafeHwnd(); }
+  ImageBuffer Shot() {
+    PumpFor(100);
+    return CaptureClient(hwnd());
+  }
+  // How the button of this id shows the picture, cut to the button's size.
+  int ButtonDifferences(const ImageBuffer& shot, int id, uint16_t picture) {
+    const EdgeRect r = ControlRect(hwnd(), id);
+    return Differences(shot, r.left, r.top, CachedTemplate(picture), 0, 0, r.right - r.left,
+                       r.bottom - r.top);
+  }
+  // The hint display's pixel (x, y) on the dialog.
+  Colour DisplayPixel(const ImageBuffer& shot, int32_t x, int32_t y) {
+    const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
+    return shot.PixelAt(display.left + x, display.top + y);
+  }
+  Colour SkinAtDisplay(int32_t x, int32_t y) {
+    const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
+    return CachedTemplate(IDB_SKIN_BACKGROUND).PixelAt(display.left + x, display.top + y);
+  }
+
+  RecordingHooks hooks_;
+  std::unique_ptr<CBaseTemplateDlg> dialog_;
+};
+
+TEST_F(SkinPaintTest, SkinAndDisplayJoinSeamlesslyAroundButtonsAndPanes) {
+  const ImageBuffer shot = Shot();
+  const ImageBuffer& skin = CachedTemplate(IDB_SKIN_BACKGROUND);
+  ASSERT_EQ(shot.Width(), skin.Width());
+  ASSERT_EQ(shot.Height(), skin.Height());
+  int outside = 0;
+  int text_pixels = 0;
+  for (int32_t y = 0; y < shot.Height(); ++y) {
+    for (int32_t x = 0; x < shot.Width(); ++x) {
+      if (shot.PixelAt(x, y) == skin.PixelAt(x, y)) continue;
+      bool covered = false;
+      for (const ControlPlacement& p : kPlayButtonLayout) {
+        covered = covered || Inside(EdgeRectAt(p.x, p.y, p.width, p.height), x, y);
+      }
+      for (int pane : {kGamesPane, kLearnedPane}) {
+        if (Inside(dialog_->PaneRect(pane), x, y)) {
+          covered = true;
+          ++text_pixels;
+        }
+      }
+      if (!covered) ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(text_pixels, 20);
+}
+
+TEST_F(SkinPaintTest, ButtonsShowTheirPicturesCutNotScaled) {
+  const ImageBuffer shot = Shot();
+  EXPECT_EQ(ButtonDifferences(shot, IDC_AUTOPLAY, 150), 0);
+  EXPECT_EQ(ButtonDifferences(shot, IDC_SHOW_HINT, 147), 0);
+  EXPECT_EQ(ButtonDifferences(shot, IDC_PLAY_HINT, 144), 0);
+  EXPECT_EQ(ButtonDifferences(shot, IDC_COLLAPSE, 138), 0);
+
+  dialog_->SetAutoPlayLook(true);
+  SendMessageA(GetDlgItem(hwnd(), IDC_COLLAPSE), BM_SETSTATE, TRUE, 0);
+  const ImageBuffer playing = Shot();
+  EXPECT_EQ(ButtonDifferences(playing, IDC_AUTOPLAY, 153), 0);
+  EXPECT_EQ(ButtonDifferences(playing, IDC_PLAY_HINT, 162), 0);  // disabled
+  EXPECT_EQ(ButtonDifferences(playing, IDC_SHOW_HINT, 163), 0);
+  EXPECT_EQ(ButtonDifferences(playing, IDC_COLLAPSE, 140), 0);  // pressed
+}
+
+TEST_F(SkinPaintTest, ButtonLightsUpUnderThePointer) {
+  HWND button = GetDlgItem(hwnd(), IDC_AUTOPLAY);
+  RECT r{};
+  GetWindowRect(button, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(50, 16));
+  EXPECT_TRUE(dialog_->AutoPlayButton().Highlighted());
+  EXPECT_EQ(GetCapture(), button);
+  EXPECT_EQ(ButtonDifferences(Shot(), IDC_AUTOPLAY, 151), 0);
+
+  SetCursorPos(0, 0);
+  POINT p{0, 0};
+  ScreenToClient(button, &p);
+  SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  EXPECT_FALSE(dialog_->AutoPlayButton().Highlighted());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(ButtonDifferences(Shot(), IDC_AUTOPLAY, 150), 0);
+}
+
+TEST_F(SkinPaintTest, PaneTextsAreBlackOnTheBarAndWhiteAboveTheButtons) {
+  const ImageBuffer before = Shot();
+  dialog_->SetPaneText(kStatusPane, "Monitoring game...", true);
+  dialog_->SetPaneText(kGamesPane, "Games: 12", true);
+  const ImageBuffer after = Shot();
+  int dark = 0;
+  int light = 0;
+  int elsewhere = 0;
+  for (int32_t y = 0; y < after.Height(); ++y) {
+    for (int32_t x = 0; x < after.Width(); ++x) {
+      const Colour c = after.PixelAt(x, y);
+      if (c == before.PixelAt(x, y)) continue;
+      if (Inside(dialog_->PaneRect(kStatusPane), x, y)) {
+        dark += RedOf(c) < 80 && GreenOf(c) < 80 && BlueOf(c) < 80;
+      } else if (Inside(dialog_->PaneRect(kGamesPane), x, y)) {
+        light += RedOf(c) > 200 && GreenOf(c) > 200 && BlueOf(c) > 200;
+      } else {
+        ++elsewhere;
+      }
+    }
+  }
+  EXPECT_GT(dark, 30);
+  EXPECT_GT(light, 5);
+  EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(SkinPaintTest, CollapsedSkinIsDrawnFromRow232) {
+  dialog_->OnCollapse();
+  const ImageBuffer shot = Shot();
+  const ImageBuffer& skin = CachedTemplate(IDB_SKIN_BACKGROUND);
+  ASSERT_EQ(shot.Height(), 96);
+  // The strip between the counters and the buttons, and the left margin beside the buttons.
+  EXPECT_EQ(Differences(shot, 0, 0, skin, 0, 232, shot.Width(), 1), 0);
+  EXPECT_EQ(Differences(shot, 0, 80, skin, 0, 312, 9, 16), 0);
+  EXPECT_EQ(ButtonDifferences(shot, IDC_COLLAPSE, 141), 0);  // "Expand"
+}
+
+TEST_F(SkinPaintTest, HintDisplayShowsTheFirstButtonWithWhiteTransparent) {
+  ImageBuffer picture = Solid(40, 20, kRed);
+  picture.SetPixel(5, 5, kWhite);
+  ButtonPictures[4] = picture;
+  ButtonPictures[12] = Solid(30, 10, kGreen);
+  dialog_->HintDisplay().SetScreenState("....X.......X..");
+  ImageBuffer shot = Shot();
+  EXPECT_EQ(DisplayPixel(shot, 60, 80), kRed);
+  EXPECT_EQ(DisplayPixel(shot, 99, 99), kRed);
+  EXPECT_EQ(DisplayPixel(shot, 65, 85), SkinAtDisplay(65, 85));
+  EXPECT_EQ(DisplayPixel(shot, 100, 80), SkinAtDisplay(100, 80));
+
+  dialog_->HintDisplay().SetScreenState("............X..");
+  shot = Shot();
+  EXPECT_EQ(DisplayPixel(shot, 60, 60), kGreen);
+  EXPECT_EQ(DisplayPixel(shot, 60, 80), SkinAtDisplay(60, 80));
+}
+
+TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
+  ButtonPictures[4] = Solid(40, 20, kRed);
+  dialog_->HintDisplay().SetScreenState("....X..........");
+  Shot();
+  dialog_->HintDisplay().SetTargets({4});
+  const ImageBuffer shot = Shot();
+  const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
+  const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
+  int drawn = 0;
+  int wrong = 0;
+  for (int32_t y = 0; y < arrow.Height(); ++y) {
+    for (int32_t x = 0; x < arrow.Width(); ++x) {
+      if (arrow.PixelAt(x, y) == kWhite) continue;
+      const Colour c = shot.PixelAt(display.left + 48 + x, display.top + 68 + y);
+      (c == arrow.PixelAt(x, y) ? drawn : wrong) += 1;
+    }
+  }
+  EXPECT_GT(drawn, 50);
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
+  AnswerAreaPicture = Solid(321, 434, kGreen);
+  AnswerAreaRect = {100, 50, 420, 483};
+  AnswerPoint = Point{260, 268};
+  dialog_->HintDisplay().SetScreenState("...............");
+  dialog_->HintDisplay().SetTargets({14});
+  const ImageBuffer shot = Shot();
+  EXPECT_EQ(DisplayPixel(shot, 1, 6), kGreen);
+  EXPECT_EQ(DisplayPixel(shot, 210, 165), kGreen);
+  EXPECT_EQ(DisplayPixel(shot, 211, 100), SkinAtDisplay(211, 100));
+  EXPECT_EQ(DisplayPixel(shot, 100, 166), SkinAtDisplay(100, 166));
+  EXPECT_EQ(DisplayPixel(shot, 0, 100), SkinAtDisplay(0, 100));
+  // Marker (105, 86): the arrow's red shaft runs down its middle column.
+  const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
+  EXPECT_EQ(DisplayPixel(shot, 105 - 12 + 11, 86 - 12 + 11), arrow.PixelAt(11, 11));
+}
+
+TEST(TransparentBitmap, WhitePixelsKeepTheDestination) {
+  constexpr Colour kBlue = MakeColour(10, 20, 200);
+  HDC screen = GetDC(nullptr);
+  MemoryDC target(screen);
+  CBitmap canvas;
+  ASSERT_TRUE(canvas.CreateFromImage(Solid(30, 30, kBlue)));
+  SelectGuard selected(target.GetSafeHdc(), canvas.GetSafeHandle());
+  ImageBuffer picture = Solid(10, 10, kRed);
+  picture.SetPixel(3, 4, kWhite);
+  CTransBmp bitmap;
+  ASSERT_TRUE(bitmap.CreateFromImage(picture));
+  ASSERT_TRUE(bitmap.Draw(target, 5, 5));
+
+  ImageBuffer half = Solid(10, 10, kRed);
+  for (int32_t y = 0; y < 10; ++y) {
+    for (int32_t x = 5; x < 10; ++x) half.SetPixel(x, y, kWhite);
+  }
+  CTransBmp stretched;
+  ASSERT_TRUE(stretched.CreateFromImage(half));
+  ASSERT_TRUE(stretched.StretchDraw(target, 0, 15, 20, 14));
+
+  auto pixel = [&](int x, int y) {
+    const COLORREF c = GetPixel(target.GetSafeHdc(), x, y);
+    return MakeColour(GetRValue(c), GetGValue(c), GetBValue(c));
+  };
+  EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_EQ(pixel(14, 14), kRed);
+  EXPECT_EQ(pixel(8, 9), kBlue);  // the white pixel
+  EXPECT_EQ(pixel(4, 5), kBlue);
+  EXPECT_EQ(pixel(15, 5), kBlue);
+  EXPECT_EQ(pixel(4, 22), kRed);    // left half scaled to 10 columns
+  EXPECT_EQ(pixel(15, 22), kBlue);  // right half white: transparent
+  EXPECT_EQ(pixel(25, 22), kBlue);  // beyond the stretched rectangle
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+}  // namespace vm
