@@ -84,7 +84,7 @@ std::string FormatEvent(const BoardEvent& e) {
 }
 
 bool BoardLogFile::Open(const std::string& path) {
-  out_.open(path, std::ios::out | std::ios::trunc);
+  out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
   written_ = 0;
   return out_.is_open();
 }
