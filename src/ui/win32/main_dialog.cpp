@@ -1,16 +1,12 @@
 #include "ui/win32/main_dialog.h"
 
 #include "game/play_flags.h"
-#include "game/reading_state.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
-#include "ui/maker_info.h"
 #include "ui/pane_layout.h"
 #include "ui/resource_ids.h"
-#include "ui/win32/about_dlg.h"
 #include "ui/win32/program_options.h"
-#include "ui/win32/web_page.h"
 
 namespace vm {
 
@@ -198,38 +194,6 @@ MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
   return Handled();
 }
 
-MessageResult CBaseTemplateDlg::OnSysCommand(WPARAM wparam, LPARAM) {
-  if ((wparam & 0xFFF0) == SC_MINIMIZE && Settings.MinimizeToTray) ArmTimer(IDT_TRAY_HIDE, 100);
-  return kNotHandled;
-}
-
-MessageResult CBaseTemplateDlg::OnTrayNotify(WPARAM wparam, LPARAM lparam) {
-  if (wparam != kTrayIconId) return Handled();
-  switch (static_cast<UINT>(lparam)) {
-    case WM_RBUTTONDOWN:
-    case WM_CONTEXTMENU:
-      tray_.ShowMenu();
-      break;
-    case WM_LBUTTONDBLCLK:
-      ShowWindow(hwnd_, SW_RESTORE);
-      tray_.Remove();
-      SetForegroundWindow(hwnd_);
-      break;
-    default:
-      break;
-  }
-  return Handled();
-}
-
-void CBaseTemplateDlg::OnTrayRestore() {
-  ShowWindow(hwnd_, SW_RESTORE);
-  tray_.Remove();
-}
-
-void CBaseTemplateDlg::OnAppExit() {
-  SendMessageA(hwnd_, WM_CLOSE, 0, 0);
-}
-
 void CBaseTemplateDlg::ToggleAutoPlay() {
   hooks_->ToggleAutoPlay(*this);
 }
@@ -240,42 +204,6 @@ void CBaseTemplateDlg::OnShowHint() {
 
 void CBaseTemplateDlg::OnPlayHint() {
   hooks_->OnPlayHint(*this);
-}
-
-void CBaseTemplateDlg::OnProgramOptions() {
-  // Owned by the main window, so a topmost main window cannot cover it.
-  CProgramOptions options;
-  if (options.DoModal(hwnd_) != IDOK) return;
-  LoadSettings();
-  ApplyStacking(false);
-}
-
-void CBaseTemplateDlg::OnAbout() {
-  CAboutDlg about;
-  about.DoModal(hwnd_);
-}
-
-void CBaseTemplateDlg::OnTriviaRoom() {
-  OpenWebPage(kTriviaGameUrl);
-}
-
-void CBaseTemplateDlg::OnRequestFeature() {
-  if (support_ != nullptr) support_->RequestAFeature();
-}
-
-void CBaseTemplateDlg::OnWebsite() {
-  if (support_ != nullptr) support_->Forum();
-}
-
-void CBaseTemplateDlg::OnInstructions() {
-  if (support_ != nullptr) support_->HelpFile();
-}
-
-void CBaseTemplateDlg::OnBugReport() {
-  if (ScreenMode != 0)
-    SetPaneText(kScreenPane, ScreenPaneText(ScreenMode, hooks_->GameOrigin()), true);
-  if (support_ != nullptr) support_->BugReport("hlpmenu", hooks_->GameWindow());
-  SetPaneText(kScreenPane, kScreenPaneIdle, true);
 }
 
 int ScreenResolutionSum() {

@@ -1,5 +1,7 @@
 #include "ui/win32/skin_dialog.h"
 
+#include <algorithm>
+
 #include "ui/button_pictures.h"
 #include "ui/resource_ids.h"
 
@@ -95,8 +97,9 @@ void CSkinDialog::PaintSkin() {
     SelectGuard selected(skin.GetSafeHdc(), background_.GetSafeHandle());
     ::GetClientRect(hwnd_, &client_);
     if (selected.ok()) {
-      dc.BitBlt(0, 0, client_.right, client_.bottom, skin.GetSafeHdc(), 0,
-                expanded_ ? 0 : collapse_offset_, SRCCOPY);
+      const int top = expanded_ ? 0 : collapse_offset_;
+      dc.BitBlt(0, 0, client_.right, client_.bottom, skin.GetSafeHdc(), 0, top, SRCCOPY);
+      ExtendSkinEdges(dc, skin.GetSafeHdc(), top);
     } else {
       dc.FillSolidRect(client_, kMissingSkinColour);
     }
@@ -112,6 +115,30 @@ void CSkinDialog::PaintSkin() {
     RECT r = ToRECT(pane_rects_[static_cast<size_t>(pane)]);
     dc.SetTextColor(PaneColour(pane));
     dc.DrawText(text, r, DT_SINGLELINE | DT_LEFT | DT_TOP);
+  }
+}
+
+// A client area larger than the picture (window metrics other than the ones the sizes were
+// chosen for) continues the picture's last column and last row instead of showing black.
+void CSkinDialog::ExtendSkinEdges(CDC& dc, HDC skin, int top) {
+  const SIZE size = background_.GetSize();
+  const int rows = size.cy - top;
+  if (rows <= 0) return;
+  const int width = std::min<int>(client_.right, size.cx);
+  const int height = std::min<int>(client_.bottom, rows);
+  const int extra_width = client_.right - width;
+  const int extra_height = client_.bottom - height;
+  const int last_column = size.cx - 1;
+  const int last_row = size.cy - 1;
+  if (extra_width > 0) {
+    dc.StretchBlt(width, 0, extra_width, height, skin, last_column, top, 1, height, SRCCOPY);
+  }
+  if (extra_height > 0) {
+    dc.StretchBlt(0, height, width, extra_height, skin, 0, last_row, width, 1, SRCCOPY);
+  }
+  if (extra_width > 0 && extra_height > 0) {
+    dc.StretchBlt(width, height, extra_width, extra_height, skin, last_column, last_row, 1, 1,
+                  SRCCOPY);
   }
 }
 

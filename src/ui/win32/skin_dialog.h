@@ -46,6 +46,7 @@ class CSkinDialog : public CDialog {
   MessageResult OnEraseBkgnd(WPARAM wparam, LPARAM lparam);
 
   void PaintSkin();
+  void ExtendSkinEdges(CDC& dc, HDC skin, int top);
   void RedrawWhole();
   const CBitmap& Background() const { return background_; }
 

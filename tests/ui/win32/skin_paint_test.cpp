@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -177,6 +178,27 @@ TEST_F(SkinPaintTest, PaneTextsAreBlackOnTheBarAndWhiteAboveTheButtons) {
   EXPECT_GT(dark, 30);
   EXPECT_GT(light, 5);
   EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(SkinPaintTest, ALargerClientContinuesTheSkinsEdges) {
+  const EdgeRect window = WindowRectOf(hwnd());
+  SetWindowPos(hwnd(), nullptr, 0, 0, window.right - window.left + 6,
+               window.bottom - window.top + 9, SWP_NOMOVE | SWP_NOZORDER);
+  const ImageBuffer shot = Shot();
+  const ImageBuffer& skin = CachedTemplate(IDB_SKIN_BACKGROUND);
+  ASSERT_EQ(shot.Width(), skin.Width() + 6);
+  ASSERT_EQ(shot.Height(), skin.Height() + 9);
+  const int32_t last_x = skin.Width() - 1;
+  const int32_t last_y = skin.Height() - 1;
+  int wrong = 0;
+  for (int32_t y = 0; y < shot.Height(); ++y) {
+    for (int32_t x = 0; x < shot.Width(); ++x) {
+      if (x <= last_x && y <= last_y) continue;
+      if (Inside(dialog_->PaneRect(kStatusPane), x, y)) continue;
+      wrong += shot.PixelAt(x, y) != skin.PixelAt(std::min(x, last_x), std::min(y, last_y));
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(SkinPaintTest, CollapsedSkinIsDrawnFromRow232) {

@@ -1,0 +1,48 @@
+#include "game/reading_state.h"
+#include "settings/settings_file.h"
+#include "ui/maker_info.h"
+#include "ui/pane_layout.h"
+#include "ui/win32/about_dlg.h"
+#include "ui/win32/main_dialog.h"
+#include "ui/win32/program_options.h"
+#include "ui/win32/web_page.h"
+
+namespace vm {
+
+void CBaseTemplateDlg::OnProgramOptions() {
+  // Owned by the main window, so a topmost main window cannot cover it.
+  CProgramOptions options;
+  if (options.DoModal(hwnd_) != IDOK) return;
+  LoadSettings();
+  ApplyStacking(false);
+}
+
+void CBaseTemplateDlg::OnAbout() {
+  CAboutDlg about;
+  about.DoModal(hwnd_);
+}
+
+void CBaseTemplateDlg::OnTriviaRoom() {
+  OpenWebPage(kTriviaGameUrl);
+}
+
+void CBaseTemplateDlg::OnRequestFeature() {
+  if (support_ != nullptr) support_->RequestAFeature();
+}
+
+void CBaseTemplateDlg::OnWebsite() {
+  if (support_ != nullptr) support_->Forum();
+}
+
+void CBaseTemplateDlg::OnInstructions() {
+  if (support_ != nullptr) support_->HelpFile();
+}
+
+void CBaseTemplateDlg::OnBugReport() {
+  if (ScreenMode != 0)
+    SetPaneText(kScreenPane, ScreenPaneText(ScreenMode, hooks_->GameOrigin()), true);
+  if (support_ != nullptr) support_->BugReport("hlpmenu", hooks_->GameWindow());
+  SetPaneText(kScreenPane, kScreenPaneIdle, true);
+}
+
+}  // namespace vm
