@@ -1,0 +1,64 @@
+// Moves, resizes or covers the practice board's window, as a user would mid-game:
+//   verimind-nudge move X Y | size W H | cover MS
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/win32/win32_headers.h"
+
+namespace {
+
+HWND FindBoard() {
+  HWND found = nullptr;
+  ::EnumWindows(
+      [](HWND window, LPARAM out) -> BOOL {
+        char name[128] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        if (std::strcmp(name, "Chrome_WidgetWin_1") != 0 || !::IsWindowVisible(window)) {
+          return TRUE;
+        }
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A plain window over the middle of the board for a while, then gone.
+void Cover(HWND board, DWORD ms) {
+  RECT r;
+  ::GetWindowRect(board, &r);
+  HWND cover = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "cover", WS_POPUP | WS_VISIBLE,
+                                 r.left + 100, r.top + 150, 500, 350, nullptr, nullptr,
+                                 ::GetModuleHandleA(nullptr), nullptr);
+  const DWORD start = ::GetTickCount();
+  MSG message;
+  while (::GetTickCount() - start < ms) {
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&message);
+    ::Sleep(10);
+  }
+  ::DestroyWindow(cover);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HWND board = FindBoard();
+  if (board == nullptr || argc < 3) {
+    std::fprintf(stderr,
+                 "verimind-nudge: no board window, or usage: move X Y | size W H | cover MS\n");
+    return 2;
+  }
+  const int a = std::atoi(argv[2]);
+  const int b = argc > 3 ? std::atoi(argv[3]) : 0;
+  if (std::strcmp(argv[1], "move") == 0) {
+    ::SetWindowPos(board, nullptr, a, b, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  } else if (std::strcmp(argv[1], "size") == 0) {
+    ::SetWindowPos(board, nullptr, 0, 0, a, b, SWP_NOMOVE | SWP_NOZORDER);
+  } else if (std::strcmp(argv[1], "cover") == 0) {
+    Cover(board, static_cast<DWORD>(a));
+  } else {
+    return 2;
+  }
+  return 0;
+}
