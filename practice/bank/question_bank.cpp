@@ -211,7 +211,7 @@ BankParse LoadBankFile(const std::string& path) {
   }
   if (!in.is_open() || in.bad()) {
     BankParse failed;
-    failed.errors.push_back({0, "cannot read the bank file \"" + path + "\""});
+    failed.errors.push_back({0, "cannot read the bank file"});
     return failed;
   }
   return ParseBank(content);

@@ -134,7 +134,7 @@ TEST(BankFile, ReadsAFileAndNamesOneThatCannotBeRead) {
     const BankParse bad = LoadBankFile(missing.string());
     ASSERT_EQ(bad.errors.size(), 1u);
     EXPECT_EQ(bad.errors[0].line, 0);
-    EXPECT_EQ(bad.errors[0].Describe(), "cannot read the bank file \"" + missing.string() + "\"");
+    EXPECT_EQ(bad.Describe(missing.string()), missing.string() + ": cannot read the bank file\n");
   }
 }
 

@@ -407,18 +407,22 @@ TEST(BoardLog, TheFileGetsEachEventOnceAsItHappens) {
   const std::filesystem::path path =
       std::filesystem::path(VERIMIND_BINARY_DIR) / "engine_board_log_test.txt";
   Board board(SmallBank(4), Options(2));
-  BoardLogFile file;
-  ASSERT_TRUE(file.Open(path.string()));
-  ASSERT_TRUE(file.WriteNew(board.Events()));
-  ClickButton(board, ButtonAction::kDailyGame, 3);
-  ASSERT_TRUE(file.WriteNew(board.Events()));
-  ASSERT_TRUE(file.WriteNew(board.Events()));
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), board.Events().size());
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], FormatEvent(board.Events()[i]));
-  std::filesystem::remove(path);
+  {
+    BoardLogFile file;
+    ASSERT_TRUE(file.Open(path.string()));
+    ASSERT_TRUE(file.WriteNew(board.Events()));
+    ClickButton(board, ButtonAction::kDailyGame, 3);
+    ASSERT_TRUE(file.WriteNew(board.Events()));
+    ASSERT_TRUE(file.WriteNew(board.Events()));
+    // Another reader sees every line while the board still writes.
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), board.Events().size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], FormatEvent(board.Events()[i]));
+  }
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 
   BoardLogFile nowhere;
   EXPECT_FALSE(
