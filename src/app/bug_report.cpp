@@ -1,0 +1,63 @@
+#include "app/bug_report.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "image/image_file.h"
+
+namespace vm {
+
+std::string MakeReportFolder(const std::string& parent) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "bugreport-%Y%m%d-%H%M%S", &local);
+  for (int n = 0; n < 100; ++n) {
+    std::filesystem::path folder = std::filesystem::path(parent) / stamp;
+    if (n > 0) folder += "-" + std::to_string(n);
+    std::error_code error;
+    if (std::filesystem::create_directory(folder, error)) return folder.string();
+    if (error) return "";
+  }
+  return "";
+}
+
+std::string BugReportText(const BugReportInfo& info) {
+  const SettingsRecord& s = info.settings;
+  std::string text = std::string(kProgramVersion) + "\n";
+  text += "started from: " + info.from + "\n";
+  text += "screen state: " + info.screen_state + "\n";
+  text += "screen mode: " + std::to_string(info.screen_mode) + "\n";
+  text += "game origin: " + std::to_string(info.game_origin.x) + "," +
+          std::to_string(info.game_origin.y) + "\n";
+  text += "picture: " + std::string(info.capture.Empty() ? "none" : "screen.png") + "\n";
+  text += "settings: PlaySpeed=" + std::to_string(s.PlaySpeed) +
+          " AlwaysHint=" + std::to_string(s.AlwaysHint) +
+          " MinimizeToTray=" + std::to_string(s.MinimizeToTray) +
+          " AlwaysOnTop=" + std::to_string(s.AlwaysOnTop) +
+          " AlwaysPlayAgain=" + std::to_string(s.AlwaysPlayAgain) +
+          " PlayTime=" + std::to_string(s.PlayTime) +
+          " PlaySoundOnStart=" + std::to_string(s.PlaySoundOnStart) + " SoundFile=" + s.SoundFile +
+          " playmodes=" + std::to_string(s.playmodes) + "\n";
+  text += "\ndescription:\n" + info.description + "\n";
+  return text;
+}
+
+bool WriteBugReport(const std::string& folder, const BugReportInfo& info) {
+  const std::filesystem::path dir(folder);
+  bool ok = true;
+  if (!info.capture.Empty()) ok = SavePngFile(info.capture, (dir / "screen.png").string());
+  std::ofstream out(dir / "report.txt", std::ios::binary);
+  out << BugReportText(info);
+  out.close();
+  return ok && !out.fail();
+}
+
+}  // namespace vm

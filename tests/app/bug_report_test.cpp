@@ -1,0 +1,54 @@
+#include "app/bug_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "image/image_file.h"
+#include "tests/support/test_images.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BugReport, FolderHoldsThePictureAndWhatTheReaderSaw) {
+  const fs::path parent = fs::temp_directory_path() / "verimind_bug_reports";
+  fs::remove_all(parent);
+  fs::create_directories(parent);
+  const std::string first = MakeReportFolder(parent.string());
+  const std::string second = MakeReportFolder(parent.string());
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);  // two reports in the same second do not share a folder
+
+  BugReportInfo info;
+  info.from = "hlpmenu";
+  info.capture = test::RandomImage(30, 20, 5);
+  info.screen_state = ".......X.......";
+  info.screen_mode = 5;
+  info.game_origin = {92, 130};
+  info.description = "It clicked the wrong box.";
+  ASSERT_TRUE(WriteBugReport(first, info));
+  const ImageBuffer picture = LoadImageFile((fs::path(first) / "screen.png").string());
+  EXPECT_EQ(GetBitmapSize(picture), (Point{30, 20}));
+  std::stringstream text;
+  text << std::ifstream(fs::path(first) / "report.txt").rdbuf();
+  for (const char* part :
+       {"Verimind 1.0 - Pogo version", "started from: hlpmenu", "screen state: .......X.......",
+        "screen mode: 5", "game origin: 92,130", "PlaySpeed=2", "It clicked the wrong box."}) {
+    EXPECT_NE(text.str().find(part), std::string::npos) << part;
+  }
+
+  // No game window read: no picture, and the report says so.
+  info.capture = ImageBuffer();
+  ASSERT_TRUE(WriteBugReport(second, info));
+  EXPECT_FALSE(fs::exists(fs::path(second) / "screen.png"));
+  EXPECT_TRUE(MakeReportFolder((parent / "no" / "such").string()).empty());
+  fs::remove_all(parent);
+}
+
+}  // namespace
+}  // namespace vm
