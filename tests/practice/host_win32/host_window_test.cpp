@@ -210,12 +210,16 @@ TEST_F(HostWindowTest, TheReaderPlaysTwoGamesWithSynthesizedClicks) {
   while (CountOf(Log(), " finished ") < 2 && GetTickCount() - start < 90000) {
     const std::string state = Read();
     const size_t first = state.find('X');
+    // After each click, the next decision waits for the screen to show its effect, as the
+    // live program's pacing does.
     if (first != std::string::npos && first <= 12) {
       ASSERT_TRUE(ClickAndWait(reader_.TargetRects()[first])) << state;
+      EXPECT_TRUE(WaitFor([&] { return Read() != state; }, 3000)) << state;
     } else if (ScreenMode == 5 && ChoicesVisible && CountsTaken && !AnswerMarked) {
       const Rect box = AnswerRects[static_cast<size_t>(answers++ % 4)];
       const Point c{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
       ASSERT_TRUE(ClickAndWait({c.x - 3, c.y - 3, c.x + 3, c.y + 3}));
+      EXPECT_TRUE(WaitFor([&] { return !Read().empty() && AnswerMarked; }, 3000));
     } else {
       WaitPumping(50);
     }
