@@ -47,7 +47,14 @@ const MessageEntry<CProgramOptions> CProgramOptions::kMessages[] = {
     OnMessage(WM_HSCROLL, &CProgramOptions::OnHScroll),
 };
 
-CProgramOptions::CProgramOptions() : CDialog(IDD_PROGRAM_OPTIONS) {}
+CProgramOptions::CProgramOptions() : CDialog(IDD_PROGRAM_OPTIONS) {
+  // The track bar's window class.
+  static const bool registered = [] {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)registered;
+}
 
 bool CProgramOptions::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
   return DispatchTable(kMessages, *this, message, wparam, lparam, result) ||

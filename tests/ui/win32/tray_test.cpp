@@ -62,7 +62,7 @@ TEST_F(TrayTest, MinimizeToTrayHidesAfterTheMinimize) {
   EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
   EXPECT_STREQ(data.szTip, "Verimind");
   EXPECT_NE(data.hIcon, nullptr);
-  std::printf("tray icon added: %s\n", dialog_->Tray().IsShown() ? "yes" : "no");
+  EXPECT_TRUE(dialog_->Tray().IsShown());
 }
 
 TEST_F(TrayTest, OnlyADoubleClickOnOurIconRestores) {
