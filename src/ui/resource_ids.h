@@ -58,7 +58,4 @@
 #define ID_TRAY_OPTIONS 32791
 #define ID_APP_EXIT 57665
 
-// Timers of the main dialog that the widgets own.
-#define IDT_TRAY_HIDE 103
-
 #endif  // VERIMIND_UI_RESOURCE_IDS_H

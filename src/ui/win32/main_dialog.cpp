@@ -120,6 +120,15 @@ void CBaseTemplateDlg::ApplyStacking(bool bring_to_front) {
                SWP_NOMOVE | SWP_NOSIZE);
 }
 
+void CBaseTemplateDlg::HideToTray() {
+  ShowWindow(hwnd_, SW_HIDE);
+  tray_.Add();
+}
+
+bool CBaseTemplateDlg::IsAutoPlayButton(WindowHandle window) const {
+  return window != 0 && reinterpret_cast<HWND>(window) == GetDlgItem(IDC_AUTOPLAY);
+}
+
 bool CBaseTemplateDlg::ArmTimer(unsigned id, unsigned period_ms) {
   return SetTimer(hwnd_, id, period_ms, nullptr) != 0;
 }
@@ -184,13 +193,12 @@ MessageResult CBaseTemplateDlg::OnQueryDragIcon(WPARAM, LPARAM) {
 
 MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
   const auto id = static_cast<unsigned>(wparam);
-  if (id != IDT_TRAY_HIDE) {
+  if (id != kTrayHideTimer) {
     hooks_->OnTimer(*this, id);
     return Handled();
   }
-  StopTimer(IDT_TRAY_HIDE);
-  ShowWindow(hwnd_, SW_HIDE);
-  tray_.Add();
+  StopTimer(kTrayHideTimer);
+  HideToTray();
   return Handled();
 }
 

@@ -21,7 +21,13 @@ class CBaseTemplateDlg : public CSkinDialog {
   KestleDisplay& HintDisplay() { return hint_display_; }
   TrayIcon& Tray() { return tray_; }
 
-  // The window's timers, for the play cycle; ticks come back through the hooks.
+  // Hides the window and shows the tray icon; the tray-hide timer's tick, a minimize later.
+  void HideToTray();
+  // Whether the window is the AutoPlay button (a pointer held there never stops AutoPlay).
+  bool IsAutoPlayButton(WindowHandle window) const;
+
+  // The window's timers, for the play cycle; ticks come back through the hooks, except the
+  // tray-hide timer's, which the dialog handles itself.
   bool ArmTimer(unsigned id, unsigned period_ms);
   void StopTimer(unsigned id);
 

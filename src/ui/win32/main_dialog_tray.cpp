@@ -5,7 +5,7 @@
 namespace vm {
 
 MessageResult CBaseTemplateDlg::OnSysCommand(WPARAM wparam, LPARAM) {
-  if ((wparam & 0xFFF0) == SC_MINIMIZE && Settings.MinimizeToTray) ArmTimer(IDT_TRAY_HIDE, 100);
+  if ((wparam & 0xFFF0) == SC_MINIMIZE && Settings.MinimizeToTray) ArmTimer(kTrayHideTimer, 100);
   return kNotHandled;
 }
 

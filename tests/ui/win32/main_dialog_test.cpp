@@ -216,6 +216,11 @@ TEST_F(MainDialogTest, ButtonsAndTimersReachTheHooks) {
   ClickButton(hwnd(), IDC_PLAY_HINT);
   EXPECT_EQ(hooks_.calls,
             (std::vector<std::string>{"prepare", "finish", "autoplay", "show hint", "play hint"}));
+  EXPECT_TRUE(
+      dialog_->IsAutoPlayButton(reinterpret_cast<WindowHandle>(GetDlgItem(hwnd(), IDC_AUTOPLAY))));
+  EXPECT_FALSE(
+      dialog_->IsAutoPlayButton(reinterpret_cast<WindowHandle>(GetDlgItem(hwnd(), IDC_PLAY_HINT))));
+  EXPECT_FALSE(dialog_->IsAutoPlayButton(0));
   ASSERT_TRUE(dialog_->ArmTimer(104, 10));
   EXPECT_TRUE(PumpUntil([&] { return !hooks_.timers.empty(); }));
   dialog_->StopTimer(104);
