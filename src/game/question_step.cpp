@@ -75,6 +75,12 @@ void GameScreen::QuestionStep() {
       CountColourPixels(game_window_, 0xFFFFFF, FromOrigin(218, 29, 234, 45), 35) >= 25;
   const bool button = TestQuestionButton();
   KeptScreenState[7] = button ? 'X' : '.';
+  // The reveal button back over hidden choices after this question's choices were measured or
+  // marked: a new question followed at once, with no other screen between to clear the old one.
+  if (button && !ChoicesVisible && marked < 0 && (CountsTaken || AnswerMarked)) {
+    ResetQuestionFlags();
+    AnswerPoint = kNoAnswerPoint;
+  }
   if (!QuestionRead && button) ReadQuestion();
   if (QuestionRead && marked < 0 && ChoicesVisible && !CountsTaken) MeasureAnswers();
   const bool measured = static_cast<int>(AnswerCounts.size()) == kAnswerCount;

@@ -124,6 +124,27 @@ TEST_F(QuestionScreen, LearnsTheRankOfTheMarkedBoxAndAnswersFromItNextTime) {
   EXPECT_EQ(LookupResult, (QuestionMatch{0, 2}));
 }
 
+TEST_F(QuestionScreen, AQuestionRightAfterAnotherIsReadAfresh) {
+  DrawQuestion({{30, 12, 45}});
+  ReadFound();
+  ShowChoices({500, 200, 800, 350});
+  Read();
+  ShowChoices({500, 200, 800, 350}, 0);
+  Read();
+  ASSERT_EQ(Questions.GetLearnedCount(), 1);
+  // The next question with no other screen between: read, measured and learned on its own.
+  DrawQuestion({{20, 40}});
+  Read();
+  EXPECT_EQ(QuestionSignature, "1:2:20:40");
+  EXPECT_FALSE(AnswerMarked);
+  ShowChoices({100, 200, 300, 400});
+  Read();
+  ShowChoices({100, 200, 300, 400}, 3);
+  Read();
+  ASSERT_EQ(Questions.GetLearnedCount(), 2);
+  EXPECT_EQ(Questions.Learned().Lines()[1], "1:2:20:40;3");
+}
+
 TEST_F(QuestionScreen, EqualCountsKeepScreenOrderAndLearnTheLaterRank) {
   DrawQuestion({{40}});
   ReadFound();
