@@ -5,14 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/engine.h"  // kAnswerTarget: the answer point rather than a button
 #include "image/geometry.h"
 
 namespace vm {
 
 inline constexpr int kMarkerCount = 5;
 inline constexpr Point kNoMarker{-1, -1};
-// Target 14 is the answer point rather than one of the game's buttons.
-inline constexpr int kAnswerTarget = 14;
 
 // The answer-area thumbnail's corner in the hint display and its largest size.
 inline constexpr Point kThumbnailOrigin{1, 6};
