@@ -1,0 +1,58 @@
+#include "app/win32/app_hooks.h"
+
+#include "platform/random.h"
+#include "settings/file_locations.h"
+#include "settings/file_path.h"
+
+namespace vm {
+
+void AppHooks::PrepareStartUp(CBaseTemplateDlg& dialog) {
+  dialog_ = &dialog;
+  BuildInitialScreenState();
+  SeedRandomFromClock();
+}
+
+void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
+  dialog_ = &dialog;
+  const std::string folder = QuestionFolder();
+  screen_.LoadLearnedQuestions(JoinPath(folder, "questions.txt"));
+  // The shipped list lies beside the program even where learned questions are kept elsewhere.
+  screen_.LoadCoreQuestions(JoinPath(GetProgramFolder(), "questionsCore.txt"));
+  timers_ = std::make_unique<DialogTimerService>(dialog);
+  cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, *this, clock_);
+  cycle_->Start();
+}
+
+void AppHooks::OnTimer(CBaseTemplateDlg&, unsigned id) {
+  if (cycle_) cycle_->OnTimer(static_cast<int>(id));
+}
+void AppHooks::ToggleAutoPlay(CBaseTemplateDlg&) {
+  if (cycle_) cycle_->ToggleAutoPlay();
+}
+void AppHooks::OnShowHint(CBaseTemplateDlg&) {
+  if (cycle_) cycle_->OnShowHint();
+}
+void AppHooks::OnPlayHint(CBaseTemplateDlg&) {
+  if (cycle_) cycle_->OnPlayHint();
+}
+
+bool AppHooks::SetPaneText(int pane, const std::string& text, bool redraw) {
+  return dialog_ != nullptr && dialog_->SetPaneText(pane, text, redraw);
+}
+void AppHooks::SetAutoPlayLook(bool on) {
+  if (dialog_ != nullptr) dialog_->SetAutoPlayLook(on);
+}
+void AppHooks::SetScreenState(const std::string& state) {
+  if (dialog_ != nullptr) dialog_->HintDisplay().SetScreenState(state);
+}
+void AppHooks::SetTargets(const std::vector<int>& targets) {
+  if (dialog_ != nullptr) dialog_->HintDisplay().SetTargets(targets);
+}
+bool AppHooks::IsAutoPlayButton(WindowHandle window) {
+  return dialog_ != nullptr && dialog_->IsAutoPlayButton(window);
+}
+void AppHooks::HideToTray() {
+  if (dialog_ != nullptr) dialog_->HideToTray();
+}
+
+}  // namespace vm

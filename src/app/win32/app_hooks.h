@@ -1,0 +1,61 @@
+#pragma once
+
+#include <ctime>
+#include <memory>
+
+#include "app/play_cycle.h"
+#include "game/engine.h"
+#include "game/game_screen.h"
+#include "ui/win32/main_dialog.h"
+
+namespace vm {
+
+// The play cycle on the main dialog's own timers.
+class DialogTimerService : public TimerService {
+ public:
+  explicit DialogTimerService(CBaseTemplateDlg& dialog) : dialog_(dialog) {}
+  void Arm(int id, uint32_t period_ms) override { dialog_.ArmTimer(id, period_ms); }
+  void Stop(int id) override { dialog_.StopTimer(id); }
+
+ private:
+  CBaseTemplateDlg& dialog_;
+};
+
+class LocalClock : public WallClock {
+ public:
+  int64_t NowSeconds() override { return static_cast<int64_t>(std::time(nullptr)); }
+};
+
+// What the application puts into the main dialog: the game reader, the decision, the
+// question lists and the play cycle, shown through the dialog's panes and hint display.
+class AppHooks : public MainDialogHooks, public PlayCycleView {
+ public:
+  void PrepareStartUp(CBaseTemplateDlg& dialog) override;
+  void FinishStartUp(CBaseTemplateDlg& dialog) override;
+  int LearnedCount() override { return screen_.GetLearnedCount(); }
+  void OnTimer(CBaseTemplateDlg&, unsigned id) override;
+  void ToggleAutoPlay(CBaseTemplateDlg&) override;
+  void OnShowHint(CBaseTemplateDlg&) override;
+  void OnPlayHint(CBaseTemplateDlg&) override;
+  Point GameOrigin() override { return screen_.GetGameOrigin(); }
+  WindowHandle GameWindow() override { return screen_.GameWindow(); }
+
+  bool SetPaneText(int pane, const std::string& text, bool redraw) override;
+  void SetAutoPlayLook(bool on) override;
+  void SetScreenState(const std::string& state) override;
+  void SetTargets(const std::vector<int>& targets) override;
+  bool IsAutoPlayButton(WindowHandle window) override;
+  void HideToTray() override;
+
+  const GameScreen& Screen() const { return screen_; }
+
+ private:
+  Engine engine_;
+  GameScreen screen_;  // saves what was learned when the program ends
+  LocalClock clock_;
+  CBaseTemplateDlg* dialog_ = nullptr;
+  std::unique_ptr<DialogTimerService> timers_;
+  std::unique_ptr<PlayCycle> cycle_;
+};
+
+}  // namespace vm
