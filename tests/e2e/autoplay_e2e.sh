@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$work" && mkdir -p "$work"
 host_pid=""
 start_board() {  # seed log
-  run "$host" --seed "$1" --questions 3 --delays 600,400 --log "$(winpath "$2")" --pos 10,10 \
+  run "$host" --seed "$1" --questions 3 --delays 1500,800 --log "$(winpath "$2")" --pos 10,10 \
     >"$2.out" 2>&1 &
   host_pid=$!
   sleep 3

@@ -1,5 +1,6 @@
-// Moves, resizes or covers the practice board's window, as a user would mid-game:
-//   verimind-nudge move X Y | size W H | cover MS
+// Moves, resizes or covers the practice board's window, as a user would mid-game, or presses
+// the assistant's AutoPlay button and closes it:
+//   verimind-nudge move X Y | size W H | cover MS | autoplay | close
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +41,29 @@ void Cover(HWND board, DWORD ms) {
   ::DestroyWindow(cover);
 }
 
+HWND FindAssistant() {
+  return ::FindWindowA(nullptr, "Verimind 1.0 - Pogo version");
+}
+
+// Presses AutoPlay (control 1003) or closes the assistant; false when it is not there.
+bool TellAssistant(const char* command) {
+  HWND assistant = FindAssistant();
+  if (assistant == nullptr) return false;
+  if (std::strcmp(command, "autoplay") == 0) {
+    ::PostMessageA(assistant, WM_COMMAND, MAKEWPARAM(1003, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(assistant, 1003)));
+  } else {
+    ::PostMessageA(assistant, WM_CLOSE, 0, 0);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "autoplay") == 0 || std::strcmp(argv[1], "close") == 0)) {
+    return TellAssistant(argv[1]) ? 0 : 2;
+  }
   HWND board = FindBoard();
   if (board == nullptr || argc < 3) {
     std::fprintf(stderr,
