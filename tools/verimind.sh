@@ -26,12 +26,13 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# A virtual display for Wine and the windows under test, unless one is already there.
+# A virtual display for Wine and the windows under test, unless one is already there; wide
+# enough that the assistant's dialog never covers the practice board.
 ensure_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
   export DISPLAY=:99
   if ! xdpyinfo >/dev/null 2>&1; then
-    Xvfb :99 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb :99 -screen 0 2200x1300x24 -nolisten tcp >/dev/null 2>&1 &
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   fi
 }
