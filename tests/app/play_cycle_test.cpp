@@ -301,6 +301,30 @@ TEST_F(PlayCycleTest, HoldingTheButtonThreeSecondsStopsAutoPlay) {
   EXPECT_FALSE(AutoPlayOn);
 }
 
+TEST_F(PlayCycleTest, ShowHintMarksTheNextClickWithoutClicking) {
+  cycle_->OnShowHint();  // not located yet: nothing happens
+  EXPECT_TRUE(view_.targets.empty());
+  LocateNow();
+  cycle_->OnShowHint();
+  ASSERT_EQ(view_.targets.size(), 1u);
+  EXPECT_EQ(view_.targets.back(), std::vector<int>{7});
+  EXPECT_EQ(view_.states.back()[7], 'X');
+  EXPECT_EQ(Presses(), 0u);
+  // A hint while the decision worker runs is finished by the retry once it is done.
+  view_.targets.clear();
+  DecisionBusy = true;
+  cycle_->OnShowHint();
+  EXPECT_TRUE(view_.targets.empty());
+  EXPECT_TRUE(timers_.Armed(IDT_HINT_RETRY));
+  DecisionBusy = false;
+  AnswerPoint = Point{600, 300};
+  LookupResult = {0, 1};
+  timers_.Advance(25);
+  EXPECT_FALSE(timers_.Armed(IDT_HINT_RETRY));
+  ASSERT_FALSE(view_.targets.empty());
+  EXPECT_EQ(view_.targets.back(), std::vector<int>{kAnswerTarget});
+}
+
 TEST_F(PlayCycleTest, RefocusGivesOneGraceThenActivates) {
   cycle_->ToggleAutoPlay();
   fake_.foreground = 0;
