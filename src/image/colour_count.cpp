@@ -74,29 +74,29 @@ __attribute__((target("popcnt"))) int PopcountHardware(uint64_t v) {
   return __builtin_popcountll(v);
 }
 
-__attribute__((target("popcnt"))) int32_t CountRowsFast(const PixelView& view,
-                                                        const ChannelBounds& b, Colour colour,
-                                                        int32_t tolerance) {
+template <int (*Popcount)(uint64_t)>
+inline int32_t CountRows(const PixelView& view, const ChannelBounds& b, Colour colour,
+                         int32_t tolerance) {
   int32_t count = 0;
   for (int32_t y = 0; y < view.height; ++y) {
     const uint8_t* row = view.Row(y);
     int32_t done = 0;
-    count += CountRowSse2<PopcountHardware>(row, view.width, b, done);
+    count += CountRowSse2<Popcount>(row, view.width, b, done);
     count += CountRowScalar(row + 3 * done, view.width - done, colour, tolerance);
   }
   return count;
 }
 
+// Compiled for the popcnt instruction, which the caller checks the processor has.
+__attribute__((target("popcnt"))) int32_t CountRowsFast(const PixelView& view,
+                                                        const ChannelBounds& b, Colour colour,
+                                                        int32_t tolerance) {
+  return CountRows<PopcountHardware>(view, b, colour, tolerance);
+}
+
 int32_t CountRowsPortable(const PixelView& view, const ChannelBounds& b, Colour colour,
                           int32_t tolerance) {
-  int32_t count = 0;
-  for (int32_t y = 0; y < view.height; ++y) {
-    const uint8_t* row = view.Row(y);
-    int32_t done = 0;
-    count += CountRowSse2<PopcountPortable>(row, view.width, b, done);
-    count += CountRowScalar(row + 3 * done, view.width - done, colour, tolerance);
-  }
-  return count;
+  return CountRows<PopcountPortable>(view, b, colour, tolerance);
 }
 
 bool HasPopcount() {

@@ -1,14 +1,8 @@
 #pragma once
 
-// The Windows headers as the widgets need them, without the min/max macros that would break
-// the standard library.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+// The Windows headers as the widgets need them: the platform's own set, plus common controls
+// and the shell.
+#include "platform/win32/win32_headers.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
