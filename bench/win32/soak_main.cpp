@@ -49,8 +49,8 @@ HWND ShowBoard() {
   wc.hInstance = ::GetModuleHandleA(nullptr);
   wc.lpszClassName = "Chrome_WidgetWin_1";
   ::RegisterClassA(&wc);
-  HWND window = ::CreateWindowExA(0, wc.lpszClassName, "Soak - Chromium", WS_POPUP | WS_VISIBLE,
-                                  40, 40, g_picture.Width(), g_picture.Height(), nullptr, nullptr,
+  HWND window = ::CreateWindowExA(0, wc.lpszClassName, "Soak - Chromium", WS_POPUP | WS_VISIBLE, 40,
+                                  40, g_picture.Width(), g_picture.Height(), nullptr, nullptr,
                                   wc.hInstance, nullptr);
   ::UpdateWindow(window);
   return window;
@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
   std::printf("reads %d, located %d\n", reads, located);
   std::printf("capture 865x690 median %.3f ms, rest of the read median %.3f ms\n",
               Median(capture_ms), Median(read_ms));
-  std::printf("GDI objects at read 100: %lu, at the end: %lu (0 means not reported)\n",
-              first.gdi, last.gdi);
+  std::printf("GDI objects at read 100: %lu, at the end: %lu (0 means not reported)\n", first.gdi,
+              last.gdi);
   std::printf("committed bytes at read 100: %zu, at the end: %zu\n",
               static_cast<size_t>(first.private_bytes), static_cast<size_t>(last.private_bytes));
   std::printf("handles at read 100: %lu, at the end: %lu\n", first.handles, last.handles);
