@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# verimind.exe beside the practice board under Wine, on a screen of its own: AutoPlay plays three
-# games and learns, closing saves the learned file, and a second run answers every learned
-# question of the replayed game right.
+# verimind.exe beside the practice board under Wine, on a screen of its own: the hint display
+# marks the button to click, AutoPlay plays three games and learns, closing saves the learned
+# file, a second run answers every learned question of the replayed game right, and a run killed
+# mid-game leaves the learned file whole.
 #   app_e2e.sh HOST.exe VERIMIND.exe NUDGE.exe WORK_DIR
 set -uo pipefail
 host=$1 app=$2 nudge=$3 work=$4
@@ -28,14 +29,18 @@ cleanup() {
 trap cleanup EXIT
 finished() { grep -c ' finished ' "$1" 2>/dev/null || true; }
 
-# One session: the board with a seed, the assistant, AutoPlay, until `games` games are done.
-session() {  # seed games log
-  run "$host" --seed "$1" --questions 3 --delays 1500,800 --log "$(winpath "$3")" --pos 0,0 \
+start() {  # seed log
+  run "$host" --seed "$1" --questions 3 --delays 1500,800 --log "$(winpath "$2")" --pos 0,0 \
     >/dev/null 2>&1 &
   board_pid=$!
   sleep 3
   (cd "$work/app" && exec "$root/tools/wine-run" ./verimind.exe) >/dev/null 2>&1 &
   app_pid=$!
+}
+
+# One session: the board with a seed, the assistant, AutoPlay, until `games` games are done.
+session() {  # seed games log
+  start "$1" "$3"
   # AutoPlay is refused until the game is located; press again only while nothing was clicked.
   for _ in $(seq 20); do
     sleep 3
@@ -53,6 +58,15 @@ session() {  # seed games log
   [ "$(finished "$3")" -ge "$2" ] || fail "only $(finished "$3") of $2 games finished"
 }
 
+echo "== the hint display marks the lobby's button"
+start 21 "$work/hint.log"
+sleep 6
+run "$nudge" hint || fail "no marker on the hint display"
+run "$nudge" close >/dev/null 2>&1
+wait "$app_pid" || fail "verimind.exe did not end cleanly"
+kill "$board_pid" 2>/dev/null
+wait "$board_pid" 2>/dev/null
+
 echo "== three games with AutoPlay"
 session 21 3 "$work/first.log"
 cp "$work/app/questions.txt" "$work/first-questions.txt" 2>/dev/null
@@ -69,4 +83,18 @@ grep ' answer game=1 ' "$work/replay.log"
 wrong=$(grep ' answer game=1 ' "$work/replay.log" | grep -c 'result=wrong' || true)
 relearned=$(( $(grep -c ';' "$work/app/questions.txt") - learned ))
 [ "$wrong" -le "$relearned" ] || fail "$wrong wrong answers but only $relearned new lines: a learned question was answered wrong"
+
+echo "== killed mid-game: the learned file stays whole"
+cp "$work/app/questions.txt" "$work/before-kill.txt"
+start 33 "$work/killed.log"
+for _ in $(seq 20); do
+  sleep 3
+  grep -q ' answer ' "$work/killed.log" 2>/dev/null && break
+  grep -q ' button ' "$work/killed.log" 2>/dev/null || run "$nudge" autoplay >/dev/null 2>&1
+done
+pkill -9 -x verimind.exe 2>/dev/null  # the Wine process itself, not this script
+wait "$app_pid" 2>/dev/null
+kill "$board_pid" 2>/dev/null
+cmp -s "$work/before-kill.txt" "$work/app/questions.txt" || fail "the learned file changed under a killed run"
+ls "$work/app" | grep -q '\.tmp$' && echo "note: a temporary file was left beside it"
 echo "PASS"

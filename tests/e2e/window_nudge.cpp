@@ -1,6 +1,7 @@
 // Moves, resizes or covers the practice board's window, as a user would mid-game, or presses
 // the assistant's AutoPlay button and closes it:
-//   verimind-nudge move X Y | size W H | cover MS | autoplay | close
+//   verimind-nudge move X Y | size W H | cover MS | autoplay | close | hint
+// "hint" waits up to five seconds for the red marker arrow on the assistant's hint display.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,12 +59,53 @@ bool TellAssistant(const char* command) {
   return true;
 }
 
+// Red pixels of the marker arrow in the hint display (control 1009), read off the screen.
+int MarkerPixels(HWND display) {
+  RECT r;
+  if (!::GetWindowRect(display, &r)) return 0;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  int red = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = ::GetPixel(memory, x, y);
+      red += (GetRValue(c) > 190 && GetGValue(c) < 80 && GetBValue(c) < 80) ? 1 : 0;
+    }
+  }
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return red;
+}
+
+int WaitForHintMarker() {
+  HWND assistant = FindAssistant();
+  HWND display = assistant != nullptr ? ::GetDlgItem(assistant, 1009) : nullptr;
+  if (display == nullptr) return 2;
+  for (int i = 0; i < 50; ++i) {
+    const int red = MarkerPixels(display);
+    if (red >= 20) {
+      std::printf("hint marker: %d red pixels\n", red);
+      return 0;
+    }
+    ::Sleep(100);
+  }
+  std::printf("hint marker: none\n");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "autoplay") == 0 || std::strcmp(argv[1], "close") == 0)) {
     return TellAssistant(argv[1]) ? 0 : 2;
   }
+  if (argc == 2 && std::strcmp(argv[1], "hint") == 0) return WaitForHintMarker();
   HWND board = FindBoard();
   if (board == nullptr || argc < 3) {
     std::fprintf(stderr,
