@@ -7,15 +7,12 @@
 #include "settings/file_path.h"
 #include "settings/sound.h"
 #include "temp_folder.h"
+#include "tests/support/recording_sound_player.h"
 
 namespace vm {
 namespace {
 
-class RecordingPlayer : public SoundPlayer {
- public:
-  void PlayAsync(const std::string& file) override { played.push_back(file); }
-  std::vector<std::string> played;
-};
+using test::RecordingPlayer;
 
 class PlaySound : public ::testing::Test {
  protected:

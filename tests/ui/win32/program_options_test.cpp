@@ -12,6 +12,7 @@
 #include "settings/file_path.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
+#include "tests/support/recording_sound_player.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/main_dialog.h"
 #include "ui/win32/program_options.h"
@@ -19,11 +20,7 @@
 namespace vm {
 namespace {
 
-class RecordingPlayer : public SoundPlayer {
- public:
-  void PlayAsync(const std::string& file) override { played.push_back(file); }
-  std::vector<std::string> played;
-};
+using test::RecordingPlayer;
 
 class ProgramOptionsTest : public ::testing::Test {
  protected:
