@@ -24,6 +24,8 @@ constexpr uint32_t kSinglePlayMs = 3000;
 constexpr uint32_t kHoldToStopMs = 3000;
 constexpr double kHoldSlackPixels = 15.0;
 constexpr int32_t kPointerLift = 25;
+// Learned lines that could not be saved are tried again about every five seconds.
+constexpr int kSaveRetryTicks = 10;
 
 uint32_t Now() {
   return ActivePlatform().TickCount();
@@ -63,8 +65,10 @@ void PlayCycle::Start() {
   timers_.Arm(IDT_CLOCK_DELAY, kClockDelayMs);
 }
 
+// A learned file that cannot be written matters more than what the game shows.
 void PlayCycle::SetStatus(const std::string& text) {
-  view_.SetPaneText(0, text, true);
+  const std::string problem = screen_.LearnedFileProblem();
+  view_.SetPaneText(0, problem.empty() ? text : problem, true);
 }
 
 void PlayCycle::ArmAutoPlayTick() {
@@ -108,6 +112,10 @@ void PlayCycle::OnTimer(int id) {
 
 void PlayCycle::OnMonitorTimer() {
   timers_.Stop(IDT_MONITOR);
+  if (++save_retry_ticks_ >= kSaveRetryTicks) {
+    save_retry_ticks_ = 0;
+    screen_.SaveLearnedQuestions();
+  }
   if (!BugReportWindowOpen()) {
     if (screen_.IsGameLocated() || screen_.LocateGame()) {
       MonitorTick();

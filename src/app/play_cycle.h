@@ -62,6 +62,7 @@ class PlayCycle {
   PlayCycleView& view_;
   WallClock& clock_;
   bool hold_clock_started_ = false;
+  int save_retry_ticks_ = 0;
 };
 
 // Whether the support component's bug-report window is open.

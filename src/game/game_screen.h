@@ -52,8 +52,11 @@ class GameScreen {
 
   bool LoadLearnedQuestions(const std::string& path);
   bool LoadCoreQuestions(const std::string& path);
+  // Writes learned lines that have not reached the learned file yet; true when none wait.
   bool SaveLearnedQuestions();
   int GetLearnedCount() const;
+  // Why learned lines cannot reach the disk, for the status pane; empty when they can.
+  std::string LearnedFileProblem() const;
 
   Point GetGameOrigin() const { return origin_; }
   const std::array<Rect, kTargetCount>& TargetRects() const { return target_rects_; }

@@ -32,7 +32,8 @@ void QuestionList::Add(std::string_view line) {
   records_.push_back(Record{tail, index, rank});
 }
 
-void QuestionList::AddText(std::string_view text) {
+std::vector<std::string_view> SplitFileLines(std::string_view text) {
+  std::vector<std::string_view> lines;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
@@ -40,9 +41,14 @@ void QuestionList::AddText(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    Add(line);
+    lines.push_back(line);
     pos = next;
   }
+  return lines;
+}
+
+void QuestionList::AddText(std::string_view text) {
+  for (std::string_view line : SplitFileLines(text)) Add(line);
 }
 
 bool QuestionList::TailWithin(const Record& record, const std::vector<int>& query,

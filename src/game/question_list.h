@@ -17,6 +17,10 @@ struct QuestionMatch {
   bool operator==(const QuestionMatch&) const = default;
 };
 
+// The lines of a question file's contents: split at line feeds, one trailing carriage return
+// dropped (files are written with CR LF), empty lines kept, a last line without line feed kept.
+std::vector<std::string_view> SplitFileLines(std::string_view text);
+
 // One list of stored lines, kept exactly as read or learned. Each line is parsed once when it
 // is added and filed under its count and first two numbers, so a lookup compares only lines
 // that can match instead of re-reading the whole list.
@@ -24,9 +28,7 @@ class QuestionList {
  public:
   // Text from a NUL on is dropped, as the C string functions saw it.
   void Add(std::string_view line);
-  // Appends the lines of a file's contents: split at line feeds, one trailing carriage return
-  // dropped (files are written with CR LF), empty lines kept, a last line without line feed
-  // kept too.
+  // Appends the lines of a file's contents (SplitFileLines).
   void AddText(std::string_view text);
 
   size_t Size() const { return lines_.size(); }

@@ -1,10 +1,12 @@
 #include "game/question_store.h"
 
 #include <cstdio>
-#include <memory>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/file_replace.h"
+#include "platform/whole_file.h"
 
 namespace vm {
 
@@ -12,37 +14,13 @@ QuestionStore Questions;
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+// Long enough for another copy's save of a large file; a lock not had is a save retried later.
+constexpr uint32_t kLockWaitMs = 2000;
 
-// Binary reads: carriage returns are dealt with per line, the same on every build.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
-  char chunk[1 << 16];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
-  return true;
-}
-
-bool LoadInto(QuestionList& list, const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return false;
-  list.AddText(text);
-  return true;
-}
-
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines, size_t first) {
+bool WriteText(const std::string& path, const std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
-  bool ok = true;
-  for (size_t i = first; ok && i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    ok = std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-         std::fwrite("\r\n", 1, 2, file) == 2;
-  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   ok = std::fflush(file) == 0 && ok && std::ferror(file) == 0;
   // A close that fails may have lost buffered data.
   if (std::fclose(file) != 0) ok = false;
@@ -50,38 +28,105 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines, 
   return ok;
 }
 
+void AppendLine(std::string& text, std::string_view line) {
+  text.append(line);
+  text.append("\r\n");
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 bool QuestionStore::LoadLearnedQuestions(const std::string& path) {
   learned_path_ = path;
-  return LoadInto(learned_, path);
+  std::string text;
+  switch (ReadWholeFile(path, text)) {
+    case FileRead::kRead:
+      learned_state_ = LearnedFileState::kRead;
+      learned_.AddText(text);
+      return true;
+    case FileRead::kMissing:
+      learned_state_ = LearnedFileState::kMissing;
+      return false;
+    case FileRead::kFailed:
+      learned_state_ = LearnedFileState::kUnreadable;
+      return false;
+  }
+  return false;
 }
 
 bool QuestionStore::LoadCoreQuestions(const std::string& path) {
-  return LoadInto(core_, path);
+  std::string text;
+  if (ReadWholeFile(path, text) != FileRead::kRead) return false;
+  core_.AddText(text);
+  return true;
+}
+
+// The file's lines come first and keep their order; ours follow, each distinct line once.
+// Lines only the file had were learned by another copy; they join this list once saved.
+bool QuestionStore::MergeFileLines(const std::string& path, std::string& merged,
+                                   std::vector<std::string>& from_file) {
+  std::string text;
+  const FileRead read = ReadWholeFile(path, text);
+  if (read == FileRead::kFailed) {
+    learned_state_ = LearnedFileState::kUnreadable;
+    return false;
+  }
+  const std::vector<std::string_view> on_disk = SplitFileLines(text);
+  const std::vector<std::string>& ours = learned_.Lines();
+  const std::unordered_set<std::string_view> known(ours.begin(), ours.end());
+  std::unordered_set<std::string_view> written(on_disk.begin(), on_disk.end());
+  merged.reserve(text.size() + 64);
+  for (std::string_view line : on_disk) {
+    AppendLine(merged, line);
+    if (!known.contains(line)) from_file.emplace_back(line);
+  }
+  for (const std::string& line : ours) {
+    if (written.insert(line).second) AppendLine(merged, line);
+  }
+  return true;
 }
 
 bool QuestionStore::SaveLearnedQuestions(const std::string& path) {
-  const std::vector<std::string>& lines = learned_.Lines();
-  if (lines.empty()) return true;
+  if (learned_.Size() == 0) return true;
+  last_save_failed_ = true;
   if (path.empty()) return false;
-  const size_t first = lines.size() > kLinesKept ? lines.size() - kLinesKept : 0;
+  FileLock lock(path + ".lock", kLockWaitMs);
+  std::string merged;
+  std::vector<std::string> from_file;
+  if (!lock.Held() || !MergeFileLines(path, merged, from_file)) return false;
   const std::string temporary = path + ".tmp";
-  if (!WriteLines(temporary, lines, first)) return false;
+  if (!WriteText(temporary, merged)) return false;
   if (!ReplaceFileAtomically(temporary, path)) {
     std::remove(temporary.c_str());
     return false;
   }
+  for (const std::string& line : from_file) learned_.Add(line);
+  learned_state_ = LearnedFileState::kRead;
   learned_since_save_ = 0;
+  last_save_failed_ = false;
   return true;
+}
+
+bool QuestionStore::SavePending() {
+  if (learned_since_save_ == 0) return true;
+  return SaveLearnedQuestions(learned_path_);
 }
 
 void QuestionStore::Learn(std::string_view line) {
   learned_.Add(line.substr(0, line.find('\n')));
   ++learned_since_save_;
-  if (learned_since_save_ >= kSaveEvery && !learned_path_.empty()) {
-    SaveLearnedQuestions(learned_path_);
-  }
+  if (!learned_path_.empty()) SaveLearnedQuestions(learned_path_);
+}
+
+std::string QuestionStore::LearnedFileProblem() const {
+  const std::string name = FileNameOf(learned_path_);
+  if (learned_state_ == LearnedFileState::kUnreadable) return name + " could not be read";
+  if (last_save_failed_ && !learned_path_.empty()) return name + " could not be saved";
+  return {};
 }
 
 }  // namespace vm

@@ -2,32 +2,40 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/question_list.h"
 
 namespace vm {
 
+// What became of the learned file when it was last read.
+enum class LearnedFileState {
+  kNone,        // no learned file given
+  kMissing,     // not there yet: the first save makes it
+  kRead,        // read whole
+  kUnreadable,  // there but could not be read: never replaced until it can be
+};
+
 // What the program knows about questions: the learned list (read from and written back to
 // the learned file) and the core list (read only), with the lookup and the learning.
 class QuestionStore {
  public:
-  // Learned lines are written after this many new ones, and at most this many are kept.
-  static constexpr int kSaveEvery = 50;
-  static constexpr int kLinesKept = 3000;
-
   // Both append the file's lines; a file that cannot be read changes nothing (false). The
   // learned file's path is kept for the saves that Learn makes, even when it does not exist.
   bool LoadLearnedQuestions(const std::string& path);
   bool LoadCoreQuestions(const std::string& path);
 
-  // Writes the newest kLinesKept learned lines, CR LF after each, to a file beside path and
-  // then puts it in place of path in one step, so a failed save leaves the old file whole.
-  // Nothing is written for an empty list. Lines learned since the last save stay counted
-  // until a save succeeds, so a failed one is retried by the next Learn and at exit.
+  // Reads path again and writes its lines followed by every learned line it lacks, CR LF
+  // after each, to a file beside it that then takes its place in one step. So another copy's
+  // lines are kept (and join this list), a failed save leaves the old file whole, and a file
+  // that cannot be read is never replaced. Nothing is written for an empty list. Lines
+  // learned since the last save stay counted until a save succeeds.
   bool SaveLearnedQuestions(const std::string& path);
+  // Saves to the learned file when lines wait for it; true when none wait afterwards.
+  bool SavePending();
 
-  // Appends a learned line (cut at a line feed so it reads back as one line) and saves to the
-  // learned file once kSaveEvery lines are waiting.
+  // Appends a learned line (cut at a line feed so it reads back as one line) and saves it to
+  // the learned file at once, so a crash loses nothing learned before it.
   void Learn(std::string_view line);
 
   QuestionMatch Find(const QuestionList& list, std::string_view signature, int tolerance) const {
@@ -39,12 +47,21 @@ class QuestionStore {
   int GetLearnedCount() const { return static_cast<int>(learned_.Size()); }
   int LearnedSinceSave() const { return learned_since_save_; }
   const std::string& LearnedPath() const { return learned_path_; }
+  LearnedFileState LearnedState() const { return learned_state_; }
+  // One line for the status pane while learned lines cannot reach the disk; empty when they
+  // can.
+  std::string LearnedFileProblem() const;
 
  private:
+  bool MergeFileLines(const std::string& path, std::string& merged,
+                      std::vector<std::string>& from_file);
+
   QuestionList learned_;
   QuestionList core_;
   int learned_since_save_ = 0;
+  bool last_save_failed_ = false;
   std::string learned_path_;
+  LearnedFileState learned_state_ = LearnedFileState::kNone;
 };
 
 // The program's one store.

@@ -8,7 +8,7 @@ namespace vm {
 GameScreen::GameScreen() = default;
 
 GameScreen::~GameScreen() {
-  if (Questions.LearnedSinceSave() > 0) SaveLearnedQuestions();
+  SaveLearnedQuestions();
   WindowCapture.Clear();
 }
 
@@ -49,7 +49,11 @@ bool GameScreen::LoadCoreQuestions(const std::string& path) {
 }
 
 bool GameScreen::SaveLearnedQuestions() {
-  return Questions.SaveLearnedQuestions(Questions.LearnedPath());
+  return Questions.SavePending();
+}
+
+std::string GameScreen::LearnedFileProblem() const {
+  return Questions.LearnedFileProblem();
 }
 
 int GameScreen::GetLearnedCount() const {

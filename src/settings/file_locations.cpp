@@ -11,15 +11,10 @@ namespace vm {
 namespace {
 
 constexpr const char* kAppFolder = "verimind";
-#ifdef _WIN32
-// A portable tool: its files travel with it.
-constexpr bool kAlwaysBesideProgram = true;
-#else
-constexpr bool kAlwaysBesideProgram = false;
-#endif
+constexpr const char* kWindowsAppFolder = "Verimind";
 
 std::string WithoutTrailingSlash(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   return path;
 }
 
@@ -31,11 +26,18 @@ std::string XdgFolder(const std::string& variable, const std::string& home,
   return WithoutTrailingSlash(home) + "/" + fallback_below_home;
 }
 
-FileLocations BesideProgram(const std::string& folder) {
+bool IsAbsoluteWindowsPath(const std::string& path) {
+  return (path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
+         (path.size() >= 2 && path[0] == '\\' && path[1] == '\\');
+}
+
+FileLocations AllIn(const std::string& folder, const std::string& where,
+                    const std::string& settings_file) {
   FileLocations out;
-  out.settings_file = JoinPath(folder, kSettingsFileName);
+  out.settings_file = settings_file;
   out.question_folder = folder;
-  out.description = "Settings and question files are kept beside the program, in " + folder + ".";
+  out.data_folder = folder;
+  out.description = "Settings, learned questions and bug reports are kept " + where + ".";
   return out;
 }
 
@@ -47,12 +49,15 @@ std::string EnvOrEmpty(const char* name) {
 LocationInputs ThisProcess() {
   LocationInputs in;
   in.program_folder = GetProgramFolder();
-  in.always_beside_program = kAlwaysBesideProgram;
-  if (in.always_beside_program) return in;
   in.program_folder_writable = IsFolderWritable(in.program_folder);
+  if (in.program_folder_writable) return in;
+#ifdef _WIN32
+  in.local_app_data = EnvOrEmpty("LOCALAPPDATA");
+#else
   in.config_home = EnvOrEmpty("XDG_CONFIG_HOME");
   in.data_home = EnvOrEmpty("XDG_DATA_HOME");
   in.home = EnvOrEmpty("HOME");
+#endif
   return in;
 }
 
@@ -63,6 +68,7 @@ FileLocations MakeCurrent() {
     std::error_code ignored;
     std::filesystem::create_directories(FolderOfFile(out.settings_file), ignored);
     std::filesystem::create_directories(out.question_folder, ignored);
+    std::filesystem::create_directories(out.data_folder, ignored);
   }
   return out;
 }
@@ -81,18 +87,25 @@ bool IsFolderWritable(const std::string& folder) {
 }
 
 FileLocations ChooseFileLocations(const LocationInputs& in) {
-  if (in.always_beside_program || in.program_folder_writable) {
-    return BesideProgram(in.program_folder);
+  const FileLocations beside =
+      AllIn(in.program_folder, "beside the program, in " + in.program_folder,
+            JoinPath(in.program_folder, kSettingsFileName));
+  if (in.program_folder_writable) return beside;
+  if (IsAbsoluteWindowsPath(in.local_app_data)) {
+    const std::string folder = WithoutTrailingSlash(in.local_app_data) + "\\" + kWindowsAppFolder;
+    return AllIn(folder, "in " + folder + ", as the program's folder cannot be written",
+                 folder + "\\" + kSettingsFileName);
   }
   const std::string config = XdgFolder(in.config_home, in.home, ".config");
   const std::string data = XdgFolder(in.data_home, in.home, ".local/share");
-  if (config.empty() || data.empty()) return BesideProgram(in.program_folder);
+  if (config.empty() || data.empty()) return beside;
   FileLocations out;
   const std::string config_folder = config + "/" + kAppFolder;
   out.settings_file = config_folder + "/" + kSettingsFileName;
   out.question_folder = data + "/" + kAppFolder;
-  out.description =
-      "Settings are kept in " + config_folder + ", question files in " + out.question_folder + ".";
+  out.data_folder = out.question_folder;
+  out.description = "Settings are kept in " + config_folder +
+                    ", learned questions and bug reports in " + out.question_folder + ".";
   return out;
 }
 
@@ -107,6 +120,17 @@ std::string SettingsFilePath() {
 
 std::string QuestionFolder() {
   return CurrentFileLocations().question_folder;
+}
+
+std::string DataFolder() {
+  return CurrentFileLocations().data_folder;
+}
+
+std::string PicturesFolder() {
+  const std::string beside = JoinPath(GetProgramFolder(), kPicturesFolderName);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(beside, ignored)) return beside;
+  return JoinPath(DataFolder(), kPicturesFolderName);
 }
 
 std::string FileLocationText() {

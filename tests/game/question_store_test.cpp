@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "tests/support/question_walk.h"
+#include "tests/support/unreadable_file.h"
 
 namespace vm {
 namespace {
@@ -98,22 +100,25 @@ TEST_F(QuestionStoreTest, LastMatchWinsAcrossFileAndLearnedLines) {
   EXPECT_EQ(store.Find(store.Core(), "2:3:40:22:61", 3), (QuestionMatch{-1, -1}));
 }
 
-TEST_F(QuestionStoreTest, SaveKeepsTheNewest3000LinesWithCrLf) {
-  QuestionStore store;
-  for (int i = 0; i < 3005; ++i) store.Learn(Numbered(i));
+TEST_F(QuestionStoreTest, SaveKeepsEveryDistinctLineWithCrLf) {
   const std::string path = PathOf("questions.txt");
-  ASSERT_TRUE(store.SaveLearnedQuestions(path));
-  EXPECT_EQ(store.GetLearnedCount(), 3005);
-
-  std::string expected;
-  for (int i = 5; i < 3005; ++i) expected += Numbered(i) + "\r\n";
-  EXPECT_EQ(ReadBytes(path), expected);
+  std::string old_file;
+  for (int i = 0; i < 3500; ++i) old_file += Numbered(i) + "\r\n";
+  WriteBytes(path, old_file);
+  QuestionStore store;
+  ASSERT_TRUE(store.LoadLearnedQuestions(path));
+  store.Learn(Numbered(3500));
+  EXPECT_EQ(store.LearnedSinceSave(), 0);
+  EXPECT_EQ(ReadBytes(path), old_file + Numbered(3500) + "\r\n");
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 
+  // An exact copy of a line is written once; lines that differ only in rank are both kept.
+  store.Learn(Numbered(3500));
+  store.Learn("2:3:3500:20:30;2");
   QuestionStore next_run;
   next_run.LoadLearnedQuestions(path);
-  EXPECT_EQ(next_run.GetLearnedCount(), 3000);
-  EXPECT_EQ(next_run.Learned().Lines().front(), Numbered(5));
+  EXPECT_EQ(next_run.GetLearnedCount(), 3502);
+  EXPECT_EQ(next_run.Learned().Lines().back(), "2:3:3500:20:30;2");
 }
 
 TEST_F(QuestionStoreTest, EmptyListWritesNothing) {
@@ -126,28 +131,62 @@ TEST_F(QuestionStoreTest, LearningWithoutALearnedFileKeepsCounting) {
   QuestionStore store;
   for (int i = 0; i < 60; ++i) store.Learn(Numbered(i));
   EXPECT_EQ(store.LearnedSinceSave(), 60);
-  EXPECT_FALSE(store.SaveLearnedQuestions(store.LearnedPath()));
+  EXPECT_FALSE(store.SavePending());
   EXPECT_FALSE(fs::exists(".tmp"));
 }
 
-TEST_F(QuestionStoreTest, TheFiftiethLearnedLineSavesAtOnce) {
+TEST_F(QuestionStoreTest, EveryLearnedLineReachesTheFileAtOnce) {
   const std::string learned = PathOf("questions.txt");
   const std::string core = PathOf("questionsCore.txt");
   WriteBytes(core, "1:0;2\n");
   QuestionStore store;
   EXPECT_FALSE(store.LoadLearnedQuestions(learned));
+  EXPECT_EQ(store.LearnedState(), LearnedFileState::kMissing);
   store.LoadCoreQuestions(core);
 
-  for (int i = 0; i < 49; ++i) store.Learn(Numbered(i));
-  EXPECT_FALSE(fs::exists(learned));
-  EXPECT_EQ(store.LearnedSinceSave(), 49);
-
-  store.Learn(Numbered(49));
-  EXPECT_EQ(store.LearnedSinceSave(), 0);
-  QuestionStore reread;
-  reread.LoadLearnedQuestions(learned);
-  EXPECT_EQ(reread.Learned().Lines(), store.Learned().Lines());
+  for (int i = 0; i < 3; ++i) {
+    store.Learn(Numbered(i));
+    EXPECT_EQ(store.LearnedSinceSave(), 0);
+    QuestionStore reread;
+    reread.LoadLearnedQuestions(learned);
+    EXPECT_EQ(reread.Learned().Lines(), store.Learned().Lines());
+  }
+  EXPECT_EQ(store.LearnedFileProblem(), "");
   EXPECT_EQ(ReadBytes(core), "1:0;2\n");
+}
+
+// Two copies of the program on one learned file: each save keeps what the other wrote, and
+// each copy then knows the other's questions.
+TEST_F(QuestionStoreTest, SavesMergeWithAnotherCopysLines) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\r\n");
+  QuestionStore first;
+  QuestionStore second;
+  first.LoadLearnedQuestions(path);
+  second.LoadLearnedQuestions(path);
+  first.Learn("1:1:10;0");
+  second.Learn("1:1:50;2");
+  first.Learn("1:1:90;3");
+  EXPECT_EQ(ReadBytes(path), "1:0;1\r\n1:1:10;0\r\n1:1:50;2\r\n1:1:90;3\r\n");
+  EXPECT_EQ(first.Find(first.Learned(), "1:1:51", 3).rank, 2);
+  EXPECT_EQ(first.GetLearnedCount(), 4);
+}
+
+TEST_F(QuestionStoreTest, SaveWaitsForAnotherCopysLock) {
+  const std::string path = PathOf("questions.txt");
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  {
+    FileLock other(path + ".lock", 0);
+    ASSERT_TRUE(other.Held());
+    store.Learn(Numbered(1));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(store.LearnedSinceSave(), 1);
+    EXPECT_EQ(store.LearnedFileProblem(), "questions.txt could not be saved");
+  }
+  EXPECT_TRUE(store.SavePending());
+  EXPECT_EQ(ReadBytes(path), Numbered(1) + "\r\n");
+  EXPECT_EQ(store.LearnedFileProblem(), "");
 }
 
 TEST_F(QuestionStoreTest, LearnedLineWithLineFeedReadsBackAsOneLine) {
@@ -163,18 +202,45 @@ TEST_F(QuestionStoreTest, FailedSaveKeepsTheOldFileAndIsRetried) {
   store.LoadLearnedQuestions(path);
   // The temporary file cannot be made where a folder of that name stands.
   fs::create_directory(path + ".tmp");
-  for (int i = 0; i < 50; ++i) store.Learn(Numbered(i));
+  for (int i = 0; i < 5; ++i) store.Learn(Numbered(i));
   EXPECT_FALSE(store.SaveLearnedQuestions(path));
   EXPECT_EQ(ReadBytes(path), "old\r\n");
   EXPECT_TRUE(fs::is_directory(path + ".tmp"));
-  EXPECT_EQ(store.LearnedSinceSave(), 50);
+  EXPECT_EQ(store.LearnedSinceSave(), 5);
 
   fs::remove(path + ".tmp");
-  store.Learn(Numbered(50));
+  store.Learn(Numbered(5));
   EXPECT_EQ(store.LearnedSinceSave(), 0);
   QuestionStore reread;
   reread.LoadLearnedQuestions(path);
-  EXPECT_EQ(reread.GetLearnedCount(), 52);
+  EXPECT_EQ(reread.GetLearnedCount(), 7);
+}
+
+// A learned file that is there but cannot be read (locked by another program, a read error)
+// would lose everything if replaced by this run's few lines.
+TEST_F(QuestionStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\r\n");
+  std::string before;
+  {
+    test::UnreadableFile unreadable(path);
+    QuestionStore store;
+    EXPECT_FALSE(store.LoadLearnedQuestions(path));
+    EXPECT_EQ(store.LearnedState(), LearnedFileState::kUnreadable);
+    EXPECT_EQ(store.LearnedFileProblem(), "questions.txt could not be read");
+    store.Learn(Numbered(1));
+    store.Learn(Numbered(2));
+    EXPECT_FALSE(store.SavePending());
+    EXPECT_EQ(store.LearnedSinceSave(), 2);
+    EXPECT_TRUE(unreadable.Release());
+    EXPECT_EQ(ReadBytes(path), "1:0;1\r\n");
+
+    // Once it reads again, the next save keeps its lines and adds this run's.
+    EXPECT_TRUE(store.SavePending());
+    EXPECT_EQ(store.LearnedFileProblem(), "");
+    EXPECT_EQ(store.GetLearnedCount(), 3);
+  }
+  EXPECT_EQ(ReadBytes(path), "1:0;1\r\n" + Numbered(1) + "\r\n" + Numbered(2) + "\r\n");
 }
 
 TEST_F(QuestionStoreTest, FailedReplaceLeavesNoTemporaryFile) {

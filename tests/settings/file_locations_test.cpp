@@ -13,22 +13,40 @@ namespace {
 struct LocationCase {
   const char* name;
   LocationInputs in;
-  const char* settings_file;  // null: beside the program
+  const char* settings_file;  // null: everything beside the program
   const char* question_folder;
+  const char* description;
 };
 
 const LocationCase kLocationCases[] = {
     {"WritableFolderKeepsFilesBeside",
      {.program_folder = "/opt/v", .program_folder_writable = true, .home = "/home/u"},
      nullptr,
-     nullptr},
-    {"WindowsAlwaysBeside",
+     nullptr,
+     "Settings, learned questions and bug reports are kept beside the program, in /opt/v."},
+    {"WindowsPortableWhenWritable",
+     {.program_folder = "D:\\Tools\\V",
+      .program_folder_writable = true,
+      .local_app_data = "C:\\Users\\u\\AppData\\Local"},
+     nullptr,
+     nullptr,
+     "Settings, learned questions and bug reports are kept beside the program, in D:\\Tools\\V."},
+    {"WindowsLocalAppDataUnderProgramFiles",
      {.program_folder = "C:\\Program Files\\V",
       .program_folder_writable = false,
-      .always_beside_program = true,
-      .home = "/home/u"},
+      .local_app_data = "C:\\Users\\u\\AppData\\Local\\"},
+     "C:\\Users\\u\\AppData\\Local\\Verimind\\Corvane.ini",
+     "C:\\Users\\u\\AppData\\Local\\Verimind",
+     "Settings, learned questions and bug reports are kept in "
+     "C:\\Users\\u\\AppData\\Local\\Verimind, as the program's folder cannot be written."},
+    {"WindowsRelativeLocalAppDataIgnored",
+     {.program_folder = "C:\\Program Files\\V",
+      .program_folder_writable = false,
+      .local_app_data = "AppData"},
      nullptr,
-     nullptr},
+     nullptr,
+     "Settings, learned questions and bug reports are kept beside the program, in "
+     "C:\\Program Files\\V."},
     {"XdgVariables",
      {.program_folder = "/usr/bin",
       .program_folder_writable = false,
@@ -36,11 +54,13 @@ const LocationCase kLocationCases[] = {
       .data_home = "/data",
       .home = "/home/u"},
      "/cfg/verimind/Corvane.ini",
-     "/data/verimind"},
+     "/data/verimind",
+     "Settings are kept in /cfg/verimind, learned questions and bug reports in /data/verimind."},
     {"HomeWhenXdgUnset",
      {.program_folder = "/usr/bin", .program_folder_writable = false, .home = "/home/u"},
      "/home/u/.config/verimind/Corvane.ini",
-     "/home/u/.local/share/verimind"},
+     "/home/u/.local/share/verimind",
+     nullptr},
     {"RelativeXdgIgnored",
      {.program_folder = "/usr/bin",
       .program_folder_writable = false,
@@ -48,9 +68,11 @@ const LocationCase kLocationCases[] = {
       .data_home = "./data",
       .home = "/home/u"},
      "/home/u/.config/verimind/Corvane.ini",
-     "/home/u/.local/share/verimind"},
+     "/home/u/.local/share/verimind",
+     nullptr},
     {"NowhereElseToGo",
      {.program_folder = "/usr/bin", .program_folder_writable = false},
+     nullptr,
      nullptr,
      nullptr},
 };
@@ -63,13 +85,14 @@ TEST_P(FileLocationCases, Chooses) {
   if (c.settings_file) {
     EXPECT_EQ(got.settings_file, c.settings_file);
     EXPECT_EQ(got.question_folder, c.question_folder);
-    EXPECT_EQ(got.description, "Settings are kept in " + FolderOfFile(c.settings_file) +
-                                   ", question files in " + c.question_folder + ".");
+    EXPECT_EQ(got.data_folder, c.question_folder);
   } else {
     EXPECT_EQ(got.settings_file, JoinPath(c.in.program_folder, "Corvane.ini"));
     EXPECT_EQ(got.question_folder, c.in.program_folder);
-    EXPECT_EQ(got.description, "Settings and question files are kept beside the program, in " +
-                                   c.in.program_folder + ".");
+    EXPECT_EQ(got.data_folder, c.in.program_folder);
+  }
+  if (c.description) {
+    EXPECT_EQ(got.description, c.description);
   }
 }
 
@@ -90,6 +113,7 @@ TEST(FileLocations, WritableFolderIsOneAFileCanBeMadeIn) {
 TEST(FileLocations, ThisProcessKeepsFilesBesideTheProgram) {
   EXPECT_EQ(SettingsFilePath(), JoinPath(GetProgramFolder(), "Corvane.ini"));
   EXPECT_EQ(QuestionFolder(), GetProgramFolder());
+  EXPECT_EQ(DataFolder(), GetProgramFolder());
   EXPECT_NE(FileLocationText().find(GetProgramFolder()), std::string::npos);
 }
 

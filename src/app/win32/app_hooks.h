@@ -33,6 +33,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   void PrepareStartUp(CBaseTemplateDlg& dialog) override;
   void FinishStartUp(CBaseTemplateDlg& dialog) override;
   int LearnedCount() override { return screen_.GetLearnedCount(); }
+  void SaveLearned() override { screen_.SaveLearnedQuestions(); }
   void OnTimer(CBaseTemplateDlg&, unsigned id) override;
   void ToggleAutoPlay(CBaseTemplateDlg&) override;
   void OnShowHint(CBaseTemplateDlg&) override;

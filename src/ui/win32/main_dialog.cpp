@@ -31,12 +31,15 @@ const MessageEntry<CBaseTemplateDlg> CBaseTemplateDlg::kMessages[] = {
     OnCommand(ID_BUG_REPORT, &CBaseTemplateDlg::OnBugReport),
     OnMessage(WM_PAINT, &CBaseTemplateDlg::OnPaint),
     OnMessage(WM_QUERYDRAGICON, &CBaseTemplateDlg::OnQueryDragIcon),
+    OnMessage(WM_QUERYENDSESSION, &CBaseTemplateDlg::OnQueryEndSession),
+    OnMessage(WM_ENDSESSION, &CBaseTemplateDlg::OnEndSession),
 };
 
 CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* support)
     : CSkinDialog(IDD_MAIN_DIALOG, IDB_SKIN_BACKGROUND),
       hooks_(hooks != nullptr ? hooks : &default_hooks_),
-      support_(support) {
+      support_(support),
+      taskbar_created_(RegisterWindowMessageA("TaskbarCreated")) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   icon_ = static_cast<HICON>(
       LoadImageA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
@@ -52,6 +55,11 @@ CBaseTemplateDlg::~CBaseTemplateDlg() {
 }
 
 bool CBaseTemplateDlg::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  if (message == taskbar_created_ && taskbar_created_ != 0) {
+    tray_.AddAgain();
+    result = 0;
+    return true;
+  }
   return DispatchTable(kMessages, *this, message, wparam, lparam, result) ||
          CSkinDialog::ProcessMessage(message, wparam, lparam, result);
 }
@@ -121,8 +129,7 @@ void CBaseTemplateDlg::ApplyStacking(bool bring_to_front) {
 }
 
 void CBaseTemplateDlg::HideToTray() {
-  ShowWindow(hwnd_, SW_HIDE);
-  tray_.Add();
+  if (tray_.Add()) ShowWindow(hwnd_, SW_HIDE);
 }
 
 bool CBaseTemplateDlg::IsAutoPlayButton(WindowHandle window) const {
@@ -189,6 +196,18 @@ MessageResult CBaseTemplateDlg::OnPaint(WPARAM, LPARAM) {
 
 MessageResult CBaseTemplateDlg::OnQueryDragIcon(WPARAM, LPARAM) {
   return Handled(reinterpret_cast<LRESULT>(icon_));
+}
+
+// A log-off or shutdown may end the process without a close: what was learned goes to the disk
+// now.
+MessageResult CBaseTemplateDlg::OnQueryEndSession(WPARAM, LPARAM) {
+  hooks_->SaveLearned();
+  return Handled(TRUE);
+}
+
+MessageResult CBaseTemplateDlg::OnEndSession(WPARAM wparam, LPARAM) {
+  if (wparam != FALSE) hooks_->SaveLearned();
+  return Handled();
 }
 
 MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {

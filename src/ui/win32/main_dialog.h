@@ -21,7 +21,8 @@ class CBaseTemplateDlg : public CSkinDialog {
   KestleDisplay& HintDisplay() { return hint_display_; }
   TrayIcon& Tray() { return tray_; }
 
-  // Hides the window and shows the tray icon; the tray-hide timer's tick, a minimize later.
+  // Shows the tray icon and hides the window; the tray-hide timer's tick, a minimize later.
+  // Without an icon the window stays, or nothing could bring it back.
   void HideToTray();
   // Whether the window is the AutoPlay button (a pointer held there never stops AutoPlay).
   bool IsAutoPlayButton(WindowHandle window) const;
@@ -67,6 +68,8 @@ class CBaseTemplateDlg : public CSkinDialog {
   MessageResult OnTrayNotify(WPARAM wparam, LPARAM lparam);
   MessageResult OnPaint(WPARAM wparam, LPARAM lparam);
   MessageResult OnQueryDragIcon(WPARAM wparam, LPARAM lparam);
+  MessageResult OnQueryEndSession(WPARAM wparam, LPARAM lparam);
+  MessageResult OnEndSession(WPARAM wparam, LPARAM lparam);
 
   static const MessageEntry<CBaseTemplateDlg> kMessages[];
 
@@ -77,6 +80,8 @@ class CBaseTemplateDlg : public CSkinDialog {
   HICON icon_ = nullptr;
   HICON small_icon_ = nullptr;
   TrayIcon tray_;
+  // Sent to every top-level window when the taskbar starts again.
+  UINT taskbar_created_ = 0;
 };
 
 // Sum of the screen's horizontal and vertical logical resolutions (192 at 96 per inch).

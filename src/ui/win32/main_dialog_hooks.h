@@ -22,6 +22,8 @@ class MainDialogHooks {
   virtual void FinishStartUp(CBaseTemplateDlg&) {}
   // Learned questions, for the Learned pane at start-up.
   virtual int LearnedCount() { return 0; }
+  // Writes learned questions not yet on the disk: the session is ending.
+  virtual void SaveLearned() {}
 
   // Every tick of a timer that the dialog does not own itself.
   virtual void OnTimer(CBaseTemplateDlg&, unsigned) {}

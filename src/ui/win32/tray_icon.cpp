@@ -22,13 +22,17 @@ void TrayIcon::Fill(HWND window, HICON icon) {
 }
 
 bool TrayIcon::Add() {
-  shown_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE;
+  shown_ = notify_(NIM_ADD, &data_) != FALSE;
   return shown_;
 }
 
 void TrayIcon::Remove() {
-  Shell_NotifyIconA(NIM_DELETE, &data_);
+  notify_(NIM_DELETE, &data_);
   shown_ = false;
+}
+
+void TrayIcon::AddAgain() {
+  if (shown_) Add();
 }
 
 void TrayIcon::ShowMenu() {

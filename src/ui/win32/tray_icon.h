@@ -13,6 +13,9 @@ inline constexpr UINT kTrayHideTimer = 103;
 // The main window's icon in the notification area, shown while the window hides there.
 class TrayIcon {
  public:
+  // The shell's call, or a stand-in for tests.
+  using NotifyFunction = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAA);
+
   TrayIcon();
 
   // The record every later call uses; nothing is shown yet.
@@ -21,6 +24,9 @@ class TrayIcon {
   // Safe whether or not the icon is shown.
   void Remove();
   bool IsShown() const { return shown_; }
+  // A restarted taskbar has forgotten its icons: adds ours again when it was shown.
+  void AddAgain();
+  void UseNotifyFunction(NotifyFunction notify) { notify_ = notify; }
 
   // The tray menu at the pointer; its command goes to the window.
   void ShowMenu();
@@ -30,6 +36,7 @@ class TrayIcon {
  private:
   NOTIFYICONDATAA data_{};
   bool shown_ = false;
+  NotifyFunction notify_ = &Shell_NotifyIconA;
 };
 
 }  // namespace vm

@@ -21,6 +21,7 @@ class RecordingHooks : public MainDialogHooks {
     always_on_top_after_load = Settings.AlwaysOnTop;
   }
   int LearnedCount() override { return 17; }
+  void SaveLearned() override { calls.push_back("save learned"); }
   void OnTimer(CBaseTemplateDlg&, unsigned id) override { timers.push_back(id); }
   void ToggleAutoPlay(CBaseTemplateDlg&) override { calls.push_back("autoplay"); }
   void OnShowHint(CBaseTemplateDlg&) override { calls.push_back("show hint"); }
