@@ -5,14 +5,15 @@
 namespace vm {
 
 const char* const kReadUsage =
-    "usage: verimind-read [--learned FILE] [--core FILE] [--playmodes N] [--json] SHOT.png "
-    "[SHOT.png ...]\n";
+    "usage: verimind-read [--learned FILE] [--core FILE] [--pictures DIR] [--playmodes N] [--json] "
+    "SHOT.png [SHOT.png ...]\n";
 
 bool ParseReadOptions(const std::vector<std::string>& args, ReadOptions& options,
                       std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takes_value = arg == "--learned" || arg == "--core" || arg == "--playmodes";
+    const bool takes_value =
+        arg == "--learned" || arg == "--core" || arg == "--pictures" || arg == "--playmodes";
     if (takes_value && i + 1 >= args.size()) {
       error = arg + " needs a value";
       return false;
@@ -21,6 +22,8 @@ bool ParseReadOptions(const std::vector<std::string>& args, ReadOptions& options
       options.learned_file = args[++i];
     } else if (arg == "--core") {
       options.core_file = args[++i];
+    } else if (arg == "--pictures") {
+      options.pictures_folder = args[++i];
     } else if (arg == "--playmodes") {
       const std::string& value = args[++i];
       const auto [end, ec] =

@@ -7,6 +7,7 @@
 #include "game/game_screen.h"
 #include "game/question_store.h"
 #include "image/image_file.h"
+#include "image/templates.h"
 #include "image/window_capture.h"
 #include "settings/settings.h"
 
@@ -36,6 +37,7 @@ std::string ReadPicture(GameScreen& screen, bool& browser_adjusted) {
 
 int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
   Settings.playmodes = options.playmodes;
+  SetTemplateOverrideFolder(options.pictures_folder);
   BuildInitialScreenState();
   int status = 0;
   GameScreen screen;  // saves what was learned when it goes, as the program does at exit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "cli/read_options.h"
 #include "cli/read_run.h"
 #include "game/question_store.h"
+#include "image/image_file.h"
 #include "image/templates.h"
 
 namespace vm {
@@ -25,6 +27,7 @@ TEST(ReadOptions, UsageErrorsAreExplained) {
        ""},
       {{}, "no screenshot given"},
       {{"--learned"}, "--learned needs a value"},
+      {{"a.png", "--pictures"}, "--pictures needs a value"},
       {{"--playmodes", "x1", "a.png"}, "--playmodes needs a whole number, not 'x1'"},
       {{"--fast", "a.png"}, "unknown option --fast"},
   };
@@ -136,6 +139,55 @@ TEST_F(ReaderRun, PlainTextSaysWhatWasFound) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("mode 1"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("mode 3"), std::string::npos) << lines[1];
+}
+
+// Nothing learned before is dropped when a run adds a line, however long the file.
+TEST_F(ReaderRun, ALongLearnedFileKeepsEveryLine) {
+  const std::string learned = (folder_ / "questions.txt").string();
+  std::string before;
+  for (int i = 0; i < 3500; ++i) before += "9:9:" + std::to_string(i) + ":1:1:1:1:1:1:1;1\r\n";
+  std::ofstream(learned, std::ios::binary) << before;
+  std::vector<std::string> lines;
+  std::string errors;
+  ASSERT_EQ(Run({"--learned", learned, Board("question_hidden.png"), Board("question_shown.png"),
+                 Board("question_marked.png")},
+                lines, errors),
+            0);
+  std::ifstream in(learned, std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(after.compare(0, before.size(), before), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3501);
+}
+
+// The user's own pictures take the built-in ones' place: start-screen locators that no longer
+// look like the board's are not found; a damaged file leaves the built-in picture in use.
+TEST_F(ReaderRun, PicturesFolderReplacesTemplates) {
+  const fs::path pictures = folder_ / "pictures";
+  fs::create_directories(pictures);
+  ImageBuffer blank(19, 19);
+  for (int32_t y = 0; y < 19; ++y) {
+    for (int32_t x = 0; x < 19; ++x) blank.SetPixel(x, y, MakeColour(255, 0, 255));
+  }
+  std::vector<std::string> lines;
+  std::string errors;
+  ASSERT_EQ(Run({"--json", Board("start_play.png")}, lines, errors), 0);
+  ASSERT_NE(lines.at(0).find("\"mode\": 3"), std::string::npos) << lines[0];
+
+  // Either ribbon tip locates the start screen.
+  ASSERT_TRUE(SaveBmpFile(blank, (pictures / "180.bmp").string()));
+  ASSERT_TRUE(SaveBmpFile(blank, (pictures / "181.bmp").string()));
+  lines.clear();
+  ASSERT_EQ(
+      Run({"--json", "--pictures", pictures.string(), Board("start_play.png")}, lines, errors), 0);
+  EXPECT_EQ(lines.at(0).find("\"mode\": 3"), std::string::npos) << lines[0];
+
+  // A damaged file is no picture: the built-in one stays.
+  std::ofstream(pictures / "180.bmp", std::ios::binary) << "BM junk";
+  fs::remove(pictures / "181.bmp");
+  lines.clear();
+  ASSERT_EQ(
+      Run({"--json", "--pictures", pictures.string(), Board("start_play.png")}, lines, errors), 0);
+  EXPECT_NE(lines.at(0).find("\"mode\": 3"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
+#include "image/templates.h"
 #include "platform/random.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/win32/win32_platform.h"
+#include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
 
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
   vm::SetPlatform(platform.get());
   vm::BuildInitialScreenState();
   vm::SeedRandomFromClock();
+  vm::SetTemplateOverrideFolder(vm::PicturesFolder());
   const std::string folder = options.folder.empty() ? vm::GetProgramFolder() : options.folder;
   int status = 0;
   {

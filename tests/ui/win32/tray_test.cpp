@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialog_harness.h"
 #include "recording_hooks.h"
@@ -103,6 +104,49 @@ TEST_F(TrayTest, RightClickShowsTheTrayMenu) {
   EXPECT_EQ(items,
             (std::vector<std::string>{"Restore:32789", ":0", "Options:32791", ":0", "Exit:57665"}));
   EXPECT_FALSE(Visible());
+}
+
+// Stands in for the shell: records the calls and refuses to add while told to.
+struct FakeShell {
+  static inline std::vector<DWORD> calls;
+  static inline bool refuse_add = false;
+  static BOOL WINAPI Notify(DWORD message, PNOTIFYICONDATAA) {
+    calls.push_back(message);
+    return message == NIM_ADD && refuse_add ? FALSE : TRUE;
+  }
+};
+
+TEST_F(TrayTest, AWindowIsNeverHiddenWithoutAnIcon) {
+  FakeShell::calls.clear();
+  FakeShell::refuse_add = true;
+  dialog_->Tray().UseNotifyFunction(&FakeShell::Notify);
+  Minimize();
+  EXPECT_TRUE(PumpUntil([&] { return !FakeShell::calls.empty(); }, 2000));
+  PumpFor(100);
+  EXPECT_TRUE(Visible());
+  EXPECT_FALSE(dialog_->Tray().IsShown());
+}
+
+TEST_F(TrayTest, ARestartedTaskbarGetsTheIconBack) {
+  const UINT taskbar_created = RegisterWindowMessageA("TaskbarCreated");
+  FakeShell::calls.clear();
+  FakeShell::refuse_add = false;
+  dialog_->Tray().UseNotifyFunction(&FakeShell::Notify);
+  SendMessageA(hwnd(), taskbar_created, 0, 0);
+  EXPECT_TRUE(FakeShell::calls.empty()) << "no icon to bring back while the window shows";
+  HideInTray();
+  SendMessageA(hwnd(), taskbar_created, 0, 0);
+  EXPECT_EQ(FakeShell::calls, (std::vector<DWORD>{NIM_ADD, NIM_ADD}));
+  EXPECT_TRUE(dialog_->Tray().IsShown());
+}
+
+// A log-off or shutdown may end the program without a close.
+TEST_F(TrayTest, SessionEndSavesWhatWasLearned) {
+  hooks_.calls.clear();
+  EXPECT_EQ(SendMessageA(hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  SendMessageA(hwnd(), WM_ENDSESSION, FALSE, 0);
+  SendMessageA(hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"save learned", "save learned"}));
 }
 
 TEST_F(TrayTest, ClosingRemovesTheIcon) {
