@@ -1,6 +1,7 @@
 // Lookup in a 100 000-line question list: the indexed Find against the plain walk that
 // re-parses every line, for questions that are in the list and for new ones.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game/question_list.h"
+#include "game/question_store.h"
 #include "tests/support/question_walk.h"
 
 namespace {
@@ -119,11 +121,53 @@ void BM_LoadIndexed(benchmark::State& state) {
   }
 }
 
+// The learned file as the program meets it: 100 000 lines read from the disk at start-up, and
+// the save that follows every learned question (read the file again, merge, write, replace).
+struct LearnedFile {
+  std::string folder;
+  std::string path;
+  LearnedFile() {
+    char pattern[] = "/tmp/verimind-bench-XXXXXX";
+    folder = mkdtemp(pattern);
+    path = folder + "/questions.txt";
+    std::string text;
+    for (const std::string& line : TheStore().lines) text += line + "\r\n";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+  ~LearnedFile() {
+    std::remove(path.c_str());
+    std::remove((path + ".lock").c_str());
+    rmdir(folder.c_str());
+  }
+};
+
+void BM_LoadLearnedFile(benchmark::State& state) {
+  LearnedFile file;
+  for (auto _ : state) {
+    vm::QuestionStore store;
+    store.LoadLearnedQuestions(file.path);
+    benchmark::DoNotOptimize(store.GetLearnedCount());
+  }
+}
+
+void BM_LearnAndSave(benchmark::State& state) {
+  LearnedFile file;
+  vm::QuestionStore store;
+  store.LoadLearnedQuestions(file.path);
+  int next = 0;
+  for (auto _ : state) store.Learn("4:3:" + std::to_string(next++) + ":7:7;1");
+  state.counters["lines"] = store.GetLearnedCount();
+}
+
 BENCHMARK(BM_FindIndexed_Hit);
 BENCHMARK(BM_FindIndexed_Miss);
 BENCHMARK(BM_FindPlainWalk_Hit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPlainWalk_Miss)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLearnedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LearnAndSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

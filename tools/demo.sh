@@ -1,41 +1,55 @@
 #!/usr/bin/env bash
-# The main job: verimind.exe beside the practice board, under Wine on the current display. It
-# finds the board, plays three games with AutoPlay, learns their questions and closes.
+# The main job: verimind.exe beside the practice board under Wine. It finds the board, plays
+# three games with AutoPlay and learns every question; then the board asks the same questions
+# again and the assistant answers them from what it learned. Runs on the current display, or
+# on a virtual one of its own when there is none; ends everything it started.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tests/e2e/e2e_lib.sh"
 win="$root/build/windows"
 host="$win/practice/host/win32/verimind-practice.exe"
 app="$win/src/app/win32/verimind.exe"
 nudge="$win/tests/e2e/verimind-nudge.exe"
 out="$root/build/demo"
-run() { "$root/tools/wine-run" "$@"; }
-winpath() { echo "Z:${1//\//\\}"; }
+seed=7
+games=3
+
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then e2e_start_display 2200x1300; fi
+export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix} WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/system.reg" ] || { mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1; }
 
 rm -rf "$out" && mkdir -p "$out/app"
 cp "$app" "$root/resources/questionsCore.txt" "$root/docs/instructions.html" "$out/app/"
 printf '[SPEED]\r\nPlaySpeed:=1\r\n' >"$out/app/Corvane.ini"
+nudge() { wine "$nudge" "$@" >/dev/null 2>&1; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
-run "$host" --seed 7 --log "$(winpath "$out/board.log")" --pos 0,0 >/dev/null 2>&1 &
-board=$!
-sleep 3
-(cd "$out/app" && exec "$root/tools/wine-run" ./verimind.exe) >/dev/null 2>&1 &
-assistant=$!
-trap 'kill $board $assistant 2>/dev/null' EXIT
-echo "Verimind is watching the practice board; pressing AutoPlay once the game is found."
-for _ in $(seq 20); do
-  sleep 3
-  grep -q ' button ' "$out/board.log" 2>/dev/null && break
-  run "$nudge" autoplay >/dev/null 2>&1
-done
-games=0
-for _ in $(seq 150); do
-  games=$(grep -c ' finished ' "$out/board.log" 2>/dev/null || true)
-  [ "${games:-0}" -ge 3 ] && break
-  sleep 4
-done
-import -window root "$out/screen.png" 2>/dev/null && echo "Screenshot: $out/screen.png"
-run "$nudge" close >/dev/null 2>&1
-wait "$assistant" 2>/dev/null
-echo "Games played: $games; answers: $(grep -c ' answer ' "$out/board.log"), right: $(grep -c 'result=right' "$out/board.log")"
-echo "Learned questions ($out/app/questions.txt): $(grep -c ';' "$out/app/questions.txt" 2>/dev/null || echo 0)"
-[ "${games:-0}" -ge 3 ]
+# One round: the board with the demo's seed, the assistant beside it, AutoPlay until the games
+# are over, then both closed. The learned file stays for the next round.
+round() {  # NAME LOG
+  echo "$1 round: the board asks ${games} games of questions; Verimind plays with AutoPlay."
+  e2e_start_board "$host" "$2" --seed "$seed" --pos 0,0
+  e2e_start "$out/app" ./verimind.exe
+  local assistant=$e2e_last
+  nudge wait-assistant 120 || e2e_fail "Verimind's window never showed"
+  e2e_wait 120 nudge autoplay || e2e_fail "Verimind never found the game"
+  e2e_wait 1200 e2e_at_least "$games" ' finished ' "$2" || e2e_fail "the games did not finish"
+  import -window root "$out/$1.png" 2>/dev/null && echo "Screenshot: $out/$1.png"
+  nudge close
+  e2e_wait 60 gone "$assistant" || e2e_fail "Verimind did not close"
+  wait "$assistant" 2>/dev/null
+  e2e_stop "$board_pid"
+}
+summary() {  # LOG
+  echo "$(e2e_count ' answer ' "$1") answers, $(e2e_count 'result=right' "$1") right"
+}
+
+round learning "$out/learning.log"
+learned=$(e2e_count ';' "$out/app/questions.txt")
+round replay "$out/replay.log"
+echo
+echo "Learning round: $(summary "$out/learning.log"). Replay: $(summary "$out/replay.log")."
+echo "Learned questions: $learned, kept in $out/app/questions.txt"

@@ -27,15 +27,30 @@ install_missing() {
 }
 
 # A virtual display for Wine and the windows under test, unless one is already there; wide
-# enough that the assistant's dialog never covers the practice board.
+# enough that the assistant's dialog never covers the practice board. Ended with the script.
+xvfb_pid=""
 ensure_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
-  export DISPLAY=:99
-  if ! xdpyinfo >/dev/null 2>&1; then
-    Xvfb :99 -screen 0 2200x1300x24 -nolisten tcp >/dev/null 2>&1 &
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local fifo number=""
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 2200x1300x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r -t 60 number <"$fifo"
+  rm -f "$fifo"
+  [ -n "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$number"
+}
+
+finish() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
   fi
 }
+trap finish EXIT
+trap 'exit 130' INT TERM
 
 ensure_wine_prefix() {
   export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix} WINEDEBUG=-all
@@ -44,7 +59,7 @@ ensure_wine_prefix() {
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
   fi
-  wineserver -p >/dev/null 2>&1 || true  # keep it warm between test programs
+  wineserver -p >/dev/null 2>&1 || true  # kept warm between test programs, ended at exit
 }
 
 build() {
@@ -72,11 +87,9 @@ case "${1:-}" in
     ;;
   demo)
     install_missing
-    ensure_display
-    ensure_wine_prefix
     build linux
     build windows
-    exec "$root/tools/demo.sh"
+    bash "$root/tools/demo.sh"
     ;;
   bench)
     install_missing

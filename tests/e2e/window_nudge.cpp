@@ -1,7 +1,12 @@
-// Moves, resizes or covers the practice board's window, as a user would mid-game, or presses
-// the assistant's AutoPlay button and closes it:
-//   verimind-nudge move X Y | size W H | cover MS | autoplay | close | hint
-// "hint" waits up to five seconds for the red marker arrow on the assistant's hint display.
+// Moves, resizes or covers the practice board's window, as a user would mid-game, drives the
+// assistant's dialog, or holds a file locked as another program might:
+//   verimind-nudge move X Y | size W H | cover MS
+//   verimind-nudge wait-assistant S | autoplay | close | hint S
+//   verimind-nudge hold FILE MARKER
+// "autoplay" makes sure AutoPlay runs (exit 1 while the assistant refuses it), "close" closes
+// every copy of the assistant, "wait-assistant" and "hint" wait up to S seconds for the dialog
+// and for the red marker arrow on its hint display. "hold" opens FILE without sharing, creates
+// MARKER once it holds it and keeps it until ended.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,21 +47,64 @@ void Cover(HWND board, DWORD ms) {
   ::DestroyWindow(cover);
 }
 
+constexpr const char* kAssistantTitle = "Verimind 1.0 - Pogo version";
+constexpr int kAutoPlayButton = 1003;
+constexpr int kPlayHintButton = 1005;
+constexpr int kHintDisplay = 1009;
+
 HWND FindAssistant() {
-  return ::FindWindowA(nullptr, "Verimind 1.0 - Pogo version");
+  HWND assistant = ::FindWindowA(nullptr, kAssistantTitle);
+  return assistant != nullptr && ::IsWindowVisible(assistant) ? assistant : nullptr;
 }
 
-// Presses AutoPlay (control 1003) or closes the assistant; false when it is not there.
-bool TellAssistant(const char* command) {
-  HWND assistant = FindAssistant();
-  if (assistant == nullptr) return false;
-  if (std::strcmp(command, "autoplay") == 0) {
-    ::PostMessageA(assistant, WM_COMMAND, MAKEWPARAM(1003, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(::GetDlgItem(assistant, 1003)));
-  } else {
-    ::PostMessageA(assistant, WM_CLOSE, 0, 0);
+// Waits for a condition, pumping nothing: the windows asked about belong to other programs.
+template <typename Condition>
+bool WaitFor(int seconds, Condition done) {
+  const DWORD start = ::GetTickCount();
+  while (!done()) {
+    if (::GetTickCount() - start >= static_cast<DWORD>(seconds) * 1000) return false;
+    ::Sleep(100);
   }
   return true;
+}
+
+// Play Hint is disabled exactly while AutoPlay runs, so a second press never stops it.
+int EnsureAutoPlay() {
+  HWND assistant = FindAssistant();
+  if (assistant == nullptr) return 2;
+  HWND play_hint = ::GetDlgItem(assistant, kPlayHintButton);
+  if (!::IsWindowEnabled(play_hint)) return 0;
+  ::SendMessageA(assistant, WM_COMMAND, MAKEWPARAM(kAutoPlayButton, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(assistant, kAutoPlayButton)));
+  return ::IsWindowEnabled(play_hint) ? 1 : 0;
+}
+
+int CloseAssistants() {
+  int closed = 0;
+  ::EnumWindows(
+      [](HWND window, LPARAM count) -> BOOL {
+        char title[64] = {};
+        ::GetWindowTextA(window, title, sizeof title);
+        if (std::strcmp(title, kAssistantTitle) == 0) {
+          ::PostMessageA(window, WM_CLOSE, 0, 0);
+          ++*reinterpret_cast<int*>(count);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&closed));
+  return closed > 0 ? 0 : 2;
+}
+
+int HoldFile(const char* path, const char* marker) {
+  HANDLE file =
+      ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  HANDLE note = ::CreateFileA(marker, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (note != INVALID_HANDLE_VALUE) ::CloseHandle(note);
+  ::Sleep(INFINITE);
+  ::CloseHandle(file);
+  return 0;
 }
 
 // Red pixels of the marker arrow in the hint display (control 1009), read off the screen.
@@ -83,17 +131,14 @@ int MarkerPixels(HWND display) {
   return red;
 }
 
-int WaitForHintMarker() {
+int WaitForHintMarker(int seconds) {
   HWND assistant = FindAssistant();
-  HWND display = assistant != nullptr ? ::GetDlgItem(assistant, 1009) : nullptr;
+  HWND display = assistant != nullptr ? ::GetDlgItem(assistant, kHintDisplay) : nullptr;
   if (display == nullptr) return 2;
-  for (int i = 0; i < 50; ++i) {
-    const int red = MarkerPixels(display);
-    if (red >= 20) {
-      std::printf("hint marker: %d red pixels\n", red);
-      return 0;
-    }
-    ::Sleep(100);
+  int red = 0;
+  if (WaitFor(seconds, [&] { return (red = MarkerPixels(display)) >= 20; })) {
+    std::printf("hint marker: %d red pixels\n", red);
+    return 0;
   }
   std::printf("hint marker: none\n");
   return 1;
@@ -102,10 +147,16 @@ int WaitForHintMarker() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "autoplay") == 0 || std::strcmp(argv[1], "close") == 0)) {
-    return TellAssistant(argv[1]) ? 0 : 2;
+  const auto is = [&](const char* command, int args) {
+    return argc == args + 2 && std::strcmp(argv[1], command) == 0;
+  };
+  if (is("autoplay", 0)) return EnsureAutoPlay();
+  if (is("close", 0)) return CloseAssistants();
+  if (is("hint", 1)) return WaitForHintMarker(std::atoi(argv[2]));
+  if (is("wait-assistant", 1)) {
+    return WaitFor(std::atoi(argv[2]), [] { return FindAssistant() != nullptr; }) ? 0 : 1;
   }
-  if (argc == 2 && std::strcmp(argv[1], "hint") == 0) return WaitForHintMarker();
+  if (is("hold", 2)) return HoldFile(argv[2], argv[3]);
   HWND board = FindBoard();
   if (board == nullptr || argc < 3) {
     std::fprintf(stderr,
