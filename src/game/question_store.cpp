@@ -124,8 +124,8 @@ void QuestionStore::Learn(std::string_view line) {
 
 std::string QuestionStore::LearnedFileProblem() const {
   const std::string name = FileNameOf(learned_path_);
-  if (learned_state_ == LearnedFileState::kUnreadable) return name + " could not be read";
-  if (last_save_failed_ && !learned_path_.empty()) return name + " could not be saved";
+  if (learned_state_ == LearnedFileState::kUnreadable) return name + " unreadable";
+  if (last_save_failed_ && !learned_path_.empty()) return name + " not saved";
   return {};
 }
 

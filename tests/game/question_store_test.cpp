@@ -182,7 +182,7 @@ TEST_F(QuestionStoreTest, SaveWaitsForAnotherCopysLock) {
     store.Learn(Numbered(1));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(store.LearnedSinceSave(), 1);
-    EXPECT_EQ(store.LearnedFileProblem(), "questions.txt could not be saved");
+    EXPECT_EQ(store.LearnedFileProblem(), "questions.txt not saved");
   }
   EXPECT_TRUE(store.SavePending());
   EXPECT_EQ(ReadBytes(path), Numbered(1) + "\r\n");
@@ -227,7 +227,7 @@ TEST_F(QuestionStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
     QuestionStore store;
     EXPECT_FALSE(store.LoadLearnedQuestions(path));
     EXPECT_EQ(store.LearnedState(), LearnedFileState::kUnreadable);
-    EXPECT_EQ(store.LearnedFileProblem(), "questions.txt could not be read");
+    EXPECT_EQ(store.LearnedFileProblem(), "questions.txt unreadable");
     store.Learn(Numbered(1));
     store.Learn(Numbered(2));
     EXPECT_FALSE(store.SavePending());
