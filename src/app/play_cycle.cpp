@@ -17,7 +17,6 @@ constexpr uint32_t kMonitorMs = 500;
 constexpr uint32_t kFirstAutoPlayMs = 500;
 constexpr uint32_t kRetryMs = 20;
 constexpr uint32_t kClockMs = 1000;
-constexpr uint32_t kClockDelayMs = 60000;
 constexpr uint32_t kRefocusMs = 500;
 constexpr uint32_t kRefocusGraceMs = 3000;
 constexpr uint32_t kSinglePlayMs = 3000;
@@ -26,6 +25,14 @@ constexpr double kHoldSlackPixels = 15.0;
 constexpr int32_t kPointerLift = 25;
 // Learned lines that could not be saved are tried again about every five seconds.
 constexpr int kSaveRetryTicks = 10;
+constexpr uint32_t kHourMs = 3'600'000;
+// Hours of the limited play times, by Settings.PlayTime; kNoPlayLimit lifts the limit.
+constexpr uint32_t kPlayTimeHours[] = {1, 2, 4, 8, 16, 24};
+constexpr int kNoPlayLimit = 6;
+
+bool PlayTimeLimited(int play_time) {
+  return play_time >= 0 && play_time < kNoPlayLimit;
+}
 
 uint32_t Now() {
   return ActivePlatform().TickCount();
@@ -47,10 +54,11 @@ bool BugReportWindowOpen() {
 }
 
 std::string ElapsedText(int64_t seconds) {
-  const int64_t day = ((seconds % 86400) + 86400) % 86400;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(day / 3600),
-                static_cast<int>(day / 60 % 60), static_cast<int>(day % 60));
+  // A clock set back shows no time rather than a negative one.
+  const int64_t s = seconds < 0 ? 0 : seconds;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(s / 3600),
+                static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
   return text;
 }
 
@@ -60,9 +68,21 @@ PlayCycle::PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, P
 
 void PlayCycle::Start() {
   view_.SetPaneText(2, "Games: 0", true);
-  view_.SetPaneText(4, "Learned: " + std::to_string(screen_.GetLearnedCount()), true);
+  ShowLearnedCount(true);
   timers_.Arm(IDT_MONITOR, kMonitorMs);
-  timers_.Arm(IDT_CLOCK_DELAY, kClockDelayMs);
+}
+
+std::string PlayCycle::Read() {
+  std::string state = screen_.ReadScreen();
+  ShowLearnedCount(false);
+  return state;
+}
+
+void PlayCycle::ShowLearnedCount(bool always) {
+  const int count = screen_.GetLearnedCount();
+  if (!always && count == shown_learned_) return;
+  shown_learned_ = count;
+  view_.SetPaneText(4, "Learned: " + std::to_string(count), true);
 }
 
 // A learned file that cannot be written matters more than what the game shows.
@@ -92,9 +112,6 @@ void PlayCycle::OnTimer(int id) {
       break;
     case IDT_ELAPSED_CLOCK:
       OnElapsedClock();
-      break;
-    case IDT_CLOCK_DELAY:
-      OnClockDelay();
       break;
     case IDT_REFOCUS:
       OnRefocus();
@@ -130,7 +147,7 @@ void PlayCycle::OnMonitorTimer() {
 
 void PlayCycle::MonitorTick() {
   if (!AutoPlayOn) {
-    const std::string state = screen_.ReadScreen();
+    const std::string state = Read();
     UpdateCounters(state);
     view_.SetScreenState(state);
     if (Settings.AlwaysHint) view_.SetTargets(engine_.ChooseTargets(state));
@@ -149,15 +166,17 @@ void PlayCycle::ToggleAutoPlay() {
   if (!AutoPlayOn) SinglePlay = false;
   if (AutoPlayOn) {
     timers_.Arm(IDT_AUTOPLAY, kFirstAutoPlayMs);
+    play_started_ = Now();
     ArmPlayTimeLimit();
     AutoPlayStart = clock_.NowSeconds();
+    OnElapsedClock();
     timers_.Arm(IDT_ELAPSED_CLOCK, kClockMs);
   } else {
     timers_.Stop(IDT_AUTOPLAY);
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
     timers_.Stop(IDT_ELAPSED_CLOCK);
   }
-  if (Settings.PlayTime < 6) Settings.AlwaysPlayAgain = true;
+  if (Settings.PlayTime < kNoPlayLimit) Settings.AlwaysPlayAgain = true;
   if (AutoPlayOn && !screen_.IsGameForeground()) screen_.ActivateGameWindow();
   if (AutoPlayOn) {
     timers_.Arm(IDT_REFOCUS, kRefocusMs);
@@ -174,7 +193,8 @@ void PlayCycle::OnAutoPlayTimer() {
     HoldStart = Now();
   }
   if (StepReady) PlayStep();
-  if (!screen_.HasGameWindow()) ToggleAutoPlay();
+  // Only ever switches off: AutoPlay may have stopped during the step.
+  if (AutoPlayOn && !screen_.HasGameWindow()) ToggleAutoPlay();
   CheckHoldToStop();
   if (AutoPlayOn) ArmAutoPlayTick();
 }
@@ -199,7 +219,7 @@ void PlayCycle::CheckHoldToStop() {
 }
 
 void PlayCycle::PlayStep() {
-  const std::string state = screen_.ReadScreen();
+  const std::string state = Read();
   UpdateCounters(state);
   view_.SetScreenState(state);
   if (!Settings.AlwaysPlayAgain && state.size() > 12 && state[12] == 'X') {
@@ -221,7 +241,7 @@ void PlayCycle::PlayStep() {
 void PlayCycle::OnStepRetry() {
   if (DecisionBusy) return;
   timers_.Stop(IDT_STEP_RETRY);
-  screen_.ReadScreen();
+  Read();
   if (AnswerPointValid()) {
     if (AutoPlayOn) screen_.ClickTargets({kAnswerTarget});
     if (SinglePlay) ToggleAutoPlay();
@@ -232,7 +252,7 @@ void PlayCycle::OnStepRetry() {
 
 void PlayCycle::OnShowHint() {
   if (!screen_.IsGameLocated() || AutoPlayOn || !StepReady) return;
-  const std::string state = screen_.ReadScreen();
+  const std::string state = Read();
   view_.SetScreenState(state);
   UpdateCounters(state);
   const std::vector<int> targets = engine_.ChooseTargets(state);
@@ -246,7 +266,7 @@ void PlayCycle::OnShowHint() {
 void PlayCycle::OnHintRetry() {
   if (DecisionBusy) return;
   timers_.Stop(IDT_HINT_RETRY);
-  const std::string state = screen_.ReadScreen();
+  const std::string state = Read();
   if (AnswerPointValid()) {
     view_.SetScreenState(state);
     view_.SetTargets({kAnswerTarget});
@@ -258,6 +278,8 @@ void PlayCycle::OnPlayHint() {
   SinglePlayStart = Now();
   SinglePlay = true;
   ToggleAutoPlay();
+  // The fresh search for the game failed: no single play is under way.
+  if (!AutoPlayOn) SinglePlay = false;
 }
 
 void PlayCycle::UpdateCounters(const std::string& state) {
@@ -266,7 +288,7 @@ void PlayCycle::UpdateCounters(const std::string& state) {
       GameInProgress = false;
       ++GamesCount;
       view_.SetPaneText(2, "Games: " + std::to_string(GamesCount), true);
-      view_.SetPaneText(4, "Learned: " + std::to_string(screen_.GetLearnedCount()), true);
+      ShowLearnedCount(true);
     }
   } else if (screen_.IsGameForeground()) {
     GameInProgress = true;
@@ -274,10 +296,26 @@ void PlayCycle::UpdateCounters(const std::string& state) {
 }
 
 void PlayCycle::ArmPlayTimeLimit() {
-  static constexpr uint32_t kHours[] = {1, 2, 4, 8, 16, 24};
-  if (Settings.PlayTime >= 0 && Settings.PlayTime < 6) {
-    timers_.Arm(IDT_PLAY_TIME_LIMIT, kHours[Settings.PlayTime] * 3600000u);
-  } else if (Settings.PlayTime == 6) {
+  if (PlayTimeLimited(Settings.PlayTime)) {
+    timers_.Arm(IDT_PLAY_TIME_LIMIT, kPlayTimeHours[Settings.PlayTime] * kHourMs);
+  } else if (Settings.PlayTime == kNoPlayLimit) {
+    timers_.Stop(IDT_PLAY_TIME_LIMIT);
+  }
+}
+
+void PlayCycle::SettingsReloaded() {
+  if (!AutoPlayOn) return;
+  // The reload forces play-again on under a limit; the running AutoPlay's limit is still
+  // counted from its switch-on, so one that has run out stays run out.
+  if (PlayTimeLimited(Settings.PlayTime)) {
+    const uint32_t limit = kPlayTimeHours[Settings.PlayTime] * kHourMs;
+    const uint32_t played = Now() - play_started_;
+    if (played >= limit) {
+      OnPlayTimeLimit();
+    } else {
+      timers_.Arm(IDT_PLAY_TIME_LIMIT, limit - played);
+    }
+  } else if (Settings.PlayTime == kNoPlayLimit) {
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
   }
 }
@@ -287,18 +325,16 @@ void PlayCycle::OnPlayTimeLimit() {
   Settings.AlwaysPlayAgain = false;
 }
 
-void PlayCycle::OnClockDelay() {
-  timers_.Stop(IDT_CLOCK_DELAY);
-  ClockEnabled = true;
-}
-
 void PlayCycle::OnElapsedClock() {
-  if (ClockEnabled) view_.SetPaneText(1, ElapsedText(clock_.NowSeconds() - AutoPlayStart), true);
+  view_.SetPaneText(1, ElapsedText(clock_.NowSeconds() - AutoPlayStart), true);
 }
 
 void PlayCycle::OnRefocus() {
   timers_.Stop(IDT_REFOCUS);
-  if (!screen_.IsGameForeground() && !IsPrimaryButtonDown()) {
+  if (view_.OwnWindowActive()) {
+    // The user works in one of our windows; once it closes the game gets its grace again.
+    RefocusPending = false;
+  } else if (!screen_.IsGameForeground() && !IsPrimaryButtonDown()) {
     if (!RefocusPending) {
       RefocusPending = true;
       timers_.Arm(IDT_REFOCUS, kRefocusGraceMs);

@@ -31,10 +31,11 @@ class PlayCycle {
   void MonitorTick();
   void UpdateCounters(const std::string& state);
   void ArmPlayTimeLimit();
+  // The settings were loaded again (options dialog OK).
+  void SettingsReloaded();
 
   // Cycle state, public for the dialog and for tests.
   bool StepReady = true;
-  bool ClockEnabled = false;
   bool GameInProgress = true;
   bool RefocusPending = false;
   int GamesCount = 0;
@@ -50,11 +51,13 @@ class PlayCycle {
   void OnStepRetry();
   void OnHintRetry();
   void OnPlayTimeLimit();
-  void OnClockDelay();
   void OnElapsedClock();
   void OnRefocus();
   void SetStatus(const std::string& text);
   void ArmAutoPlayTick();
+  // A read of the game; a question learned by it shows in the Learned pane at once.
+  std::string Read();
+  void ShowLearnedCount(bool always);
 
   GameScreen& screen_;
   Engine& engine_;
@@ -63,11 +66,13 @@ class PlayCycle {
   WallClock& clock_;
   bool hold_clock_started_ = false;
   int save_retry_ticks_ = 0;
+  int shown_learned_ = -1;
+  uint32_t play_started_ = 0;  // tick of the latest switch-on
 };
 
 // Whether the support component's bug-report window is open.
 bool BugReportWindowOpen();
-// A span of seconds as a time of day, "%H:%M:%S", hours modulo 24.
+// A span of seconds as "%H:%M:%S", the hours going on past 24.
 std::string ElapsedText(int64_t seconds);
 
 }  // namespace vm

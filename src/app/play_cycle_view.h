@@ -23,6 +23,9 @@ class PlayCycleView {
   virtual bool IsAutoPlayButton(WindowHandle window) = 0;
   // Hides the dialog into the notification area.
   virtual void HideToTray() = 0;
+  // Whether a window of this program other than the main dialog (options, About, bug report)
+  // is the active one: the user is typing there, so the game must not take the focus.
+  virtual bool OwnWindowActive() = 0;
 };
 
 // The local date-time in whole seconds; only differences and time-of-day formatting matter.

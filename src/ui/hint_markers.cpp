@@ -69,7 +69,7 @@ Point HintMarkers::Paint(bool always_hint) {
   Point& marker = markers_[0];
   if (marker.x > -1 && marker.y > -1) {
     if (!(marker_unchanged_ && always_hint)) drawn = marker;
-    if (paint_count_ > kMarkerPaints || !always_hint) marker = kNoMarker;
+    if (always_hint && paint_count_ > kMarkerPaints) marker = kNoMarker;
   }
   ++paint_count_;
   marker_unchanged_ = !marker_unchanged_;

@@ -43,15 +43,18 @@ Thumbnail AnswerThumbnail(const Rect& answer_area);
 Point AnswerMarker(Point answer_point, const Rect& answer_area);
 
 // The hint display's arrow and its blinking: a fresh marker shows at the next paint; one that
-// keeps being given unchanged shows at every other paint while hints are always on; it goes
-// away after the seventh paint without a new target, or after one paint when hints are not
-// always on.
+// keeps being given unchanged shows at every other paint while hints are always on, and goes
+// away after the seventh paint without a new target. A hint asked for while hints are not
+// always on stays, unblinking, until the screen changes.
 class HintMarkers {
  public:
   HintMarkers();
 
   // Only the first target counts.
   void SetTargets(const std::vector<int>& targets, Point answer_point, const Rect& answer_area);
+
+  // The game shows another screen: the marker pointed at something of the one before.
+  void ScreenChanged() { markers_.fill(kNoMarker); }
 
   // One paint of a display that has a state: the point to draw the arrow at this time, or
   // kNoMarker.

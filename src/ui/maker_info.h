@@ -2,12 +2,17 @@
 
 namespace vm {
 
-// The maker's addresses as the About box and the menu show and open them.
-inline constexpr const char* kMakerSiteUrl = "https://www.verimind.example/";
-inline constexpr const char* kMakerSiteText = "www.verimind.example";
-inline constexpr const char* kContactSupportUrl =
-    "https://www.verimind.example/contact-support.php";
-inline constexpr const char* kSupportEmail = "support@verimind.example";
+// Every page the menu and the About box open, in one place. The project has no web address
+// yet: the maker's site, feature requests and contact all lead to the instructions page shipped
+// beside the program, whose "Contact" section says how to reach us.
+inline constexpr const char* kInstructionsPage = "instructions.html";  // beside the program
+inline constexpr const char* kMakerSitePage = kInstructionsPage;
+inline constexpr const char* kFeatureRequestPage = kInstructionsPage;
+inline constexpr const char* kContactPage = kInstructionsPage;
+
+// The two links of the About box as it shows them.
+inline constexpr const char* kMakerSiteText = "Instructions page";
+inline constexpr const char* kContactText = "Instructions: Contact";
 
 // The trivia game's page on the game site.
 inline constexpr const char* kTriviaGameUrl = "https://www.pogo.com/games/trivial-pursuit-online";

@@ -14,6 +14,10 @@ int RepairedPlaySpeed(int speed) {
   return speed < kMinPlaySpeed || speed > kMaxPlaySpeed ? kDefaultPlaySpeed : speed;
 }
 
+int ListPosition(int value, int count, int fallback) {
+  return value >= 0 && value < count ? value : fallback;
+}
+
 PlayAgainEffect PlayAgainClicked(bool was_ticked, bool ticked_now) {
   return {ticked_now, was_ticked && !ticked_now};
 }

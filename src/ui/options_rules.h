@@ -12,6 +12,11 @@ inline constexpr int kNeverStop = 6;
 
 // Entries of the game-mode list; the position is the stored playmodes.
 inline constexpr std::array<const char*, 2> kPlayModeTexts{"Single player", "Daily 9"};
+inline constexpr int kSinglePlayer = 0;
+
+// The list entry a stored value stands for: a value that is no position of a list of count
+// entries means what the program does with it, fallback.
+int ListPosition(int value, int count, int fallback);
 
 inline constexpr int kMinPlaySpeed = 1;
 inline constexpr int kMaxPlaySpeed = 10;

@@ -23,6 +23,7 @@ class RecordingView : public PlayCycleView {
   std::vector<std::vector<int>> targets;
   WindowHandle autoplay_button = 0;
   int hidden = 0;
+  bool own_window_active = false;
 
   bool SetPaneText(int pane, const std::string& text, bool) override {
     panes[pane] = text;
@@ -34,6 +35,7 @@ class RecordingView : public PlayCycleView {
   void SetTargets(const std::vector<int>& t) override { targets.push_back(t); }
   bool IsAutoPlayButton(WindowHandle window) override { return window == autoplay_button; }
   void HideToTray() override { ++hidden; }
+  bool OwnWindowActive() override { return own_window_active; }
 };
 
 class ManualClock : public WallClock {
@@ -223,20 +225,22 @@ TEST_F(PlayCycleTest, PlayTimeLimitThenStopAtTheNextEndOfGame) {
   EXPECT_FALSE(AutoPlayOn);
 }
 
-TEST_F(PlayCycleTest, ElapsedClockWaitsAMinuteAndWrapsAfterADay) {
+TEST_F(PlayCycleTest, ElapsedClockShowsFromTheFirstSecondAndCountsPastADay) {
   cycle_->Start();
   cycle_->ToggleAutoPlay();
-  clock_.now += 5;
-  cycle_->OnTimer(IDT_ELAPSED_CLOCK);
-  EXPECT_EQ(view_.pane_writes[1], 0);
-  cycle_->OnTimer(IDT_CLOCK_DELAY);
-  cycle_->OnTimer(IDT_ELAPSED_CLOCK);
-  EXPECT_EQ(view_.panes[1], "00:00:05");
+  EXPECT_EQ(view_.panes[1], "00:00:00");
+  clock_.now += 1;
+  timers_.Advance(1000);
+  EXPECT_EQ(view_.panes[1], "00:00:01");
   clock_.now += 24 * 3600 + 3600 + 62;
   cycle_->OnTimer(IDT_ELAPSED_CLOCK);
-  EXPECT_EQ(view_.panes[1], "01:01:07");
-  EXPECT_EQ(ElapsedText(0), "00:00:00");
-  EXPECT_EQ(ElapsedText(86399), "23:59:59");
+  EXPECT_EQ(view_.panes[1], "25:01:03");
+  struct Case {
+    int64_t seconds;
+    const char* text;
+  } cases[] = {{0, "00:00:00"},     {59, "00:00:59"},      {86399, "23:59:59"},
+               {86400, "24:00:00"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
+  for (const Case& c : cases) EXPECT_EQ(ElapsedText(c.seconds), c.text) << c.seconds;
 }
 
 TEST_F(PlayCycleTest, PlayHintEndsAfterOneActionOrThreeSeconds) {
@@ -346,6 +350,134 @@ TEST_F(PlayCycleTest, TheBugReportWindowPausesWatching) {
   EXPECT_EQ(cycle_->GamesCount, 0);
   EXPECT_EQ(view_.pane_writes[0], 0);
   EXPECT_TRUE(timers_.Armed(IDT_MONITOR));
+}
+
+TEST_F(PlayCycleTest, APlayHintThatCannotFindTheGameLeavesNoSinglePlayBehind) {
+  LocateNow();
+  Show(test::Filled(kW + 1, kH + 1, 0x909090));  // the screen changed: the fresh search fails
+  cycle_->OnPlayHint();
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(SinglePlay);
+  // The next AutoPlay press is a whole AutoPlay: the pointer is lifted and it goes on after
+  // its first click.
+  Show(question_);
+  LocateNow();
+  cycle_->ToggleAutoPlay();
+  ASSERT_TRUE(AutoPlayOn);
+  EXPECT_EQ(fake_.MouseEvents().size(), 1u);
+  timers_.Advance(500);
+  EXPECT_EQ(Presses(), 1u);
+  EXPECT_TRUE(AutoPlayOn);
+}
+
+TEST_F(PlayCycleTest, TheAutoPlayTickNeverSwitchesAutoPlayOn) {
+  cycle_->ToggleAutoPlay();
+  // While the first click waits for the choices, the user presses Stop and the browser is
+  // minimised long enough for a watching read to lose it; then it comes back.
+  fake_.PostEvent(
+      [this] {
+        cycle_->ToggleAutoPlay();
+        fake_.Window(browser_)->minimized = true;
+        screen_->ReadScreen();
+        fake_.Window(browser_)->minimized = false;
+      },
+      600);
+  timers_.Advance(500);
+  ASSERT_EQ(Presses(), 1u);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(view_.looks, (std::vector<bool>{true, false}));
+  timers_.Advance(3000);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(Presses(), 1u);
+}
+
+// The options dialog's OK reloads the settings, and the reload forces play-again on whenever
+// a limit is chosen; the running AutoPlay keeps counting its limit from its switch-on.
+TEST_F(PlayCycleTest, ReloadedSettingsKeepTheLimitCountedFromTheSwitchOn) {
+  constexpr uint32_t kMinute = 60'000;
+  struct Case {
+    int play_time_before;
+    uint32_t minutes_played;
+    int play_time_after;
+    bool limit_armed;
+    uint32_t remaining_minutes;
+    bool play_again;
+  } cases[] = {
+      {0, 70, 0, false, 0, false},  // an hour that ran out stays run out
+      {6, 30, 0, true, 30, true},   // a limit chosen while playing counts from the start
+      {1, 90, 0, false, 0, false},  // a limit already passed runs out at once
+      {0, 70, 6, false, 0, true},   // "Never Stop" lifts a limit that ran out
+      {2, 10, 1, true, 110, true},  // a changed limit is counted from the start, too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.play_time_before << " after " << c.minutes_played
+                                    << " min, then " << c.play_time_after);
+    Settings.PlayTime = c.play_time_before;
+    Settings.AlwaysPlayAgain = true;
+    cycle_->ToggleAutoPlay();
+    ASSERT_TRUE(AutoPlayOn);
+    // Time passes without ticks; a limit that was due has run out.
+    fake_.tick += c.minutes_played * kMinute;
+    if (timers_.Armed(IDT_PLAY_TIME_LIMIT) &&
+        c.minutes_played * kMinute >= timers_.Period(IDT_PLAY_TIME_LIMIT)) {
+      cycle_->OnTimer(IDT_PLAY_TIME_LIMIT);
+    }
+    // What the reload puts into memory.
+    Settings.PlayTime = c.play_time_after;
+    Settings.AlwaysPlayAgain = true;
+    cycle_->SettingsReloaded();
+    EXPECT_EQ(timers_.Armed(IDT_PLAY_TIME_LIMIT), c.limit_armed);
+    if (c.limit_armed) {
+      EXPECT_EQ(timers_.Period(IDT_PLAY_TIME_LIMIT), c.remaining_minutes * kMinute);
+    }
+    EXPECT_EQ(Settings.AlwaysPlayAgain, c.play_again);
+    cycle_->ToggleAutoPlay();
+    ASSERT_FALSE(AutoPlayOn);
+  }
+}
+
+TEST_F(PlayCycleTest, ReloadedSettingsWhileAutoPlayIsOffChangeNoTimer) {
+  Settings.PlayTime = 0;
+  cycle_->SettingsReloaded();
+  EXPECT_FALSE(timers_.Armed(IDT_PLAY_TIME_LIMIT));
+  EXPECT_TRUE(Settings.AlwaysPlayAgain);
+}
+
+TEST_F(PlayCycleTest, TheLearnedPaneFollowsEveryLearn) {
+  cycle_->Start();
+  timers_.Advance(1000);
+  ASSERT_EQ(view_.panes[4], "Learned: 0");
+  const int writes = view_.pane_writes[4];
+  Questions.Learn("1:3:40:52:18;2");  // as a read of a marked answer would
+  timers_.Advance(500);
+  EXPECT_EQ(view_.panes[4], "Learned: 1");
+  timers_.Advance(2000);
+  EXPECT_EQ(view_.pane_writes[4], writes + 1);  // once per change, not per read
+  // The AutoPlay step's read refreshes it as well.
+  cycle_->ToggleAutoPlay();
+  Questions.Learn("2:5:40:52:18:30:33;0");
+  timers_.Advance(500);
+  EXPECT_EQ(view_.panes[4], "Learned: 2");
+}
+
+TEST_F(PlayCycleTest, RefocusWaitsWhileOneOfOurOwnWindowsIsInFront) {
+  const WindowHandle options =
+      fake_.AddWindow({0, "#32770", "Program options", {300, 300, 600, 700}, true, false, {}});
+  cycle_->ToggleAutoPlay();
+  fake_.foreground = options;
+  view_.own_window_active = true;
+  timers_.Advance(10'000);
+  EXPECT_EQ(fake_.foreground, options);
+  EXPECT_FALSE(cycle_->RefocusPending);
+  EXPECT_TRUE(timers_.Armed(IDT_REFOCUS));
+  // Closed: our main dialog is in front; the game gets its grace, then the focus.
+  view_.own_window_active = false;
+  fake_.foreground = 0;
+  timers_.Advance(600);
+  EXPECT_TRUE(cycle_->RefocusPending);
+  EXPECT_EQ(fake_.foreground, 0u);
+  timers_.Advance(3000);
+  EXPECT_EQ(fake_.foreground, browser_);
 }
 
 }  // namespace

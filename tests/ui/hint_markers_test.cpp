@@ -110,13 +110,24 @@ TEST(HintMarkers, WithoutNewTargetsTheArrowBlinksThenGoesAtTheSeventhPaint) {
   EXPECT_EQ(markers.Marker(), kNoMarker);
 }
 
-TEST(HintMarkers, WithoutAlwaysHintTheArrowShowsOnce) {
+TEST(HintMarkers, WithoutAlwaysHintTheArrowStaysUntilTheScreenChanges) {
   HintMarkers markers;
   markers.SetTargets({4}, kNoMarker, kAnswerArea);
-  EXPECT_EQ(PaintRun(markers, 3, false), "D..");
-  // Blink phase does not matter: the first paint after new targets always draws.
+  // Every 500 ms repaint of the same screen keeps it, without blinking.
+  EXPECT_EQ(PaintRun(markers, 12, false), "DDDDDDDDDDDD");
+  markers.ScreenChanged();
+  EXPECT_EQ(PaintRun(markers, 2, false), "..");
+  EXPECT_EQ(markers.Marker(), kNoMarker);
   markers.SetTargets({4}, kNoMarker, kAnswerArea);
-  EXPECT_EQ(PaintRun(markers, 2, false), "D.");
+  EXPECT_EQ(PaintRun(markers, 2, false), "DD");
+}
+
+TEST(HintMarkers, AMarkerBelongsToTheScreenItWasSetOn) {
+  HintMarkers markers;
+  markers.SetTargets({4}, kNoMarker, kAnswerArea);
+  EXPECT_EQ(PaintRun(markers, 1, true), "D");
+  markers.ScreenChanged();
+  EXPECT_EQ(PaintRun(markers, 3, true), "...");
 }
 
 TEST(HintMarkers, SameTargetEveryTickBlinksForever) {

@@ -115,6 +115,19 @@ TEST(OptionRules, SpeedCaptionAndRepair) {
   for (const Case& c : cases) EXPECT_EQ(RepairedPlaySpeed(c.speed), c.repaired) << c.speed;
 }
 
+TEST(OptionRules, StoredValuesOutsideAListMeanItsFallback) {
+  struct Case {
+    int value, position;
+  } cases[] = {{0, 0}, {6, 6}, {3, 3}, {7, 6}, {-1, 6}, {-100, 6}, {2147483647, 6}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListPosition(c.value, static_cast<int>(kPlayTimeTexts.size()), kNeverStop),
+              c.position)
+        << c.value;
+  }
+  EXPECT_EQ(ListPosition(1, static_cast<int>(kPlayModeTexts.size()), kSinglePlayer), 1);
+  EXPECT_EQ(ListPosition(2, static_cast<int>(kPlayModeTexts.size()), kSinglePlayer), 0);
+}
+
 TEST(OptionRules, UntickingPlayAgainTakesTheLimitAway) {
   struct Case {
     bool was, now;

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
+#include "ui/win32/own_window.h"
 
 namespace vm {
 
@@ -35,6 +36,9 @@ void AppHooks::OnShowHint(CBaseTemplateDlg&) {
 void AppHooks::OnPlayHint(CBaseTemplateDlg&) {
   if (cycle_) cycle_->OnPlayHint();
 }
+void AppHooks::SettingsReloaded(CBaseTemplateDlg&) {
+  if (cycle_) cycle_->SettingsReloaded();
+}
 
 bool AppHooks::SetPaneText(int pane, const std::string& text, bool redraw) {
   return dialog_ != nullptr && dialog_->SetPaneText(pane, text, redraw);
@@ -53,6 +57,10 @@ bool AppHooks::IsAutoPlayButton(WindowHandle window) {
 }
 void AppHooks::HideToTray() {
   if (dialog_ != nullptr) dialog_->HideToTray();
+}
+bool AppHooks::OwnWindowActive() {
+  return dialog_ != nullptr &&
+         IsOtherOwnWindow(ActivePlatform().GetForegroundWindow(), dialog_->GetSafeHwnd());
 }
 
 }  // namespace vm

@@ -38,6 +38,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   void ToggleAutoPlay(CBaseTemplateDlg&) override;
   void OnShowHint(CBaseTemplateDlg&) override;
   void OnPlayHint(CBaseTemplateDlg&) override;
+  void SettingsReloaded(CBaseTemplateDlg&) override;
   Point GameOrigin() override { return screen_.GetGameOrigin(); }
   WindowHandle GameWindow() override { return screen_.GameWindow(); }
 
@@ -47,6 +48,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   void SetTargets(const std::vector<int>& targets) override;
   bool IsAutoPlayButton(WindowHandle window) override;
   void HideToTray() override;
+  bool OwnWindowActive() override;
 
   const GameScreen& Screen() const { return screen_; }
 

@@ -5,28 +5,48 @@ namespace vm {
 namespace {
 
 constexpr char kClassName[] = "libBRDlg";
-constexpr int kEditId = 100, kSendId = 101, kCancelId = 102;
+constexpr COLORREF kProblemColour = RGB(170, 0, 0);
 
 struct Exchange {
-  std::string text;
+  const ReportSender* send = nullptr;
   bool sent = false;
   bool done = false;
 };
+
+std::string EditText(HWND window) {
+  HWND edit = ::GetDlgItem(window, kBugReportTextId);
+  std::string text(static_cast<size_t>(::GetWindowTextLengthA(edit)) + 1, '\0');
+  text.resize(
+      static_cast<size_t>(::GetWindowTextA(edit, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// Send hands the text on; when that fails the window stays, with the text and the reason.
+void OnSend(HWND window, Exchange& exchange) {
+  const std::string problem = (*exchange.send)(EditText(window));
+  if (problem.empty()) {
+    exchange.sent = true;
+    ::DestroyWindow(window);
+    return;
+  }
+  ::SetDlgItemTextA(window, kBugReportProblemId, problem.c_str());
+  ::SetFocus(::GetDlgItem(window, kBugReportTextId));
+}
 
 LRESULT CALLBACK ReportProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* exchange = reinterpret_cast<Exchange*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
   if (message == WM_COMMAND && exchange != nullptr) {
     const int id = LOWORD(wparam);
-    if (id == kSendId) {
-      HWND edit = ::GetDlgItem(window, kEditId);
-      std::string text(static_cast<size_t>(::GetWindowTextLengthA(edit)) + 1, '\0');
-      text.resize(
-          static_cast<size_t>(::GetWindowTextA(edit, text.data(), static_cast<int>(text.size()))));
-      exchange->text = text;
-      exchange->sent = true;
-    }
-    if (id == kSendId || id == kCancelId) ::DestroyWindow(window);
+    if (id == kBugReportSendId) OnSend(window, *exchange);
+    if (id == kBugReportCancelId) ::DestroyWindow(window);
     return 0;
+  }
+  if (message == WM_CTLCOLORSTATIC &&
+      ::GetDlgCtrlID(reinterpret_cast<HWND>(lparam)) == kBugReportProblemId) {
+    HDC dc = reinterpret_cast<HDC>(wparam);
+    ::SetTextColor(dc, kProblemColour);
+    ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
   }
   if (message == WM_CLOSE) {
     ::DestroyWindow(window);
@@ -48,7 +68,7 @@ HWND Child(HWND parent, const char* type, const char* text, DWORD style, int id,
 
 }  // namespace
 
-bool AskForDescription(std::string& description) {
+bool AskForDescription(const ReportSender& send) {
   static const bool registered = [] {
     WNDCLASSA wc{};
     wc.lpfnWndProc = ReportProc;
@@ -60,17 +80,19 @@ bool AskForDescription(std::string& description) {
   }();
   (void)registered;
   Exchange exchange;
+  exchange.send = &send;
   HWND window = ::CreateWindowExA(WS_EX_TOPMOST, kClassName, "Send Bug Report",
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 200, 200, 420,
-                                  260, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+                                  300, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
   if (window == nullptr) return false;
   ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&exchange));
   Child(window, "STATIC", "What happened? The report keeps a picture of the game window only.", 0,
         -1, 10, 10, 390, 20);
-  Child(window, "EDIT", "", WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, kEditId, 10, 34,
-        390, 140);
-  Child(window, "BUTTON", "Send", BS_DEFPUSHBUTTON, kSendId, 220, 184, 85, 26);
-  Child(window, "BUTTON", "Cancel", BS_PUSHBUTTON, kCancelId, 315, 184, 85, 26);
+  Child(window, "EDIT", "", WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
+        kBugReportTextId, 10, 34, 390, 140);
+  Child(window, "STATIC", "", 0, kBugReportProblemId, 10, 180, 390, 32);
+  Child(window, "BUTTON", "Send", BS_DEFPUSHBUTTON, kBugReportSendId, 220, 220, 85, 26);
+  Child(window, "BUTTON", "Cancel", BS_PUSHBUTTON, kBugReportCancelId, 315, 220, 85, 26);
   MSG message;
   while (!exchange.done) {
     const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
@@ -85,7 +107,6 @@ bool AskForDescription(std::string& description) {
       ::DispatchMessageA(&message);
     }
   }
-  description = exchange.text;
   return exchange.sent;
 }
 

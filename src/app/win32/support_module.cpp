@@ -1,32 +1,32 @@
 #include "app/win32/support_module.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/bug_report.h"
-#include "app/support_links.h"
 #include "game/game_screen.h"
 #include "game/reading_state.h"
 #include "image/window_capture.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
 #include "ui/maker_info.h"
-#include "ui/win32/windows_api.h"
+#include "ui/win32/web_page.h"
 
 namespace vm {
 namespace {
 
-void Open(const std::string& target) {
-  ::ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
-}
+constexpr char kTryAgain[] = ". Your text is kept: press Send to try again.";
 
 }  // namespace
 
 void SupportModule::HelpFile() {
-  Open(JoinPath(folder_, kInstructionsPage));
+  OpenWebPage(JoinPath(folder_, kInstructionsPage));
 }
 void SupportModule::Forum() {
-  Open(kMakerSiteUrl);
+  OpenWebPage(JoinPath(folder_, kMakerSitePage));
 }
 void SupportModule::RequestAFeature() {
-  Open(kFeatureRequestUrl);
+  OpenWebPage(JoinPath(folder_, kFeatureRequestPage));
 }
 
 void SupportModule::BugReport(const std::string& from, WindowHandle game_window) {
@@ -38,10 +38,19 @@ void SupportModule::BugReport(const std::string& from, WindowHandle game_window)
   info.screen_mode = ScreenMode;
   info.game_origin = screen_.GetGameOrigin();
   info.settings = Settings;
-  if (!AskForDescription(info.description)) return;
-  const std::string report = MakeReportFolder(folder_);
-  if (report.empty() || !WriteBugReport(report, info)) return;
-  Open(report);
+  std::string report;
+  const ReportSender send = [&](const std::string& description) -> std::string {
+    info.description = description;
+    report = MakeReportFolder(folder_);
+    if (report.empty()) return "Could not make a report folder in " + folder_ + kTryAgain;
+    if (WriteBugReport(report, info)) return "";
+    std::error_code ignored;
+    std::filesystem::remove_all(report, ignored);  // a half-written report helps no one
+    const std::string problem = "Could not write the report into " + report + kTryAgain;
+    report.clear();
+    return problem;
+  };
+  if (AskForDescription(send)) OpenWebPage(report);
 }
 
 }  // namespace vm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/win32/main_dialog_hooks.h"
@@ -8,10 +9,10 @@ namespace vm {
 
 class GameScreen;
 
-// Our own support component: the instructions page and the web pages open in the user's
-// browser; a bug report is a folder beside the program holding the last game capture, what the
-// reader saw, the settings and the user's description, written while a "Send Bug Report"
-// window of class "libBRDlg" is open.
+// Our own support component: the instructions page opens in the user's browser (it stands
+// for the maker's web site until the project has an address); a bug report is a folder beside
+// the program holding the last game capture, what the reader saw, the settings and the user's
+// description, written while a "Send Bug Report" window of class "libBRDlg" is open.
 class SupportModule : public SupportCommands {
  public:
   SupportModule(const GameScreen& screen, std::string program_folder)
@@ -27,7 +28,17 @@ class SupportModule : public SupportCommands {
   std::string folder_;
 };
 
-// Shows the bug-report window and waits for the user; the description, or false on Cancel.
-bool AskForDescription(std::string& description);
+// Controls of the bug-report window.
+inline constexpr int kBugReportTextId = 100;
+inline constexpr int kBugReportSendId = 101;
+inline constexpr int kBugReportCancelId = 102;
+inline constexpr int kBugReportProblemId = 103;
+
+// What Send does with the user's text: "" when the report is made, otherwise what went wrong.
+using ReportSender = std::function<std::string(const std::string& description)>;
+
+// Shows the bug-report window until a Send succeeds or the user cancels; true when sent. A
+// failed Send shows what went wrong and keeps the window and its text, so nothing typed is lost.
+bool AskForDescription(const ReportSender& send);
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "settings/file_path.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/web_page.h"
@@ -64,7 +65,7 @@ MessageResult CAboutDlg::OnPaint(WPARAM, LPARAM) {
   const struct {
     int id;
     const char* text;
-  } links[] = {{IDC_WEB_LINK, kMakerSiteText}, {IDC_CONTACT_LINK, kSupportEmail}};
+  } links[] = {{IDC_WEB_LINK, kMakerSiteText}, {IDC_CONTACT_LINK, kContactText}};
   for (const auto& link : links) {
     RECT r = LinkRect(link.id);
     dc.DrawText(link.text, r, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -86,10 +87,10 @@ MessageResult CAboutDlg::OnLButtonDown(WPARAM, LPARAM lparam) {
   const POINT pointer{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   switch (LinkAt(pointer)) {
     case IDC_WEB_LINK:
-      OpenWebPage(kMakerSiteUrl);
+      OpenWebPage(JoinPath(GetProgramFolder(), kMakerSitePage));
       break;
     case IDC_CONTACT_LINK:
-      OpenWebPage(kContactSupportUrl);
+      OpenWebPage(JoinPath(GetProgramFolder(), kContactPage));
       break;
     default:
       break;

@@ -24,6 +24,7 @@ bool KestleDisplay::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, L
 }
 
 void KestleDisplay::SetScreenState(const std::string& state) {
+  if (state != state_) markers_.ScreenChanged();
   state_ = state;
   Invalidate(true);
 }

@@ -31,6 +31,8 @@ class MainDialogHooks {
   virtual void ToggleAutoPlay(CBaseTemplateDlg&) {}
   virtual void OnShowHint(CBaseTemplateDlg&) {}
   virtual void OnPlayHint(CBaseTemplateDlg&) {}
+  // The settings were loaded again after the options dialog's OK.
+  virtual void SettingsReloaded(CBaseTemplateDlg&) {}
 
   // The game as a bug report describes it.
   virtual Point GameOrigin() { return {0, 0}; }

@@ -15,6 +15,7 @@ void CBaseTemplateDlg::OnProgramOptions() {
   if (options.DoModal(hwnd_) != IDOK) return;
   LoadSettings();
   ApplyStacking(false);
+  hooks_->SettingsReloaded(*this);
 }
 
 void CBaseTemplateDlg::OnAbout() {

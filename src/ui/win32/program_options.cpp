@@ -14,6 +14,8 @@ namespace vm {
 namespace {
 
 constexpr int kIconSide = 16;
+constexpr int kPlayTimes = static_cast<int>(kPlayTimeTexts.size());
+constexpr int kPlayModes = static_cast<int>(kPlayModeTexts.size());
 
 HICON LoadSmallIcon(int id) {
   return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON,
@@ -82,9 +84,9 @@ BOOL CProgramOptions::OnInitDialog() {
   minimize_to_tray_ = Settings.MinimizeToTray ? 1 : 0;
   always_play_again_ = Settings.AlwaysPlayAgain ? 1 : 0;
   sound_on_start_ = Settings.PlaySoundOnStart ? 1 : 0;
-  SelectListEntry(IDC_PLAY_TIME, Settings.PlayTime);
+  SelectListEntry(IDC_PLAY_TIME, ListPosition(Settings.PlayTime, kPlayTimes, kNeverStop));
   sound_file_ = Settings.SoundFile;
-  SelectListEntry(IDC_PLAY_MODE, Settings.playmodes);
+  SelectListEntry(IDC_PLAY_MODE, ListPosition(Settings.playmodes, kPlayModes, kSinglePlayer));
   Settings.PlaySpeed = RepairedPlaySpeed(Settings.PlaySpeed);
   SetSpeedPosition(Settings.PlaySpeed, true);
   ShowSpeedCaption();
@@ -145,12 +147,12 @@ void CProgramOptions::SetSpeedPosition(int speed, bool redraw) {
   SendMessageA(GetDlgItem(IDC_PLAY_SPEED), TBM_SETPOS, redraw ? TRUE : FALSE, speed);
 }
 
+// -1 when nothing is selected.
 int CProgramOptions::ListSelection(int id) const {
   return static_cast<int>(SendMessageA(GetDlgItem(id), CB_GETCURSEL, 0, 0));
 }
 
 void CProgramOptions::SelectListEntry(int id, int position) {
-  // A position the list does not have leaves it without a selection.
   SendMessageA(GetDlgItem(id), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
 }
 
@@ -216,10 +218,10 @@ SettingsRecord CProgramOptions::ControlValues() const {
   values.MinimizeToTray = IsDlgButtonChecked(hwnd_, IDC_MINIMIZE_TO_TRAY) == BST_CHECKED;
   values.AlwaysOnTop = IsDlgButtonChecked(hwnd_, IDC_ALWAYS_ON_TOP) == BST_CHECKED;
   values.AlwaysPlayAgain = IsDlgButtonChecked(hwnd_, IDC_ALWAYS_PLAY_AGAIN) == BST_CHECKED;
-  values.PlayTime = ListSelection(IDC_PLAY_TIME);
+  values.PlayTime = ListPosition(ListSelection(IDC_PLAY_TIME), kPlayTimes, kNeverStop);
   values.PlaySoundOnStart = IsDlgButtonChecked(hwnd_, IDC_SOUND_ON_START) == BST_CHECKED;
   values.SoundFile = GetDlgItemText(IDC_SOUND_FILE);
-  values.playmodes = ListSelection(IDC_PLAY_MODE);
+  values.playmodes = ListPosition(ListSelection(IDC_PLAY_MODE), kPlayModes, kSinglePlayer);
   return values;
 }
 

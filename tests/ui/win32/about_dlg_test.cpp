@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialog_harness.h"
+#include "settings/file_path.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/about_dlg.h"
@@ -33,7 +34,9 @@ TEST(AboutBox, LinksOpenTheMakersPagesAndNothingElseDoes) {
   click(centre(IDC_WEB_LINK));
   click(centre(IDC_CONTACT_LINK));
   click(POINT{2, 2});
-  EXPECT_EQ(g_opened, (std::vector<std::string>{kMakerSiteUrl, kContactSupportUrl}));
+  // Both lead to the shipped instructions page, whose "Contact" section stands for the maker.
+  const std::string page = JoinPath(GetProgramFolder(), "instructions.html");
+  EXPECT_EQ(g_opened, (std::vector<std::string>{page, page}));
   SetWebPageOpener(nullptr);
 }
 

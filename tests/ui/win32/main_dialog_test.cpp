@@ -14,7 +14,9 @@
 #include "ui/main_layout.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
+#include "ui/win32/about_dlg.h"
 #include "ui/win32/main_dialog.h"
+#include "ui/win32/own_window.h"
 #include "ui/win32/web_page.h"
 
 namespace vm {
@@ -276,6 +278,17 @@ TEST_F(MainDialogTest, MenuCommandsReachTheSupportAndTheBrowser) {
     SendMessageA(hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
   }
   EXPECT_EQ(dialog_->PaneText(kScreenPane), " ");
+}
+
+TEST_F(MainDialogTest, TheProgramsOtherWindowsCountAsItsOwn) {
+  Open();
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create(hwnd()));
+  const auto handle = [](HWND w) { return reinterpret_cast<WindowHandle>(w); };
+  EXPECT_TRUE(IsOtherOwnWindow(handle(about.GetSafeHwnd()), hwnd()));
+  EXPECT_FALSE(IsOtherOwnWindow(handle(hwnd()), hwnd()));
+  EXPECT_FALSE(IsOtherOwnWindow(0, hwnd()));
+  EXPECT_FALSE(IsOtherOwnWindow(handle(GetDesktopWindow()), hwnd()));  // another process's
 }
 
 TEST_F(MainDialogTest, AboutBoxRunsModallyFromTheMenu) {

@@ -104,16 +104,33 @@ TEST_F(ProgramOptionsTest, OpeningShowsWhatIsInMemory) {
   for (int id : {IDC_SOUND_FILE, IDC_TRY_SOUND, IDC_BROWSE_SOUND}) EXPECT_TRUE(Enabled(id)) << id;
 }
 
-TEST_F(ProgramOptionsTest, OutOfRangeValues) {
+// What the reader does with such values: no limit, and the single-player game.
+TEST_F(ProgramOptionsTest, OutOfRangeValuesShowAndSaveWhatTheyMean) {
   Settings.PlaySpeed = 0;
   Settings.PlayTime = 9;
   Settings.playmodes = -4;
   Open();
   EXPECT_EQ(Settings.PlaySpeed, 2);  // repaired in memory at once
   EXPECT_EQ(Speed(), 2);
-  EXPECT_EQ(Selection(IDC_PLAY_TIME), -1);
-  EXPECT_EQ(options_->ControlValues().PlayTime, -1);
-  EXPECT_EQ(options_->ControlValues().playmodes, -1);
+  EXPECT_EQ(Text(IDC_PLAY_TIME), "Never Stop");
+  EXPECT_EQ(Text(IDC_PLAY_MODE), "Single player");
+  ClickButton(hwnd(), IDOK);
+  const SettingsRecord saved = ReadSettings(CConfig());
+  EXPECT_EQ(saved.PlayTime, 6);
+  EXPECT_EQ(saved.playmodes, 0);
+}
+
+TEST_F(ProgramOptionsTest, TheModeListTakesOnlyItsEntries) {
+  Settings.playmodes = 1;
+  Open();
+  ASSERT_EQ(Text(IDC_PLAY_MODE), "Daily 9");
+  // Typed where the user can type: the list's text field if it has one, else the list.
+  HWND mode = Item(IDC_PLAY_MODE);
+  HWND field = FindWindowExA(mode, nullptr, "Edit", nullptr);
+  for (char c : std::string("xyz 7")) SendMessageA(field != nullptr ? field : mode, WM_CHAR, c, 0);
+  EXPECT_EQ(Text(IDC_PLAY_MODE), "Daily 9");
+  ClickButton(hwnd(), IDOK);
+  EXPECT_NE(SettingsFileText().find("playmodes=1"), std::string::npos) << SettingsFileText();
 }
 
 TEST_F(ProgramOptionsTest, PlayAgainRule) {
@@ -248,6 +265,7 @@ TEST_F(OptionsFromTheMenuTest, OkSavesReloadsAndRestacks) {
   EXPECT_EQ(Settings.PlaySpeed, 9);
   EXPECT_FALSE(MainIsTopmost());
   EXPECT_EQ(ReadSettings(CConfig()), Settings);
+  EXPECT_EQ(hooks_.calls.back(), "settings reloaded");  // after the reload
 }
 
 TEST_F(OptionsFromTheMenuTest, CancelFromTheTrayKeepsWhatIsInMemory) {
@@ -258,6 +276,7 @@ TEST_F(OptionsFromTheMenuTest, CancelFromTheTrayKeepsWhatIsInMemory) {
   EXPECT_FALSE(Settings.AlwaysPlayAgain);
   EXPECT_EQ(SettingsFileText(), "");
   EXPECT_TRUE(MainIsTopmost());
+  for (const std::string& call : hooks_.calls) EXPECT_NE(call, "settings reloaded");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class RecordingHooks : public MainDialogHooks {
   void ToggleAutoPlay(CBaseTemplateDlg&) override { calls.push_back("autoplay"); }
   void OnShowHint(CBaseTemplateDlg&) override { calls.push_back("show hint"); }
   void OnPlayHint(CBaseTemplateDlg&) override { calls.push_back("play hint"); }
+  void SettingsReloaded(CBaseTemplateDlg&) override { calls.push_back("settings reloaded"); }
   Point GameOrigin() override { return {412, 233}; }
   WindowHandle GameWindow() override { return 0x1234; }
 

@@ -230,25 +230,48 @@ TEST_F(SkinPaintTest, HintDisplayShowsTheFirstButtonWithWhiteTransparent) {
   EXPECT_EQ(DisplayPixel(shot, 60, 80), SkinAtDisplay(60, 80));
 }
 
+// Pixels of the arrow on a button's place, (60, 80), as drawn and as drawn over.
+struct ArrowPixels {
+  int drawn = 0;
+  int wrong = 0;
+};
+ArrowPixels ArrowOnButton(const ImageBuffer& shot, const EdgeRect& display) {
+  const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
+  ArrowPixels pixels;
+  for (int32_t y = 0; y < arrow.Height(); ++y) {
+    for (int32_t x = 0; x < arrow.Width(); ++x) {
+      if (arrow.PixelAt(x, y) == kWhite) continue;
+      const Colour c = shot.PixelAt(display.left + 48 + x, display.top + 68 + y);
+      (c == arrow.PixelAt(x, y) ? pixels.drawn : pixels.wrong) += 1;
+    }
+  }
+  return pixels;
+}
+
 TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
   ButtonPictures[4] = Solid(40, 20, kRed);
   dialog_->HintDisplay().SetScreenState("....X..........");
   Shot();
   dialog_->HintDisplay().SetTargets({4});
-  const ImageBuffer shot = Shot();
-  const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
+  const ArrowPixels arrow = ArrowOnButton(Shot(), ControlRect(hwnd(), IDC_HINT_DISPLAY));
+  EXPECT_GT(arrow.drawn, 50);
+  EXPECT_EQ(arrow.wrong, 0);
+}
+
+TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
+  Settings.AlwaysHint = false;
+  ButtonPictures[4] = Solid(40, 20, kRed);
+  ButtonPictures[5] = Solid(40, 20, kGreen);
   const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
-  int drawn = 0;
-  int wrong = 0;
-  for (int32_t y = 0; y < arrow.Height(); ++y) {
-    for (int32_t x = 0; x < arrow.Width(); ++x) {
-      if (arrow.PixelAt(x, y) == kWhite) continue;
-      const Colour c = shot.PixelAt(display.left + 48 + x, display.top + 68 + y);
-      (c == arrow.PixelAt(x, y) ? drawn : wrong) += 1;
-    }
+  KestleDisplay& hints = dialog_->HintDisplay();
+  hints.SetScreenState("....X..........");
+  hints.SetTargets({4});  // Show Hint
+  for (int read = 0; read < 4; ++read) {
+    hints.SetScreenState("....X..........");  // the watching reads, every 500 ms
+    EXPECT_GT(ArrowOnButton(Shot(), display).drawn, 50) << read;
   }
-  EXPECT_GT(drawn, 50);
-  EXPECT_EQ(wrong, 0);
+  hints.SetScreenState(".....X.........");
+  EXPECT_EQ(ArrowOnButton(Shot(), display).drawn, 0);
 }
 
 TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
