@@ -45,6 +45,7 @@
 #define IDC_LEGAL_TEXT 1000
 #define IDC_WEB_LINK 1062
 #define IDC_CONTACT_LINK 1063
+#define IDC_FILES_TEXT 1064
 
 // Menu commands.
 #define ID_PROGRAM_OPTIONS 32771

@@ -2,10 +2,12 @@
 // synthetic game; the tests switch the pictures the game would show.
 #include "app/play_cycle.h"
 
+#include <filesystem>
 #include <map>
 #include <thread>
 
 #include "game/engine.h"
+#include "game/question_store.h"
 #include "game/window_tracking.h"
 #include "platform/mouse_input.h"
 #include "tests/game/synthetic_game.h"
@@ -150,6 +152,28 @@ TEST_F(PlayCycleTest, StatusTextFollowsTheSearch) {
   fake_.RemoveWindow(browser_);
   timers_.Advance(600);
   EXPECT_EQ(view_.panes[0], "Game Not Found");
+}
+
+// Learned lines that cannot reach the disk matter more than the game's state; once they can,
+// the retry saves them and the status speaks of the game again.
+TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "verimind_cycle_unreadable";
+  fs::remove_all(folder);
+  const fs::path learned = folder / "questions.txt";
+  fs::create_directories(learned);  // a folder in its place reads as nothing
+  Questions.LoadLearnedQuestions(learned.string());
+  Questions.Learn("1:1:40;2");
+  Show(question_);
+  cycle_->Start();
+  timers_.Advance(600);
+  EXPECT_EQ(view_.panes[0], "questions.txt unreadable");
+  fs::remove(learned);
+  timers_.Advance(5000);
+  EXPECT_EQ(view_.panes[0], "Monitoring game...");
+  EXPECT_EQ(Questions.LearnedSinceSave(), 0);
+  EXPECT_TRUE(fs::is_regular_file(learned));
+  fs::remove_all(folder);
 }
 
 TEST_F(PlayCycleTest, AutoPlayIsRefusedWhileTheGameCannotBeLocated) {

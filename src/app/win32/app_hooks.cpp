@@ -16,9 +16,9 @@ void AppHooks::PrepareStartUp(CBaseTemplateDlg& dialog) {
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
   dialog_ = &dialog;
   const std::string folder = QuestionFolder();
-  screen_.LoadLearnedQuestions(JoinPath(folder, "questions.txt"));
+  screen_.LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
   // The shipped list lies beside the program even where learned questions are kept elsewhere.
-  screen_.LoadCoreQuestions(JoinPath(GetProgramFolder(), "questionsCore.txt"));
+  screen_.LoadCoreQuestions(JoinPath(GetProgramFolder(), kCoreFileName));
   timers_ = std::make_unique<DialogTimerService>(dialog);
   cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, *this, clock_);
   cycle_->Start();

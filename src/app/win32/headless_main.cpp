@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
   {
     vm::Engine engine;
     vm::GameScreen screen;
-    screen.LoadLearnedQuestions(vm::JoinPath(folder, "questions.txt"));
-    screen.LoadCoreQuestions(vm::JoinPath(folder, "questionsCore.txt"));
+    screen.LoadLearnedQuestions(vm::JoinPath(folder, vm::kLearnedFileName));
+    screen.LoadCoreQuestions(vm::JoinPath(folder, vm::kCoreFileName));
     ConsoleView view;
     SystemClock clock;
     vm::PlayCycle* cycle = nullptr;

@@ -41,8 +41,8 @@ void SupportModule::BugReport(const std::string& from, WindowHandle game_window)
   std::string report;
   const ReportSender send = [&](const std::string& description) -> std::string {
     info.description = description;
-    report = MakeReportFolder(folder_);
-    if (report.empty()) return "Could not make a report folder in " + folder_ + kTryAgain;
+    report = MakeReportFolder(report_folder_);
+    if (report.empty()) return "Could not make a report folder in " + report_folder_ + kTryAgain;
     if (WriteBugReport(report, info)) return "";
     std::error_code ignored;
     std::filesystem::remove_all(report, ignored);  // a half-written report helps no one

@@ -10,13 +10,17 @@ namespace vm {
 class GameScreen;
 
 // Our own support component: the instructions page opens in the user's browser (it stands
-// for the maker's web site until the project has an address); a bug report is a folder beside
-// the program holding the last game capture, what the reader saw, the settings and the user's
-// description, written while a "Send Bug Report" window of class "libBRDlg" is open.
+// for the maker's web site until the project has an address); a bug report is a folder holding the
+// last game capture, what the reader saw, the settings and the user's description, written while a
+// "Send Bug Report" window of class "libBRDlg" is open.
 class SupportModule : public SupportCommands {
  public:
-  SupportModule(const GameScreen& screen, std::string program_folder)
-      : screen_(screen), folder_(std::move(program_folder)) {}
+  // The pages lie beside the program; reports go to report_folder, where the program keeps its
+  // files.
+  SupportModule(const GameScreen& screen, std::string program_folder, std::string report_folder)
+      : screen_(screen),
+        folder_(std::move(program_folder)),
+        report_folder_(std::move(report_folder)) {}
 
   void HelpFile() override;
   void Forum() override;
@@ -26,6 +30,7 @@ class SupportModule : public SupportCommands {
  private:
   const GameScreen& screen_;
   std::string folder_;
+  std::string report_folder_;
 };
 
 // Controls of the bug-report window.

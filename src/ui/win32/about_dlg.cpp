@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
@@ -30,12 +31,13 @@ bool CAboutDlg::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESU
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   notice_font_.Create(11, 5, 200, "");
-  for (int id : {IDC_LEGAL_TEXT, IDC_TRADEMARK_TEXT}) {
+  for (int id : {IDC_LEGAL_TEXT, IDC_TRADEMARK_TEXT, IDC_FILES_TEXT}) {
     SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(notice_font_.GetSafeHandle()),
                  FALSE);
   }
   SetDlgItemText(IDC_LEGAL_TEXT, kLegalWarning);
   SetDlgItemText(IDC_TRADEMARK_TEXT, kTrademarkNotice);
+  SetDlgItemText(IDC_FILES_TEXT, FileLocationText());
   return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialog_harness.h"
+#include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
@@ -45,6 +46,9 @@ TEST(AboutBox, NoticesHaveTheirTextAndSmallFont) {
   ASSERT_TRUE(about.Create());
   EXPECT_EQ(about.GetDlgItemText(IDC_LEGAL_TEXT), kLegalWarning);
   EXPECT_EQ(about.GetDlgItemText(IDC_TRADEMARK_TEXT), kTrademarkNotice);
+  // Where this copy keeps its settings, learned questions and bug reports.
+  EXPECT_EQ(about.GetDlgItemText(IDC_FILES_TEXT), FileLocationText());
+  EXPECT_NE(FileLocationText().find(GetProgramFolder()), std::string::npos);
   HFONT dialog_font = reinterpret_cast<HFONT>(SendMessageA(about.GetSafeHwnd(), WM_GETFONT, 0, 0));
   HFONT notice_font =
       reinterpret_cast<HFONT>(SendMessageA(about.GetDlgItem(IDC_LEGAL_TEXT), WM_GETFONT, 0, 0));

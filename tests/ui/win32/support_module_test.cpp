@@ -76,7 +76,7 @@ class SupportModuleTest : public ::testing::Test {
 
 TEST_F(SupportModuleTest, AReportThatCannotBeWrittenKeepsTheWindowAndItsText) {
   const std::string missing = (folder_ / "no" / "such").string();
-  SupportModule support(screen_, missing);
+  SupportModule support(screen_, folder_.string(), missing);
   const Window seen = TypeAndSend(support, "It clicked the wrong box.");
   EXPECT_TRUE(seen.open_after_send);
   EXPECT_EQ(seen.text_after_send, "It clicked the wrong box.");
@@ -88,7 +88,7 @@ TEST_F(SupportModuleTest, AReportThatCannotBeWrittenKeepsTheWindowAndItsText) {
 }
 
 TEST_F(SupportModuleTest, ASentReportIsWrittenAndItsFolderOpened) {
-  SupportModule support(screen_, folder_.string());
+  SupportModule support(screen_, folder_.string(), folder_.string());
   const Window seen = TypeAndSend(support, "It clicked the wrong box.");
   EXPECT_FALSE(seen.open_after_send);
   ASSERT_EQ(g_opened.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(SupportModuleTest, ASentReportIsWrittenAndItsFolderOpened) {
 }
 
 TEST_F(SupportModuleTest, TheMakersPagesAreTheShippedInstructions) {
-  SupportModule support(screen_, folder_.string());
+  SupportModule support(screen_, folder_.string(), folder_.string());
   support.HelpFile();
   support.Forum();
   support.RequestAFeature();
