@@ -264,6 +264,8 @@ TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
 TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
   const Rect page_in_window{kPageOffset.x, kPageOffset.y, kPageOffset.x + kPageWidth - 1,
                             kPageOffset.y + kPageHeight - 1};
+  // Clicks go only to the window in front.
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   for (uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     SetCursorPos(5, 7);
@@ -288,18 +290,43 @@ TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
   }
 }
 
+TEST_F(Win32BackendTest, ATopmostWindowOverThePointGetsNoClick) {
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
+  const Rect over{kFrameRect.left + 90, kFrameRect.top + 90, kFrameRect.left + 130,
+                  kFrameRect.top + 130};
+  // A window of its own class: a static control lets the pointer through to what lies below.
+  RegisterClassNamed("VerimindCover", DefWindowProcA);
+  HWND cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "VerimindCover", "cover", WS_POPUP,
+                               over.left, over.top, over.right - over.left, over.bottom - over.top,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  ShowWindow(cover, SW_SHOWNOACTIVATE);
+  g_received = Received{};
+  ClickRefusal refusal = ClickRefusal::kNone;
+  EXPECT_FALSE(ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, true, 20, 0, 8, &refusal));
+  EXPECT_EQ(refusal, ClickRefusal::kCovered);
+  // Beside the cover the click goes through.
+  EXPECT_TRUE(ClickInWindowRect(frame_handle_, {300, 300, 310, 310}, true, 20, 0, 8, &refusal));
+  EXPECT_EQ(refusal, ClickRefusal::kNone);
+  EXPECT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
+  EXPECT_EQ(g_received.left_downs.size(), 1u);
+  DestroyWindow(cover);
+}
+
 bool RunningOnWine() {
   return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   SwapMouseButton(TRUE);
   EXPECT_TRUE(platform_->MouseButtonsSwapped());
-  ASSERT_TRUE(ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8));
+  const bool clicked = ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8);
   const bool arrived =
       PumpUntil([] { return g_received.right_downs > 0 || !g_received.left_downs.empty(); });
   SwapMouseButton(FALSE);
   EXPECT_FALSE(platform_->MouseButtonsSwapped());
+  ASSERT_TRUE(clicked);
   ASSERT_TRUE(arrived);
   // Windows swaps injected presses like physical ones, so the right-button event reaches the
   // window as the primary button; Wine passes injected presses on unswapped.
