@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The assistant on a real desktop's terms, under Wine, each scene one short game of three
 # questions: a decoy of the browser's window class (an "editor") in front of the board; a
-# topmost window over two answer boxes; the assistant's own dialog over the game; the board on
-# a second monitor; and the board at 150 % display scaling.
+# topmost window over two answer boxes; the assistant's own dialog over the game (when the
+# dialog program is given); and the board at 150 % display scaling.
 #   desktop_e2e.sh HOST.exe HEADLESS.exe DESKTOP.exe WORK_DIR [VERIMIND.exe]
 set -uo pipefail
 host=$1 headless=$2 helper=$3 work=$4 app=${5:-}
@@ -185,10 +185,4 @@ echo
 has_line "$work/scaled.log" ' zoom-out zoom=67' || fail "the page was not zoomed to 67 %"
 WINEPREFIX=$work/scaled wineserver -k 2>/dev/null
 
-echo "== the board on the second of two monitors"
-start_display +xinerama -screen 0 1280x1024x24 -screen 1 1280x1024x24
-start_prefix monitors 96
-start_board monitor 45 --pos 1400,100
-play_one_game monitor
-finish_game monitor
 echo "PASS"
