@@ -55,6 +55,8 @@ class Board {
   // The pointer is over this page point; true when a button face changed its look.
   bool Hover(Point page_point);
   void NoteZoomReset(uint32_t now_ms);
+  // Records what the host saw happen around the page (zoom steps, keys, sizes, clicks).
+  void Note(BoardEvent event, uint32_t now_ms) { Record(event, now_ms); }
 
   const std::vector<BoardEvent>& Events() const { return events_; }
   int32_t GamesFinished() const { return games_finished_; }

@@ -79,6 +79,24 @@ std::string FormatEvent(const BoardEvent& e) {
     case BoardEventKind::kZoomReset:
       line += " zoom-reset";
       break;
+    case BoardEventKind::kZoomOut:
+      line += " zoom-out" + Field("zoom", e.value);
+      break;
+    case BoardEventKind::kZoomIn:
+      line += " zoom-in" + Field("zoom", e.value);
+      break;
+    case BoardEventKind::kDisplay:
+      line += " display" + Field("dpi", e.dpi) + Field("zoom", e.value);
+      break;
+    case BoardEventKind::kKey:
+      line += " key" + Field("vk", e.value);
+      break;
+    case BoardEventKind::kResize:
+      line += " resize size=" + std::to_string(e.point.x) + "," + std::to_string(e.point.y);
+      break;
+    case BoardEventKind::kClick:
+      line += " click" + At(e.point);
+      break;
   }
   return line;
 }
@@ -87,6 +105,10 @@ bool BoardLogFile::Open(const std::string& path) {
   out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
   written_ = 0;
   return out_.is_open();
+}
+
+void BoardLogFile::SkipWritten(size_t count) {
+  written_ = count;
 }
 
 bool BoardLogFile::WriteNew(const std::vector<BoardEvent>& events) {

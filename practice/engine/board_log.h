@@ -20,6 +20,12 @@ enum class BoardEventKind {
   kGameFinished,   // the game-over screen came: the score
   kIgnoredClick,   // a click that hit no button, or came while nothing could be clicked
   kZoomReset,      // Ctrl+0 reached the page
+  kZoomOut,        // Ctrl+minus reached the page: the zoom after it
+  kZoomIn,         // Ctrl+plus reached the page: the zoom after it
+  kDisplay,        // the host's display: its dots per inch and the page's zoom
+  kKey,            // a plain page received a key
+  kResize,         // a plain page's window took a new size
+  kClick,          // a plain page was clicked
 };
 
 // One thing that happened on the board. Fields not used by a kind keep their defaults.
@@ -40,7 +46,9 @@ struct BoardEvent {
   uint32_t seed = 0;      // kReady
   int32_t bank_size = 0;  // kReady
   ButtonAction button = ButtonAction::kNone;  // kButton
-  Point point;                                // page point of a click
+  Point point;        // page point of a click; kResize: the window's outer size
+  int32_t value = 0;  // kZoomOut, kZoomIn, kDisplay: zoom in percent; kKey: the virtual key
+  int32_t dpi = 0;    // kDisplay
 };
 
 // The name a log line gives a button: "play", "single-player", "back-to-game", ...
@@ -56,6 +64,8 @@ class BoardLogFile {
  public:
   bool Open(const std::string& path);
   bool IsOpen() const { return out_.is_open(); }
+  // Counts the first events as written without writing them.
+  void SkipWritten(size_t count);
   // Writes the events past those already written; false when the file could not take them.
   bool WriteNew(const std::vector<BoardEvent>& events);
 

@@ -37,6 +37,9 @@ bool Apply(std::string_view name, std::string_view value, HostOptions& out, std:
   if (name == "bank" || name == "log") {
     if (value.empty()) return bad("a file name");
     (name == "bank" ? out.bank_path : out.log_path) = value;
+  } else if (name == "title") {
+    if (value.empty()) return bad("a window title");
+    out.title = value;
   } else if (name == "seed") {
     if (!ReadInt(value, 0, UINT32_MAX, a)) return bad("a number from 0 to 4294967295");
     out.board.seed = static_cast<uint32_t>(a);
@@ -73,6 +76,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, st
       out.help = true;
       continue;
     }
+    if (arg == "--plain") {
+      out.plain = true;
+      continue;
+    }
     if (arg.substr(0, 2) != "--" || arg.size() == 2) {
       error = "unexpected argument \"" + args[i] + "\"";
       return false;
@@ -97,7 +104,7 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, st
 std::string HostUsage(const std::string& program) {
   return "usage: " + program +
          " [--bank FILE] [--seed N] [--delays MARKER,CHANGE] [--questions N]\n"
-         "       [--log FILE] [--pos X,Y] [--size W,H]\n"
+         "       [--log FILE] [--pos X,Y] [--size W,H] [--title TEXT] [--plain]\n"
          "  --bank FILE        question bank file (default: the built-in bank)\n"
          "  --seed N           seed of the question draw (default: from the clock)\n"
          "  --delays M,C       ms the right box stays marked, ms a screen change takes\n"
@@ -105,7 +112,10 @@ std::string HostUsage(const std::string& program) {
          "  --questions N      questions per game (default 10, at most the bank's size)\n"
          "  --log FILE         write every event of the board to FILE, one line each\n"
          "  --pos X,Y          window position (default 40,40)\n"
-         "  --size W,H         outer window size (default 864,689: the page whole)\n";
+         "  --size W,H         outer window size (default 864,689: the page whole)\n"
+         "  --title TEXT       window title (default \"Trivia Practice - Chromium\")\n"
+         "  --plain            a plain page without the game that logs every key,\n"
+         "                     resize and click it receives\n";
 }
 
 }  // namespace vm::practice

@@ -16,11 +16,14 @@ struct HostOptions {
   std::string log_path;     // empty: no log file
   Point pos{40, 40};        // outer window position on the screen
   Point size{864, 689};     // outer window size; 864 x 689 shows the page whole
+  bool plain = false;       // a plain page, no game: logs every key, resize and click
+  std::string title;        // window title; empty: the practice board's own
   bool help = false;
 };
 
 // Reads the arguments after the program name: --bank FILE, --seed N, --delays MARKER,CHANGE,
-// --questions N, --log FILE, --pos X,Y, --size W,H, --help; "--name=value" works too.
+// --questions N, --log FILE, --pos X,Y, --size W,H, --title TEXT, --plain, --help;
+// "--name=value" works too.
 // False with a message naming the option on the first fault.
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, std::string& error);
 

@@ -18,9 +18,26 @@ bool MayClick(const GameScreen& screen, int target) {
          screen.IsGameForeground();
 }
 
+std::string RefusalText(ClickRefusal refusal) {
+  switch (refusal) {
+    case ClickRefusal::kCovered:
+      return "Click held back: a window covers the game";
+    case ClickRefusal::kNotInFront:
+      return "Click held back: the game is not in front";
+    case ClickRefusal::kNone:
+    case ClickRefusal::kNoWindow:
+      break;
+  }
+  return {};
+}
+
 // The click itself adds 0..7 ms to the hold.
-bool Click(WindowHandle window, const Rect& rect) {
-  return ClickInWindowRect(window, rect, true, kPointerReturnMs, 0, kHoldMs);
+bool Click(WindowHandle window, const Rect& rect, std::string& refusal_text) {
+  ClickRefusal refusal = ClickRefusal::kNone;
+  const bool clicked =
+      ClickInWindowRect(window, rect, true, kPointerReturnMs, 0, kHoldMs, &refusal);
+  refusal_text = RefusalText(refusal);
+  return clicked;
 }
 
 }  // namespace
@@ -31,7 +48,7 @@ bool GameScreen::ClickTarget(int target) {
     const bool unset = p == kNoAnswerPoint || p == Point{0, 0};
     if (!unset && IsPointInWindow(game_window_, p.x - 3, p.y - 3) &&
         IsPointInWindow(game_window_, p.x + 3, p.y + 3)) {
-      return Click(game_window_, {p.x - 3, p.y - 3, p.x + 3, p.y + 3});
+      return Click(game_window_, {p.x - 3, p.y - 3, p.x + 3, p.y + 3}, click_refusal_);
     }
     return false;
   }
@@ -40,7 +57,7 @@ bool GameScreen::ClickTarget(int target) {
   bool clicked = false;
   if (IsPointInWindow(game_window_, r.left, r.top) &&
       IsPointInWindow(game_window_, r.right, r.bottom)) {
-    clicked = Click(game_window_, r);
+    clicked = Click(game_window_, r, click_refusal_);
   }
   if (target == 7) WaitPumping(kRevealWaitMs);
   return clicked;

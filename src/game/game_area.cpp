@@ -2,6 +2,7 @@
 
 #include "game/game_screen.h"
 #include "image/pixel_tests.h"
+#include "image/window_capture.h"
 
 namespace vm {
 namespace {
@@ -79,6 +80,22 @@ bool GameScreen::LocatorSearch(const Rect& search) {
     return true;
   }
   return false;
+}
+
+bool GameScreen::ShowsGame(WindowHandle window) {
+  if (!TakeWindowCapture(window, WindowCapture)) return false;
+  const Rect whole{0, 0, WindowCapture.Width() - 1, WindowCapture.Height() - 1};
+  TemplateTolerance = 35;
+  bool found = false;
+  for (const Locator& locator : kLocators) {
+    Point match;
+    if (FindTemplateApprox(window, locator.id, whole, match, 10)) {
+      found = true;
+      break;
+    }
+  }
+  TemplateTolerance = 0;
+  return found;
 }
 
 bool GameScreen::FindGameArea(int32_t w, int32_t h, bool adjusted_browser) {

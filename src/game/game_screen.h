@@ -44,6 +44,12 @@ class GameScreen {
 
   // Clicks the targets in order while AutoPlay runs and the game is in front; always true.
   bool ClickTargets(const std::vector<int>& targets);
+  // Why the last click was held back (another window over the point, or the game not in
+  // front), for the status pane; empty once a click went through.
+  const std::string& LastClickRefusal() const { return click_refusal_; }
+  // Names the display scales that work while the game window's monitor has another; else
+  // empty.
+  const std::string& DisplayScaleProblem() const { return scale_problem_; }
 
   // The part of a read that follows a successful location: the state of this screen.
   std::string ReadLocatedScreen();
@@ -80,6 +86,9 @@ class GameScreen {
   bool QuestionPanelReady();
   Rect FromOrigin(int32_t l, int32_t t, int32_t r, int32_t b) const;
   void AdjustBrowser(const std::string& class_name);
+  WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
+  // Whether any locator shows anywhere in a capture of the window; changes no reading state.
+  bool ShowsGame(WindowHandle window);
   void ResizeToContent(WindowHandle content);
   bool ClickTarget(int target);
 
@@ -88,6 +97,8 @@ class GameScreen {
   std::array<Rect, kTargetCount> target_rects_{};
   bool state_started_ = false;
   int last_marked_ = -1;
+  std::string click_refusal_;
+  std::string scale_problem_;
 };
 
 }  // namespace vm

@@ -6,6 +6,7 @@
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "image/window_capture.h"
+#include "platform/browser_rules.h"
 #include "platform/mouse_input.h"
 #include "platform/window_discovery.h"
 #include "platform/window_geometry.h"
@@ -41,9 +42,18 @@ std::string ClassOf(WindowHandle window) {
   return name;
 }
 
+// A window of the engine's class belongs to a browser only when its program is one; the
+// title decides only where the system does not name the program.
+bool IsBrowserProgramWindow(WindowHandle window) {
+  Platform& p = ActivePlatform();
+  const std::string program = p.WindowProgramName(window);
+  if (!program.empty()) return IsBrowserProgram(program);
+  return HasBrowserTitle(p.WindowTitle(window));
+}
+
 bool IsBrowser(WindowHandle window) {
   const std::string name = ClassOf(window);
-  if (ContainsText(name, "Chrome_WidgetWin_1")) return true;
+  if (ContainsText(name, "Chrome_WidgetWin_1")) return IsBrowserProgramWindow(window);
   return ContainsText(name, "ApplicationFrameWindow") &&
          FindChildByTitle(window, "Microsoft Edge") != 0;
 }
@@ -63,15 +73,45 @@ int32_t Height(const Rect& r) {
   return r.bottom - r.top;
 }
 
-void SendZoomReset() {
+constexpr uint16_t kControlKey = 0x11;
+constexpr uint16_t kZeroKey = 0x30;
+constexpr uint16_t kMinusKey = 0xBD;
+
+void TapKey(Platform& p, uint16_t key) {
+  p.SendKeyEvent({key, 0});
+  p.SendKeyEvent({key, kKeyEventKeyUp});
+}
+
+// Ctrl+0 puts the page at 100 %; each Ctrl+minus then takes one zoom step down.
+void SendZoom(const ZoomForScale& zoom) {
   Platform& p = ActivePlatform();
-  p.SendKeyEvent({0x11, 0});
-  p.SendKeyEvent({0x30, 0});
-  p.SendKeyEvent({0x30, kKeyEventKeyUp});
-  p.SendKeyEvent({0x11, kKeyEventKeyUp});
+  p.SendKeyEvent({kControlKey, 0});
+  TapKey(p, kZeroKey);
+  for (int32_t i = 0; i < zoom.steps_out; ++i) TapKey(p, kMinusKey);
+  p.SendKeyEvent({kControlKey, kKeyEventKeyUp});
+}
+
+std::string ScaleProblemText(double scale) {
+  std::string works;
+  for (const ZoomForScale& z : kZoomForScales) {
+    works += (works.empty() ? "" : ", ") + std::to_string(z.scale_percent);
+  }
+  return "Display scaling " + std::to_string(ScalePercent(scale)) + " % is not supported; use " +
+         works + " %";
 }
 
 }  // namespace
+
+WindowHandle GameScreen::ChooseBrowser(const std::vector<WindowHandle>& browsers) {
+  // With one browser there is nothing to choose; with more, the front-most one showing the
+  // game wins, and the front-most one is taken only when none shows it (e.g. before its zoom).
+  if (browsers.size() > 1) {
+    for (WindowHandle window : browsers) {
+      if (ShowsGame(window)) return window;
+    }
+  }
+  return browsers.empty() ? 0 : browsers.front();
+}
 
 bool GameScreen::FindGameWindow() {
   game_window_ = 0;
@@ -81,25 +121,27 @@ bool GameScreen::FindGameWindow() {
   }
   std::vector<WindowHandle> candidates;
   ListCandidateWindows(candidates);
+  std::vector<WindowHandle> browsers;
   for (WindowHandle window : candidates) {
-    if (!IsBrowser(window)) continue;
-    game_window_ = window;
-    const bool origin_known = origin_.x != 0 || origin_.y != 0;
-    if (origin_known && CachedGameWindow == 0) {
-      const Point at = WindowToScreen(window, origin_.x, origin_.y);
-      if (TopLevelAncestor(ActivePlatform().WindowFromPoint(at)) == window) {
-        CachedGameWindow = window;
-      }
-    }
-    if (origin_known && CachedGameWindow != window) {
-      // Something covers the game area of the front-most browser.
-      CachedGameWindow = 0;
-      game_window_ = 0;
-      return false;
-    }
-    break;
+    if (IsBrowser(window)) browsers.push_back(window);
   }
-  return game_window_ != 0;
+  const WindowHandle window = ChooseBrowser(browsers);
+  if (window == 0) return false;
+  game_window_ = window;
+  const bool origin_known = origin_.x != 0 || origin_.y != 0;
+  if (origin_known && CachedGameWindow == 0) {
+    const Point at = WindowToScreen(window, origin_.x, origin_.y);
+    if (TopLevelAncestor(ActivePlatform().WindowFromPoint(at)) == window) {
+      CachedGameWindow = window;
+    }
+  }
+  if (origin_known && CachedGameWindow != window) {
+    // Something covers the game area of the chosen browser.
+    CachedGameWindow = 0;
+    game_window_ = 0;
+    return false;
+  }
+  return true;
 }
 
 void GameScreen::ResizeToContent(WindowHandle content) {
@@ -122,12 +164,16 @@ void GameScreen::ResizeToContent(WindowHandle content) {
 void GameScreen::AdjustBrowser(const std::string& class_name) {
   Platform& p = ActivePlatform();
   const bool chromium = ContainsText(class_name, "Chrome_WidgetWin_1");
+  const double scale = p.WindowScale(game_window_);
+  const ZoomForScale* zoom = ZoomForDisplayScale(scale);
+  scale_problem_ = zoom == nullptr ? ScaleProblemText(scale) : std::string();
   if (NewGameWindow && p.GetForegroundWindow() == game_window_ &&
       p.TickCount() - NewWindowTime >= kZoomResetDelayMs && !AutoPlayOn) {
     NewGameWindow = false;
-    if (chromium || ContainsText(class_name, "IEFrame") ||
-        ContainsText(class_name, "MozillaWindowClass")) {
-      SendZoomReset();
+    // At a scale no zoom step undoes, no zoom brings the page to its size.
+    if (zoom != nullptr && (chromium || ContainsText(class_name, "IEFrame") ||
+                            ContainsText(class_name, "MozillaWindowClass"))) {
+      SendZoom(*zoom);
     }
     return;
   }

@@ -186,6 +186,25 @@ WindowHandle FakePlatform::GetParent(WindowHandle window) {
   return w != nullptr ? w->parent : 0;
 }
 
+std::string FakePlatform::WindowProgramName(WindowHandle window) {
+  const FakeWindow* w = Window(window);
+  while (w != nullptr && !IsTopLevel(*w)) {
+    window = w->parent;
+    w = Window(window);
+  }
+  const auto it = w != nullptr ? programs.find(window) : programs.end();
+  return it != programs.end() ? it->second : std::string();
+}
+
+Rect FakePlatform::VirtualDesktopBounds() {
+  Rect all{0, 0, screen_size.x, screen_size.y};
+  for (const Rect& m : other_monitors) {
+    all = {std::min(all.left, m.left), std::min(all.top, m.top), std::max(all.right, m.right),
+           std::max(all.bottom, m.bottom)};
+  }
+  return all;
+}
+
 bool FakePlatform::SetForegroundWindow(WindowHandle window) {
   if (foreground_locked || Window(window) == nullptr) return false;
   foreground = window;
@@ -213,7 +232,7 @@ WindowHandle FakePlatform::WindowFromPoint(Point screen_point) {
       return DeepestAt(top, screen_point);
     }
   }
-  return Contains({0, 0, screen_size.x, screen_size.y}, screen_point) ? kDesktop : 0;
+  return Contains(VirtualDesktopBounds(), screen_point) ? kDesktop : 0;
 }
 
 void FakePlatform::MoveDescendants(WindowHandle parent, int32_t dx, int32_t dy) {
@@ -255,14 +274,19 @@ bool FakePlatform::IsMouseButtonDown(MouseButton button) {
 bool FakePlatform::SendMouseEvent(const MouseEvent& event) {
   inputs.push_back({RecordedInput::Kind::kMouse, event, {}, tick});
   if ((event.flags & kMouseEventMove) != 0) {
+    const bool virtual_desk = (event.flags & kMouseEventVirtualDesk) != 0;
+    const Rect span =
+        virtual_desk ? VirtualDesktopBounds() : Rect{0, 0, screen_size.x, screen_size.y};
     if ((event.flags & kMouseEventAbsolute) != 0) {
-      cursor = {AbsoluteToPixel(event.dx, screen_size.x), AbsoluteToPixel(event.dy, screen_size.y)};
+      cursor = {span.left + AbsoluteToPixel(event.dx, span.right - span.left),
+                span.top + AbsoluteToPixel(event.dy, span.bottom - span.top)};
     } else {
       cursor = {cursor.x + event.dx, cursor.y + event.dy};
     }
-    // The system keeps the pointer on the screen.
-    cursor = {std::clamp(cursor.x, 0, std::max(screen_size.x - 1, 0)),
-              std::clamp(cursor.y, 0, std::max(screen_size.y - 1, 0))};
+    // The system keeps the pointer on the desktop.
+    const Rect all = VirtualDesktopBounds();
+    cursor = {std::clamp(cursor.x, all.left, std::max(all.right - 1, all.left)),
+              std::clamp(cursor.y, all.top, std::max(all.bottom - 1, all.top))};
   }
   if ((event.flags & kMouseEventLeftDown) != 0) left_down = true;
   if ((event.flags & kMouseEventLeftUp) != 0) left_down = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,13 @@ class FakePlatform : public Platform {
   std::vector<KeyEvent> KeyEvents() const;
 
   // The scene and the devices, set freely by tests.
-  Point screen_size;
+  Point screen_size;  // the primary monitor, at (0, 0)
+  // Monitors besides the primary one, right and bottom exclusive, e.g. {-1280, 0, 0, 1024}.
+  std::vector<Rect> other_monitors;
+  double display_scale = 1.0;  // of every monitor
+  // File name of the program owning each top-level window; a window not named here cannot be
+  // queried. Children answer with their top-level window's.
+  std::map<WindowHandle, std::string> programs;
   ImageBuffer desktop;  // the screen behind every window, black where it does not reach
   WindowHandle foreground = 0;
   bool foreground_locked = false;  // SetForegroundWindow refuses, as Windows may
@@ -100,6 +107,8 @@ class FakePlatform : public Platform {
   bool IsWindowMinimized(WindowHandle window) override;
   bool IsWindow(WindowHandle window) override;
   WindowHandle GetParent(WindowHandle window) override;
+  std::string WindowProgramName(WindowHandle window) override;
+  double WindowScale(WindowHandle) override { return display_scale; }
   WindowHandle GetForegroundWindow() override { return foreground; }
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle WindowFromPoint(Point screen_point) override;
@@ -108,6 +117,7 @@ class FakePlatform : public Platform {
 
   bool GetCursorPos(Point& out) override;
   Point ScreenSize() override { return screen_size; }
+  Rect VirtualDesktopBounds() override;
   bool MouseButtonsSwapped() override { return buttons_swapped; }
   bool IsMouseButtonDown(MouseButton button) override;
   bool SendMouseEvent(const MouseEvent& event) override;

@@ -54,11 +54,21 @@ WindowHandle Platform::WindowFromPoint(Point) {
 bool Platform::SetWindowPos(WindowHandle, int32_t, int32_t, int32_t, int32_t, uint32_t) {
   return false;
 }
+std::string Platform::WindowProgramName(WindowHandle) {
+  return {};
+}
+double Platform::WindowScale(WindowHandle) {
+  return 1.0;
+}
 bool Platform::GetCursorPos(Point&) {
   return false;
 }
 Point Platform::ScreenSize() {
   return {};
+}
+Rect Platform::VirtualDesktopBounds() {
+  const Point primary = ScreenSize();
+  return {0, 0, primary.x, primary.y};
 }
 bool Platform::MouseButtonsSwapped() {
   return false;

@@ -20,6 +20,7 @@ inline constexpr uint32_t kMouseEventLeftDown = 0x0002;
 inline constexpr uint32_t kMouseEventLeftUp = 0x0004;
 inline constexpr uint32_t kMouseEventRightDown = 0x0008;
 inline constexpr uint32_t kMouseEventRightUp = 0x0010;
+inline constexpr uint32_t kMouseEventVirtualDesk = 0x4000;  // absolute over every monitor
 inline constexpr uint32_t kMouseEventAbsolute = 0x8000;
 
 // Flag of a synthetic key event: the key goes up (without it, down).
@@ -32,7 +33,8 @@ inline constexpr uint32_t kWindowPosNoZOrder = 0x0004;
 inline constexpr uint32_t kWindowPosNoOwnerZOrder = 0x0200;
 
 // One synthetic mouse event. With kMouseEventAbsolute, (dx, dy) is a position normalised to
-// 0..65535 over the primary screen; button events without a move happen where the pointer is.
+// 0..65535 over the primary screen, or over the virtual desktop with kMouseEventVirtualDesk;
+// button events without a move happen where the pointer is.
 struct MouseEvent {
   int32_t dx = 0;
   int32_t dy = 0;
@@ -81,6 +83,11 @@ class Platform {
   virtual bool IsWindow(WindowHandle window);
   // The parent (for a child) or owner; 0 for none.
   virtual WindowHandle GetParent(WindowHandle window);
+  // File name of the program that owns the window, e.g. "chrome.exe"; empty when the
+  // system does not say (the owner cannot be queried).
+  virtual std::string WindowProgramName(WindowHandle window);
+  // Display scale of the monitor showing the window: 1.0 at 100 %, 1.5 at 150 %.
+  virtual double WindowScale(WindowHandle window);
   virtual WindowHandle GetForegroundWindow();
   virtual bool SetForegroundWindow(WindowHandle window);
   // The deepest visible window under the screen point.
@@ -90,8 +97,11 @@ class Platform {
                             int32_t height, uint32_t flags);
 
   virtual bool GetCursorPos(Point& out);
-  // Size of the primary screen in pixels.
+  // Size of the primary screen in pixels; the primary screen starts at (0, 0).
   virtual Point ScreenSize();
+  // The rectangle spanning every monitor, right and bottom exclusive; left and top are
+  // negative when a monitor lies left of or above the primary one.
+  virtual Rect VirtualDesktopBounds();
   virtual bool MouseButtonsSwapped();
   // Whether the physical button is held at this moment.
   virtual bool IsMouseButtonDown(MouseButton button);

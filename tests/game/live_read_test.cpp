@@ -117,6 +117,96 @@ TEST_F(LiveRead, NoZoomResetWhileAutoPlayRunsOrInTheBackground) {
   EXPECT_TRUE(fake_.KeyEvents().empty());
 }
 
+TEST_F(LiveRead, AnEditorOfTheBrowsersEngineInFrontGetsNoKeysAndNoResize) {
+  fake_.programs[browser_] = "chrome.exe";
+  const WindowHandle editor = fake_.AddWindow({0,
+                                               "Chrome_WidgetWin_1",
+                                               "main.cpp - Visual Studio Code",
+                                               {1000, 0, 1900, 800},
+                                               true,
+                                               false,
+                                               test::Filled(900, 800, 0x1E1E1E)});
+  fake_.programs[editor] = "Code.exe";
+  fake_.BringToTop(editor);
+  fake_.foreground = editor;
+  fake_.tick = 1000;
+  ASSERT_TRUE(screen_->LocateGame());
+  EXPECT_EQ(screen_->GameWindow(), browser_);
+  fake_.tick = 9000;
+  screen_->LocateGame();
+  EXPECT_TRUE(fake_.KeyEvents().empty());  // the editor has the keyboard
+  fake_.foreground = browser_;
+  screen_->LocateGame();
+  screen_->LocateGame();
+  EXPECT_EQ(fake_.KeyEvents().size(), 4u);
+  for (const RecordedWindowPos& pos : fake_.window_positions) EXPECT_EQ(pos.window, browser_);
+}
+
+TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
+  fake_.Window(content_)->rect = {108, 130, 108 + 848, 130 + 601};
+  const WindowHandle other = fake_.AddWindow({0,
+                                              "Chrome_WidgetWin_1",
+                                              "News - Google Chrome",
+                                              {1000, 0, 1900, 800},
+                                              true,
+                                              false,
+                                              test::Filled(900, 800, 0xFFFFFF)});
+  fake_.AddWindow(
+      {other, "Chrome_RenderWidgetHostHWND", "", {1008, 80, 1890, 790}, true, false, {}});
+  fake_.BringToTop(other);
+  ASSERT_TRUE(screen_->LocateGame());
+  EXPECT_EQ(screen_->GameWindow(), browser_);
+  screen_->LocateGame();
+  ASSERT_FALSE(fake_.window_positions.empty());
+  for (const RecordedWindowPos& pos : fake_.window_positions) EXPECT_EQ(pos.window, browser_);
+  // Without the game anywhere, the front-most browser is watched, as before its zoom is set.
+  ResetWindowTracking();
+  ResetReader();
+  Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
+  screen_->FindGameWindow();
+  EXPECT_EQ(screen_->GameWindow(), other);
+}
+
+TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
+  const KeyEvent ctrl{0x11, 0}, ctrl_up{0x11, kKeyEventKeyUp};
+  const KeyEvent zero{0x30, 0}, zero_up{0x30, kKeyEventKeyUp};
+  const KeyEvent minus{0xBD, 0}, minus_up{0xBD, kKeyEventKeyUp};
+  const struct {
+    double scale;
+    int minus_presses;  // -1: no keys at all
+    std::string problem;
+  } cases[] = {
+      {1.0, 0, ""},
+      {1.25, 2, ""},
+      {1.5, 4, ""},
+      {2.0, 5, ""},
+      {3.0, 6, ""},
+      {1.75, -1, "Display scaling 175 % is not supported; use 100, 125, 150, 200, 300 %"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    ResetWindowTracking();
+    ResetReader();
+    fake_.inputs.clear();
+    fake_.display_scale = c.scale;
+    fake_.tick = 0;
+    screen_->LocateGame();
+    fake_.tick = 3000;
+    screen_->LocateGame();
+    std::vector<KeyEvent> expected;
+    if (c.minus_presses >= 0) {
+      expected = {ctrl, zero, zero_up};
+      for (int i = 0; i < c.minus_presses; ++i) {
+        expected.push_back(minus);
+        expected.push_back(minus_up);
+      }
+      expected.push_back(ctrl_up);
+    }
+    EXPECT_EQ(fake_.KeyEvents(), expected);
+    EXPECT_EQ(screen_->DisplayScaleProblem(), c.problem);
+  }
+}
+
 TEST_F(LiveRead, ContentAreaIsResizedTo848By600) {
   const struct {
     int32_t content_w, content_h;
@@ -188,7 +278,7 @@ TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
   EXPECT_LE(presses[0].y, kBrowserRect.top + r.bottom);
   const std::vector<MouseEvent> events = fake_.MouseEvents();
   ASSERT_EQ(events.size(), 4u);  // move, down, up, move back
-  EXPECT_EQ(events[3].flags, kMouseEventMove | kMouseEventAbsolute);
+  EXPECT_EQ(events[3].flags, kMouseEventMove | kMouseEventAbsolute | kMouseEventVirtualDesk);
   EXPECT_EQ(fake_.tick >= 1000u, true);
 }
 
@@ -203,6 +293,23 @@ TEST_F(Clicks, AnswerClicksGoAroundTheAnswerPointAndNeverToZero) {
   AnswerPoint = Point{0, 0};
   screen_->ClickTargets({kAnswerTarget});
   EXPECT_TRUE(fake_.inputs.empty());
+}
+
+TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
+  const Rect r = screen_->TargetRects()[7];
+  const Rect on_screen{kBrowserRect.left + r.left - 5, kBrowserRect.top + r.top - 5,
+                       kBrowserRect.left + r.right + 5, kBrowserRect.top + r.bottom + 5};
+  const WindowHandle dialog =
+      fake_.AddWindow({0, "#32770", "Verimind 1.0 - Pogo version", on_screen, true, false, {}});
+  fake_.BringToTop(dialog);
+  screen_->ClickTargets({7});
+  EXPECT_TRUE(PressPoints().empty());
+  EXPECT_TRUE(fake_.MouseEvents().empty());
+  EXPECT_EQ(screen_->LastClickRefusal(), "Click held back: a window covers the game");
+  fake_.RemoveWindow(dialog);
+  screen_->ClickTargets({7});
+  EXPECT_EQ(PressPoints().size(), 1u);
+  EXPECT_EQ(screen_->LastClickRefusal(), "");
 }
 
 TEST_F(Clicks, StopConditions) {

@@ -12,39 +12,59 @@ namespace {
 
 using test::FakeSystemTest;
 
-constexpr uint32_t kMoveAbsolute = kMouseEventMove | kMouseEventAbsolute;
+constexpr uint32_t kMoveAbsolute = kMouseEventMove | kMouseEventAbsolute | kMouseEventVirtualDesk;
 
-TEST_F(FakeSystemTest, MoveCursorToNormalisesOverThePrimaryScreen) {
-  const struct {
-    Point screen;
-    Point to;
-    MouseEvent sent;
-  } cases[] = {
-      {{1920, 1080}, {0, 0}, {0, 0, 0, kMoveAbsolute}},
-      {{1920, 1080}, {960, 540}, {32784, 32797, 0, kMoveAbsolute}},
-      {{1920, 1080}, {1919, 1079}, {65535, 65535, 0, kMoveAbsolute}},
-      {{1680, 1050}, {1679, 1049}, {65534, 65535, 0, kMoveAbsolute}},
-      {{1680, 1050}, {0, 525}, {0, 32798, 0, kMoveAbsolute}},
-      {{900, 700}, {899, 699}, {65534, 65535, 0, kMoveAbsolute}},
-      {{900, 700}, {0, 350}, {0, 32814, 0, kMoveAbsolute}},
-      // Off the primary screen the values leave the range, as the system expects.
-      {{1920, 1080}, {-10, 2000}, {-341, 121473, 0, kMoveAbsolute}},
-      // A screen of one pixel (or none reported) cannot be divided.
-      {{1, 1}, {0, 0}, {0, 0, 0, kMoveAbsolute}},
-      {{0, 0}, {5, 5}, {0, 0, 0, kMoveAbsolute}},
-  };
-  for (const auto& c : cases) {
-    fake.screen_size = c.screen;
-    fake.inputs.clear();
-    MoveCursorTo(c.to.x, c.to.y);
-    ASSERT_EQ(fake.MouseEvents().size(), 1u);
-    EXPECT_EQ(fake.MouseEvents()[0], c.sent) << c.to.x << "," << c.to.y;
+// Monitor layouts: the primary one alone, a second one left of it (negative x), one above it
+// (negative y), and one right of it.
+struct Layout {
+  const char* name;
+  Point primary;
+  std::vector<Rect> others;
+};
+const Layout kLayouts[] = {
+    {"primary alone", {1920, 1080}, {}},
+    {"second monitor left", {1920, 1080}, {{-1280, 0, 0, 1024}}},
+    {"second monitor above", {1600, 900}, {{0, -1050, 1680, 0}}},
+    {"second monitor right", {1680, 1050}, {{1680, 0, 3600, 1200}}},
+};
+
+TEST_F(FakeSystemTest, PointerMovesLandExactlyOnEveryMonitor) {
+  for (const Layout& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    fake.screen_size = layout.primary;
+    fake.other_monitors = layout.others;
+    const Rect desk = fake.VirtualDesktopBounds();
+    const Point corners[] = {{desk.left, desk.top},
+                             {desk.right - 1, desk.bottom - 1},
+                             {0, 0},
+                             {layout.primary.x - 1, layout.primary.y - 1},
+                             {desk.left + 7, desk.bottom - 3}};
+    for (const Point p : corners) {
+      fake.inputs.clear();
+      MoveCursorTo(p.x, p.y);
+      ASSERT_EQ(fake.MouseEvents().size(), 1u);
+      EXPECT_EQ(fake.MouseEvents()[0].flags, kMoveAbsolute);
+      EXPECT_EQ(fake.cursor, p) << p.x << "," << p.y;
+    }
   }
 }
 
-TEST(Normalise, HugeCoordinatesStayDefined) {
-  EXPECT_EQ(NormaliseAbsolute(2000000000, 1920), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(NormaliseAbsolute(-2000000000, 1920), -std::numeric_limits<int32_t>::max());
+TEST(NormaliseVirtual, EveryPixelMapsBackToItself) {
+  // The system maps an absolute value a over a span to start + floor(a * extent / 65536).
+  for (const int32_t extent : {1, 2, 900, 1050, 1680, 1920, 3200, 5120}) {
+    for (const int32_t start : {0, -1280, -1050}) {
+      for (int32_t p = start; p < start + extent; ++p) {
+        const int32_t a = NormaliseVirtual(p, start, extent);
+        ASSERT_GE(a, 0);
+        ASSERT_LE(a, 65535);
+        ASSERT_EQ(start + AbsoluteToPixel(a, extent), p) << extent << " " << start;
+      }
+    }
+  }
+  // Off the desktop, and with nothing to divide by, the value stays defined.
+  EXPECT_LT(NormaliseVirtual(-10, 0, 1920), 0);
+  EXPECT_EQ(NormaliseVirtual(5, 0, 0), 0);
+  EXPECT_EQ(NormaliseVirtual(2000000000, -2000000000, 1), std::numeric_limits<int32_t>::max());
 }
 
 // The three draws a click makes, replayed from the seed.
@@ -72,6 +92,7 @@ struct ClickCase {
 TEST_F(FakeSystemTest, ClickSendsMoveDownUpAndReturnsInOrder) {
   const Rect window_rect{100, 50, 900, 650};
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo", window_rect);
+  fake.foreground = w;
   const ClickCase cases[] = {
       {"as the play actions click", false, true, 20, 0, 8, {10, 20, 30, 40}},
       {"swapped buttons", true, true, 20, 0, 8, {10, 20, 30, 40}},
@@ -95,8 +116,8 @@ TEST_F(FakeSystemTest, ClickSendsMoveDownUpAndReturnsInOrder) {
 
     ASSERT_TRUE(ClickInWindowRect(w, c.rect, c.restore, c.after, c.before, c.hold));
 
-    const MouseEvent to_target{NormaliseAbsolute(window_rect.left + x, 1920),
-                               NormaliseAbsolute(window_rect.top + y, 1080), 0, kMoveAbsolute};
+    const MouseEvent to_target{NormaliseVirtual(window_rect.left + x, 0, 1920),
+                               NormaliseVirtual(window_rect.top + y, 0, 1080), 0, kMoveAbsolute};
     std::vector<std::pair<MouseEvent, uint32_t>> expected = {
         {to_target, 1000},
         {{0, 0, 0, down}, 1000 + c.before},
@@ -105,7 +126,7 @@ TEST_F(FakeSystemTest, ClickSendsMoveDownUpAndReturnsInOrder) {
     std::vector<uint32_t> sleeps = {c.before, held};
     if (c.restore) {
       expected.push_back(
-          {{NormaliseAbsolute(5, 1920), NormaliseAbsolute(6, 1080), 0, kMoveAbsolute},
+          {{NormaliseVirtual(5, 0, 1920), NormaliseVirtual(6, 0, 1080), 0, kMoveAbsolute},
            1000 + c.before + held + c.after});
       sleeps.push_back(c.after);
     }
@@ -114,15 +135,14 @@ TEST_F(FakeSystemTest, ClickSendsMoveDownUpAndReturnsInOrder) {
     EXPECT_EQ(got, expected);
     EXPECT_EQ(fake.sleeps, sleeps);
     EXPECT_FALSE(fake.left_down || fake.right_down);
-    // The system maps the normalised point back; it may land one column or row short.
     const Point rest = c.restore ? Point{5, 6} : Point{window_rect.left + x, window_rect.top + y};
-    EXPECT_NEAR(fake.cursor.x, rest.x, 1);
-    EXPECT_NEAR(fake.cursor.y, rest.y, 1);
+    EXPECT_EQ(fake.cursor, rest);
   }
 }
 
 TEST_F(FakeSystemTest, ClickPointsCoverTheRectangleWithoutItsLastColumnAndRow) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo", {0, 0, 1000, 800});
+  fake.foreground = w;
   fake.screen_size = {1000, 800};
   std::set<int32_t> columns, rows;
   for (uint32_t seed = 0; seed < 200; ++seed) {
@@ -169,6 +189,7 @@ TEST_F(FakeSystemTest, ARectangleWithoutInsideIsRefusedBeforeAnyDraw) {
 
 TEST_F(FakeSystemTest, AnUnreadablePointerIsNotRestored) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo");
+  fake.foreground = w;
   fake.cursor_readable = false;
   ASSERT_TRUE(ClickInWindowRect(w, {10, 20, 30, 40}, true, 20, 0, 8));
   ASSERT_EQ(fake.MouseEvents().size(), 3u);
@@ -178,10 +199,75 @@ TEST_F(FakeSystemTest, AnUnreadablePointerIsNotRestored) {
 
 TEST_F(FakeSystemTest, TheSleepsOfAClickDispatchNothing) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo");
+  fake.foreground = w;
   fake.PostEvent([] {});
   ASSERT_TRUE(ClickInWindowRect(w, {10, 20, 30, 40}, true, 20, 0, 8));
   EXPECT_EQ(fake.dispatched, 0);
   EXPECT_EQ(fake.PendingEvents(), 1u);
+}
+
+TEST_F(FakeSystemTest, ClicksGoOnlyToTheWindowInFrontAndUncoveredAtThePoint) {
+  // The game window with its page child; the click rectangle is page area at (20..40, 100..120).
+  const Rect game_rect{100, 50, 964, 739};
+  const Rect target{20, 100, 40, 120};
+  const Rect target_on_screen{120, 150, 140, 170};
+  const struct {
+    const char* name;
+    bool game_in_front;
+    Rect cover;           // a topmost window of another program; empty for none
+    bool cover_is_child;  // the covering window is the game's own child instead
+    ClickRefusal refusal;
+  } cases[] = {
+      {"nothing over the game", true, {}, false, ClickRefusal::kNone},
+      {"another program in front", false, {}, false, ClickRefusal::kNotInFront},
+      {"a topmost window over the point", true, target_on_screen, false, ClickRefusal::kCovered},
+      {"a topmost window beside the point", true, {600, 400, 900, 600}, false, ClickRefusal::kNone},
+      {"the game's own child at the point", true, target_on_screen, true, ClickRefusal::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform desk;
+    SetPlatform(&desk);
+    desk.cursor = {5, 6};
+    WindowHandle cover = 0;
+    if (c.cover.right > 0 && !c.cover_is_child) {
+      cover =
+          desk.AddWindow({0, "#32770", "Verimind 1.0 - Pogo version", c.cover, true, false, {}});
+    }
+    const WindowHandle game =
+        desk.AddWindow({0, "Chrome_WidgetWin_1", "Pogo - Chromium", game_rect, true, false, {}});
+    desk.AddWindow(
+        {game, "Chrome_RenderWidgetHostHWND", "", {108, 130, 956, 730}, true, false, {}});
+    if (c.cover_is_child) {
+      desk.AddWindow({game, "Chrome_WidgetWin_2", "popup", c.cover, true, false, {}});
+    }
+    desk.foreground = c.game_in_front ? game : cover;
+    ClickRefusal refusal = ClickRefusal::kNoWindow;
+    const bool clicked = ClickInWindowRect(game, target, true, 20, 0, 8, &refusal);
+    EXPECT_EQ(refusal, c.refusal);
+    EXPECT_EQ(clicked, c.refusal == ClickRefusal::kNone);
+    EXPECT_EQ(desk.MouseEvents().size(), clicked ? 4u : 0u);
+    EXPECT_EQ(desk.cursor, (Point{5, 6}));
+  }
+  SetPlatform(&fake);
+}
+
+TEST_F(FakeSystemTest, AClickOnAMonitorLeftOfThePrimaryLandsAndReturnsExactly) {
+  fake.other_monitors = {{-1280, 0, 0, 1024}};
+  const Rect window_rect{-1200, 40, -336, 729};
+  const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo", window_rect);
+  fake.foreground = w;
+  fake.cursor = {1500, 700};
+  const Draws d = Replay(21);
+  const Rect rect{400, 300, 420, 310};
+  ASSERT_TRUE(ClickInWindowRect(w, rect, true, 20, 0, 8));
+  const Point expected{window_rect.left + rect.left + d.x % 20,
+                       window_rect.top + rect.top + d.y % 10};
+  // The pointer at the press is where the move put it: read back from the move event.
+  const MouseEvent move = fake.MouseEvents()[0];
+  EXPECT_EQ(-1280 + AbsoluteToPixel(move.dx, 1280 + 1920), expected.x);
+  EXPECT_EQ(AbsoluteToPixel(move.dy, 1080), expected.y);
+  EXPECT_EQ(fake.cursor, (Point{1500, 700}));
 }
 
 TEST_F(FakeSystemTest, PrimaryButtonFollowsTheSwap) {

@@ -28,7 +28,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms) {
   std::string error;
   ASSERT_TRUE(
       ParseHostOptions({"--bank", "my bank.txt", "--seed=4294967295", "--delays", "0,250",
-                        "--questions", "4", "--log=run.log", "--pos", "-20,30", "--size=1000,800"},
+                        "--questions", "4", "--log=run.log", "--pos", "-20,30", "--size=1000,800",
+                        "--title", "main.cpp - Visual Studio Code", "--plain"},
                        o, error))
       << error;
   EXPECT_EQ(o.bank_path, "my bank.txt");
@@ -40,6 +41,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.log_path, "run.log");
   EXPECT_EQ(o.pos, (Point{-20, 30}));
   EXPECT_EQ(o.size, (Point{1000, 800}));
+  EXPECT_EQ(o.title, "main.cpp - Visual Studio Code");
+  EXPECT_TRUE(o.plain);
   EXPECT_FALSE(o.help);
   ASSERT_TRUE(ParseHostOptions({"--help"}, o, error));
   EXPECT_TRUE(o.help);
@@ -64,6 +67,7 @@ TEST(HostOptions, FaultsNameTheOptionAndStopTheParse) {
       {{"--pos", "1;2"}, "--pos: \"1;2\" is not X,Y in screen pixels"},
       {{"--bank="}, "--bank: \"\" is not a file name"},
       {{"--log"}, "--log needs a value"},
+      {{"--title="}, "--title: \"\" is not a window title"},
       {{"--zoom", "2"}, "unknown option --zoom"},
       {{"board.txt"}, "unexpected argument \"board.txt\""},
       {{"--"}, "unexpected argument \"--\""},

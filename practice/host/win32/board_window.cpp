@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/dpi_awareness.h"
 #include "practice/host/win32/dib_paint.h"
 #include "practice/host/win32/page_view.h"
 #include "practice/render/window_frame.h"
@@ -66,7 +67,14 @@ LRESULT HitTestFrame(HWND window, LPARAM lparam) {
   return y < WindowFrame{}.content.y - 40 ? HTCAPTION : HTCLIENT;
 }
 
-void Resized(HostContext& c, int32_t width, int32_t height) {
+void Resized(HWND window, HostContext& c, int32_t width, int32_t height) {
+  if (c.plain && c.shown) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    BoardEvent resize{BoardEventKind::kResize};
+    resize.point = {outer.right - outer.left, outer.bottom - outer.top};
+    NoteHostEvent(c, resize);
+  }
   if (c.page == nullptr) return;
   const RECT area = ContentArea(width, height);
   MoveWindow(c.page, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
@@ -92,7 +100,7 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       Paint(window, *c);
       return 0;
     case WM_SIZE:
-      if (c != nullptr) Resized(*c, LOWORD(lparam), HIWORD(lparam));
+      if (c != nullptr) Resized(window, *c, LOWORD(lparam), HIWORD(lparam));
       return 0;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
@@ -103,9 +111,15 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       if (c != nullptr && c->page != nullptr) SetFocus(c->page);
       return 0;
     case WM_KEYDOWN:
-      if (c != nullptr && IsZoomReset(wparam)) {
-        c->board->NoteZoomReset(GetTickCount());
-        c->AfterBoardChange();
+    case WM_SYSKEYDOWN:
+      if (c != nullptr && HandleKey(*c, wparam)) return 0;
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      if (c != nullptr && c->plain) {
+        BoardEvent click{BoardEventKind::kClick};
+        click.point = {static_cast<int16_t>(LOWORD(lparam)), static_cast<int16_t>(HIWORD(lparam))};
+        NoteHostEvent(*c, click);
         return 0;
       }
       break;
@@ -139,13 +153,21 @@ bool RegisterFrameClass(HINSTANCE instance) {
   return RegisterClassA(&wc) != 0;
 }
 
-HWND CreateBoardWindow(HostContext& context, Point pos, Point size) {
+HWND CreateBoardWindow(HostContext& context, Point pos, Point size, const std::string& title) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterFrameClass(instance) || !RegisterPageClass(instance)) return nullptr;
-  HWND frame = CreateWindowExA(0, kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                               pos.x, pos.y, size.x, size.y, nullptr, nullptr, instance, &context);
+  const char* text = title.empty() ? kFrameTitle : title.c_str();
+  HWND frame = CreateWindowExA(0, kFrameClass, text, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, pos.x,
+                               pos.y, size.x, size.y, nullptr, nullptr, instance, &context);
   if (frame == nullptr) return nullptr;
   context.frame = frame;
+  context.dpi = WindowDpi(frame);
+  if (!context.plain) {
+    BoardEvent display{BoardEventKind::kDisplay};
+    display.dpi = static_cast<int32_t>(context.dpi);
+    display.value = context.zoom.Percent();
+    NoteHostEvent(context, display);
+  }
   RECT client;
   GetClientRect(frame, &client);
   context.page = CreatePageView(frame, context, ContentArea(client.right, client.bottom));
@@ -156,6 +178,7 @@ HWND CreateBoardWindow(HostContext& context, Point pos, Point size) {
   ShowWindow(frame, SW_SHOWNORMAL);
   UpdateWindow(frame);
   SetForegroundWindow(frame);
+  context.shown = true;
   return frame;
 }
 

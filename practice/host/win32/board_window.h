@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "image/geometry.h"
 #include "platform/win32/win32_headers.h"
 #include "practice/host/win32/host_context.h"
@@ -14,8 +16,8 @@ inline constexpr char kFrameTitle[] = "Trivia Practice - Chromium";
 
 bool RegisterFrameClass(HINSTANCE instance);
 
-// Creates and shows the frame with its page view at the position and outer size; null when
-// either window could not be made.
-HWND CreateBoardWindow(HostContext& context, Point pos, Point size);
+// Creates and shows the frame with its page view at the position and outer size, titled as
+// given (the board's own title when empty); null when either window could not be made.
+HWND CreateBoardWindow(HostContext& context, Point pos, Point size, const std::string& title);
 
 }  // namespace vm::practice

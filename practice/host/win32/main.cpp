@@ -58,8 +58,11 @@ int Run(const std::vector<std::string>& args) {
   HostContext context;
   context.board = &board;
   context.log = &log;
+  context.plain = options.plain;
+  // A plain page logs only what it receives.
+  if (options.plain) log.SkipWritten(board.Events().size());
   context.AfterBoardChange();
-  if (CreateBoardWindow(context, options.pos, options.size) == nullptr) {
+  if (CreateBoardWindow(context, options.pos, options.size, options.title) == nullptr) {
     WriteToConsole("verimind-practice: cannot create the window\n");
     return kExitFailed;
   }

@@ -20,20 +20,44 @@ Point PointOf(LPARAM lparam) {
   return {static_cast<int16_t>(LOWORD(lparam)), static_cast<int16_t>(HIWORD(lparam))};
 }
 
-void Paint(HWND window, HostContext& c) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
+// The board's page at the zoom and display scale, drawn again only when either moved.
+const ImageBuffer& ScaledPage(HostContext& c) {
   if (c.board->Version() != c.drawn_version) {
     c.page_picture = RenderBoard(*c.board);
     c.drawn_version = c.board->Version();
   }
-  PaintPicture(dc, 0, 0, c.page_picture);
+  const PageZoom::Factor f = c.Factor();
+  if (f.IsOne()) return c.page_picture;
+  if (c.scaled_version != c.drawn_version || c.scaled_factor.numerator != f.numerator ||
+      c.scaled_factor.denominator != f.denominator) {
+    c.scaled_picture = ScalePage(c.page_picture, f);
+    c.scaled_version = c.drawn_version;
+    c.scaled_factor = f;
+  }
+  return c.scaled_picture;
+}
+
+void Paint(HWND window, HostContext& c) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
   RECT client;
   GetClientRect(window, &client);
-  FillArea(dc, {kPageWidth, 0, client.right, client.bottom}, kBackdrop);
-  FillArea(dc, {0, kPageHeight, std::min<LONG>(client.right, kPageWidth), client.bottom},
+  if (c.plain) {
+    FillArea(dc, client, kBackdrop);
+    EndPaint(window, &paint);
+    return;
+  }
+  const ImageBuffer& page = ScaledPage(c);
+  PaintPicture(dc, 0, 0, page);
+  FillArea(dc, {page.Width(), 0, client.right, client.bottom}, kBackdrop);
+  FillArea(dc, {0, page.Height(), std::min<LONG>(client.right, page.Width()), client.bottom},
            kBackdrop);
   EndPaint(window, &paint);
+}
+
+// A point of the page view to the page point drawn under it.
+Point PagePoint(const HostContext& c, Point client) {
+  return ScreenToPage(client, c.Factor());
 }
 
 void PointerMoved(HWND window, HostContext& c, Point at) {
@@ -41,14 +65,16 @@ void PointerMoved(HWND window, HostContext& c, Point at) {
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
     c.tracking_leave = TrackMouseEvent(&track) != FALSE;
   }
-  c.board->Hover(at);
+  c.board->Hover(PagePoint(c, at));
   c.AfterBoardChange();
 }
 
 bool SetHandCursor(HWND window, HostContext& c) {
   POINT p;
   if (!GetCursorPos(&p) || !ScreenToClient(window, &p)) return false;
-  if (HitTest(c.board->Layout(), {p.x, p.y}) == ButtonAction::kNone) return false;
+  if (c.plain || HitTest(c.board->Layout(), PagePoint(c, {p.x, p.y})) == ButtonAction::kNone) {
+    return false;
+  }
   SetCursor(LoadCursor(nullptr, IDC_HAND));
   return true;
 }
@@ -67,12 +93,19 @@ LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       Paint(window, *c);
       return 0;
     case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
       SetFocus(window);
-      c->board->Click(PointOf(lparam), GetTickCount());
-      c->AfterBoardChange();
+      if (c->plain) {
+        BoardEvent click{BoardEventKind::kClick};
+        click.point = PointOf(lparam);
+        NoteHostEvent(*c, click);
+      } else if (message == WM_LBUTTONDOWN) {
+        c->board->Click(PagePoint(*c, PointOf(lparam)), GetTickCount());
+        c->AfterBoardChange();
+      }
       return 0;
     case WM_MOUSEMOVE:
-      PointerMoved(window, *c, PointOf(lparam));
+      if (!c->plain) PointerMoved(window, *c, PointOf(lparam));
       return 0;
     case WM_MOUSELEAVE:
       c->tracking_leave = false;
@@ -83,11 +116,8 @@ LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       if (LOWORD(lparam) == HTCLIENT && SetHandCursor(window, *c)) return TRUE;
       break;
     case WM_KEYDOWN:
-      if (IsZoomReset(wparam)) {
-        c->board->NoteZoomReset(GetTickCount());
-        c->AfterBoardChange();
-        return 0;
-      }
+    case WM_SYSKEYDOWN:
+      if (HandleKey(*c, wparam)) return 0;
       break;
     default:
       break;

@@ -86,6 +86,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
+// Prints a reader's note when it changes to a new, non-empty text.
+void ReportChange(const char* name, const std::string& text, std::string& last) {
+  if (text == last) return;
+  last = text;
+  if (text.empty()) return;
+  std::printf("[%s] %s\n", name, text.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,8 +123,11 @@ int main(int argc, char** argv) {
     play.Start();
     const DWORD start = ::GetTickCount();
     MSG message;
+    std::string refusal, scale_problem;
     while (true) {
       if (options.autoplay && !vm::AutoPlayOn && screen.IsGameLocated()) play.ToggleAutoPlay();
+      ReportChange("refused", screen.LastClickRefusal(), refusal);
+      ReportChange("scale", screen.DisplayScaleProblem(), scale_problem);
       if (options.games > 0 && view.games >= options.games) break;
       if (options.seconds > 0 &&
           ::GetTickCount() - start >= static_cast<DWORD>(options.seconds) * 1000) {

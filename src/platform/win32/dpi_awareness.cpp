@@ -7,11 +7,32 @@ namespace {
 
 // Looked up at run time: the calls came with later Windows versions than the ones we run on.
 template <typename Fn>
-Fn User32Function(const char* name) {
-  HMODULE user32 = GetModuleHandleA("user32.dll");
-  if (user32 == nullptr) return nullptr;
-  FARPROC proc = GetProcAddress(user32, name);
+Fn ModuleFunction(HMODULE module, const char* name) {
+  if (module == nullptr) return nullptr;
+  FARPROC proc = GetProcAddress(module, name);
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(proc));
+}
+
+template <typename Fn>
+Fn User32Function(const char* name) {
+  return ModuleFunction<Fn>(GetModuleHandleA("user32.dll"), name);
+}
+
+// MDT_EFFECTIVE_DPI, spelled out for older headers.
+constexpr int kEffectiveDpi = 0;
+
+// Loaded once and kept for the life of the program, like user32.
+HMODULE ShellCore() {
+  static HMODULE module = LoadLibraryA("shcore.dll");
+  return module;
+}
+
+unsigned DesktopDpi() {
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return USER_DEFAULT_SCREEN_DPI;
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
 void Apply() {
@@ -29,6 +50,22 @@ void Apply() {
 }
 
 }  // namespace
+
+unsigned WindowDpi(HWND window) {
+  // The monitor's scale first: a window that is not DPI aware reports 96 wherever it is.
+  using MonitorDpiFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  if (auto for_monitor = ModuleFunction<MonitorDpiFn>(ShellCore(), "GetDpiForMonitor")) {
+    UINT x = 0, y = 0;
+    HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    if (for_monitor(monitor, kEffectiveDpi, &x, &y) == S_OK && x != 0) return x;
+  }
+  using WindowDpiFn = UINT(WINAPI*)(HWND);
+  if (auto for_window = User32Function<WindowDpiFn>("GetDpiForWindow")) {
+    const UINT dpi = for_window(window);
+    if (dpi != 0) return dpi;
+  }
+  return DesktopDpi();
+}
 
 void EnableDpiAwareness() {
   static const bool applied = (Apply(), true);

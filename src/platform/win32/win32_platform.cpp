@@ -1,6 +1,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/win32/dpi_awareness.h"
 #include "platform/win32/screen_capture.h"
@@ -9,7 +10,8 @@
 namespace vm {
 namespace {
 
-static_assert(kMouseEventMove == MOUSEEVENTF_MOVE && kMouseEventAbsolute == MOUSEEVENTF_ABSOLUTE);
+static_assert(kMouseEventMove == MOUSEEVENTF_MOVE && kMouseEventAbsolute == MOUSEEVENTF_ABSOLUTE &&
+              kMouseEventVirtualDesk == MOUSEEVENTF_VIRTUALDESK);
 static_assert(kMouseEventLeftDown == MOUSEEVENTF_LEFTDOWN &&
               kMouseEventLeftUp == MOUSEEVENTF_LEFTUP);
 static_assert(kMouseEventRightDown == MOUSEEVENTF_RIGHTDOWN &&
@@ -21,6 +23,24 @@ static_assert(kWindowPosNoSize == SWP_NOSIZE && kWindowPosNoMove == SWP_NOMOVE &
 // Class names are at most 256 characters; titles are read whole up to this.
 constexpr int kClassNameRoom = 257;
 constexpr int kMaxTitleChars = 65535;
+
+// The file name of a path, after its last separator.
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ProgramOfWindow(HWND window) {
+  DWORD process_id = 0;
+  if (::GetWindowThreadProcessId(window, &process_id) == 0 || process_id == 0) return {};
+  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+  if (process == nullptr) return {};
+  char path[MAX_PATH * 2];
+  DWORD length = sizeof path;
+  const bool known = ::QueryFullProcessImageNameA(process, 0, path, &length) != FALSE;
+  ::CloseHandle(process);
+  return known ? FileNameOf(std::string(path, length)) : std::string();
+}
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
   reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(FromHwnd(window));
@@ -81,6 +101,12 @@ class Win32Platform final : public Platform {
   WindowHandle GetParent(WindowHandle window) override {
     return FromHwnd(::GetParent(ToHwnd(window)));
   }
+  std::string WindowProgramName(WindowHandle window) override {
+    return ProgramOfWindow(ToHwnd(window));
+  }
+  double WindowScale(WindowHandle window) override {
+    return static_cast<double>(WindowDpi(ToHwnd(window))) / USER_DEFAULT_SCREEN_DPI;
+  }
   WindowHandle GetForegroundWindow() override { return FromHwnd(::GetForegroundWindow()); }
   bool SetForegroundWindow(WindowHandle window) override {
     return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
@@ -99,6 +125,12 @@ class Win32Platform final : public Platform {
   }
   Point ScreenSize() override {
     return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  }
+  Rect VirtualDesktopBounds() override {
+    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+            top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
   }
   bool MouseButtonsSwapped() override { return ::GetSystemMetrics(SM_SWAPBUTTON) != 0; }
   bool IsMouseButtonDown(MouseButton button) override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "image/window_capture.h"
@@ -261,9 +262,10 @@ TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
 }
 
 TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
-  const Point screen = platform_->ScreenSize();
   const Rect page_in_window{kPageOffset.x, kPageOffset.y, kPageOffset.x + kPageWidth - 1,
                             kPageOffset.y + kPageHeight - 1};
+  // Clicks go only to the window in front.
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   for (uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     SetCursorPos(5, 7);
@@ -278,19 +280,37 @@ TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
     const Point drawn{
         kFrameRect.left + page_in_window.left + rx % (page_in_window.right - page_in_window.left),
         kFrameRect.top + page_in_window.top + ry % (page_in_window.bottom - page_in_window.top)};
-    // The system maps the normalised position back by flooring.
-    const Point landed{AbsoluteToPixel(NormaliseAbsolute(drawn.x, screen.x), screen.x),
-                       AbsoluteToPixel(NormaliseAbsolute(drawn.y, screen.y), screen.y)};
+    // Moves over the virtual desktop land on the drawn pixel and return exactly.
     ASSERT_EQ(g_received.left_downs.size(), 1u);
-    EXPECT_EQ(g_received.left_downs[0], (Point{landed.x - 86, landed.y - 110}));
-    EXPECT_NEAR(landed.x, drawn.x, 1);
-    EXPECT_NEAR(landed.y, drawn.y, 1);
+    EXPECT_EQ(g_received.left_downs[0], (Point{drawn.x - 86, drawn.y - 110}));
     EXPECT_EQ(g_received.right_downs, 0);
     Point back;
     ASSERT_TRUE(platform_->GetCursorPos(back));
-    EXPECT_NEAR(back.x, 5, 1);
-    EXPECT_NEAR(back.y, 7, 1);
+    EXPECT_EQ(back, (Point{5, 7}));
   }
+}
+
+TEST_F(Win32BackendTest, ATopmostWindowOverThePointGetsNoClick) {
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
+  const Rect over{kFrameRect.left + 90, kFrameRect.top + 90, kFrameRect.left + 130,
+                  kFrameRect.top + 130};
+  // A window of its own class: a static control lets the pointer through to what lies below.
+  RegisterClassNamed("VerimindCover", DefWindowProcA);
+  HWND cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "VerimindCover", "cover", WS_POPUP,
+                               over.left, over.top, over.right - over.left, over.bottom - over.top,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  ShowWindow(cover, SW_SHOWNOACTIVATE);
+  g_received = Received{};
+  ClickRefusal refusal = ClickRefusal::kNone;
+  EXPECT_FALSE(ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, true, 20, 0, 8, &refusal));
+  EXPECT_EQ(refusal, ClickRefusal::kCovered);
+  // Beside the cover the click goes through.
+  EXPECT_TRUE(ClickInWindowRect(frame_handle_, {300, 300, 310, 310}, true, 20, 0, 8, &refusal));
+  EXPECT_EQ(refusal, ClickRefusal::kNone);
+  EXPECT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
+  EXPECT_EQ(g_received.left_downs.size(), 1u);
+  DestroyWindow(cover);
 }
 
 bool RunningOnWine() {
@@ -298,13 +318,15 @@ bool RunningOnWine() {
 }
 
 TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
+  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   SwapMouseButton(TRUE);
   EXPECT_TRUE(platform_->MouseButtonsSwapped());
-  ASSERT_TRUE(ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8));
+  const bool clicked = ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8);
   const bool arrived =
       PumpUntil([] { return g_received.right_downs > 0 || !g_received.left_downs.empty(); });
   SwapMouseButton(FALSE);
   EXPECT_FALSE(platform_->MouseButtonsSwapped());
+  ASSERT_TRUE(clicked);
   ASSERT_TRUE(arrived);
   // Windows swaps injected presses like physical ones, so the right-button event reaches the
   // window as the primary button; Wine passes injected presses on unswapped.
@@ -334,6 +356,29 @@ TEST_F(Win32BackendTest, KeysReachTheForegroundWindow) {
   }
   ASSERT_TRUE(PumpUntil([] { return g_received.keys.size() >= 2; }));
   EXPECT_EQ(g_received.keys, (std::vector<WPARAM>{0x11, 0x30}));
+}
+
+TEST_F(Win32BackendTest, AWindowNamesItsProgramItsScaleAndTheDesktopItsMonitors) {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string own(path, length);
+  const std::string program = platform_->WindowProgramName(frame_handle_);
+  ASSERT_FALSE(program.empty());
+  EXPECT_EQ(own.substr(own.size() - program.size()), program);
+  EXPECT_EQ(program.find_first_of("\\/"), std::string::npos);
+  EXPECT_EQ(platform_->WindowProgramName(0), "");
+
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  EXPECT_DOUBLE_EQ(platform_->WindowScale(frame_handle_), dpi / 96.0);
+
+  const Rect desk = platform_->VirtualDesktopBounds();
+  const Point primary = platform_->ScreenSize();
+  EXPECT_LE(desk.left, 0);
+  EXPECT_LE(desk.top, 0);
+  EXPECT_GE(desk.right, primary.x);
+  EXPECT_GE(desk.bottom, primary.y);
 }
 
 TEST_F(Win32BackendTest, ResizeKeepsThePlace) {

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# The assistant on a real desktop's terms, under Wine, each scene one short game of three
+# questions: a decoy of the browser's window class (an "editor") in front of the board; a
+# topmost window over two answer boxes; the assistant's own dialog over the game (when the
+# dialog program is given); and the board at 150 % display scaling.
+#   desktop_e2e.sh HOST.exe HEADLESS.exe DESKTOP.exe WORK_DIR [VERIMIND.exe]
+set -uo pipefail
+host=$1 headless=$2 helper=$3 work=$4 app=${5:-}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+board_title="Trivia Practice - Chromium"
+editor_title="main.cpp - Visual Studio Code"
+dialog_title="Verimind 1.0 - Pogo version"
+
+rm -rf "$work" && mkdir -p "$work"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+pids=() xvfbs=() prefixes=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for prefix in "${prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null; done
+  for pid in "${xvfbs[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+winpath() { echo "Z:${1//\//\\}"; }
+
+# Waits until the command succeeds, polling; false when the deadline (seconds) passes.
+wait_until() {  # seconds command...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+has_line() { grep -q -- "$2" "$1" 2>/dev/null; }
+count() { grep -c -- "$2" "$1" 2>/dev/null || true; }
+
+# An X display of its own: the first free number from 130 on; extra arguments shape its screens.
+start_display() {  # xvfb arguments...
+  local n=130
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -nolisten tcp "$@" >/dev/null 2>&1 &
+  xvfbs+=($!)
+  wait_until 20 test -e "/tmp/.X11-unix/X$n" || fail "Xvfb :$n did not start"
+  export DISPLAY=":$n"
+}
+
+# A Wine prefix of its own, at the given dots per inch.
+start_prefix() {  # name dpi
+  export WINEPREFIX=$work/$1
+  prefixes+=("$WINEPREFIX")
+  wineboot -i >/dev/null 2>&1 || fail "wineboot failed for $1"
+  if [ "$2" != 96 ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+    wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+    wineserver -w
+  fi
+}
+
+# Starts a Windows program in the background; its pid is the program's own (wine execs it).
+launch() {  # out-file program args...
+  local out=$1
+  shift
+  (exec wine "$@") >"$out" 2>&1 &
+  pids+=($!)
+  last_pid=$!
+}
+helper() { wine "$helper" "$@"; }
+
+start_board() {  # name seed args...
+  local name=$1 seed=$2
+  shift 2
+  launch "$work/$name.out" "$host" --seed "$seed" --questions 3 --delays 1500,800 \
+    --log "$(winpath "$work/$name.log")" "$@"
+  board_pid=$last_pid
+  wait_until 60 has_line "$work/$name.log" ' ready ' || fail "$name: the board did not start"
+  wait_until 30 helper wait "$board_title" 1000 || fail "$name: no board window"
+}
+
+# The headless assistant plays one game; its status goes to NAME.status.
+play_one_game() {  # name
+  mkdir -p "$work/$1-folder"
+  launch "$work/$1.status" "$headless" --autoplay --games 1 --seconds 240 --speed 1 \
+    --folder "$(winpath "$work/$1-folder")"
+  player_pid=$last_pid
+}
+
+# Waits for the game to finish on the board and the player to end, then stops the board.
+finish_game() {  # name
+  wait_until 240 has_line "$work/$1.log" ' finished ' || fail "$1: the game did not finish"
+  wait "$player_pid" || fail "$1: the assistant ended with an error"
+  kill "$board_pid" 2>/dev/null
+  wait "$board_pid" 2>/dev/null
+  echo "$1: $(count "$work/$1.log" ' answer ') answers, $(grep ' finished ' "$work/$1.log")"
+}
+
+start_display -screen 0 1600x1000x24
+start_prefix plain 96
+
+echo "== an editor of the browser's engine in front of the board"
+# In front of the board, overlapping its right border but not the game (the page ends at 856).
+start_board decoy 41 --pos 0,0
+launch "$work/editor.out" "$host" --plain --title "$editor_title" --pos 858,30 --size 700,600 \
+  --log "$(winpath "$work/editor.log")"
+editor_pid=$last_pid
+wait_until 30 helper wait "$editor_title" 1000 || fail "no editor window"
+helper front "$editor_title" || fail "the editor could not be put in front"
+play_one_game decoy
+finish_game decoy
+kill "$editor_pid" 2>/dev/null
+wait "$editor_pid" 2>/dev/null
+[ -s "$work/editor.log" ] && fail "the editor received input: $(head -3 "$work/editor.log")"
+echo "decoy: the editor's log is empty"
+
+echo "== a topmost window over answer boxes c and d"
+start_board cover 42 --pos 0,0
+launch "$work/cover.out" "$helper" cover "$board_title" "$(winpath "$work/cover.presses")" \
+  "$(winpath "$work/cover.stop")"
+cover_pid=$last_pid
+wait_until 30 has_line "$work/cover.presses" 'cover at' || fail "no cover window"
+play_one_game cover
+finish_game cover
+touch "$work/cover.stop"
+wait "$cover_pid"
+grep -q 'cover' <(grep -v '^cover at' "$work/cover.presses") &&
+  fail "the cover was clicked: $(grep -v '^cover at' "$work/cover.presses" | grep cover | head -3)"
+echo "cover: $(count "$work/cover.presses" '^press ') presses, none on the cover;" \
+  "$(count "$work/cover.status" '\[refused\]') refusals told"
+
+if [ -n "$app" ]; then
+  echo "== the assistant's own dialog over the game"
+  mkdir -p "$work/app"
+  cp "$app" "$work/app/verimind.exe"
+  printf '[SPEED]\r\nPlaySpeed:=1\r\n' >"$work/app/Corvane.ini"
+  start_board dialog 43 --pos 0,0
+  launch "$work/watch.out" "$helper" watch "$(winpath "$work/dialog.presses")" \
+    "$(winpath "$work/dialog.stop")"
+  watch_pid=$last_pid
+  (cd "$work/app" && exec wine ./verimind.exe) >"$work/app.out" 2>&1 &
+  pids+=($!)
+  app_pid=$!
+  wait_until 60 helper wait "$dialog_title" 1000 || fail "no dialog"
+  # Beside the board until the questions come.
+  helper place "$dialog_title" "$board_title" 1000 0 || fail "the dialog could not be moved"
+  pressed() {
+    has_line "$work/dialog.log" ' button ' && return 0
+    helper press "$dialog_title" 1003
+    return 1
+  }
+  # AutoPlay is refused until the game is located; pressed again until the board is clicked.
+  wait_until 90 pressed || fail "AutoPlay never started"
+  # Once the questions come, over the middle of answer boxes c and d and the page below them
+  # (the start screen's Play button lies there).
+  wait_until 120 has_line "$work/dialog.log" ' question ' || fail "dialog: no question came"
+  helper place "$dialog_title" "$board_title" 545 300 || fail "the dialog could not be placed"
+  wait_until 300 has_line "$work/dialog.log" ' finished ' || fail "dialog: the game did not finish"
+  helper close "$dialog_title"
+  wait "$app_pid"
+  kill "$board_pid" 2>/dev/null
+  wait "$board_pid" 2>/dev/null
+  touch "$work/dialog.stop"
+  wait "$watch_pid"
+  grep -q "$dialog_title" "$work/dialog.presses" &&
+    fail "the dialog was clicked: $(grep "$dialog_title" "$work/dialog.presses" | head -3)"
+  echo "dialog: $(count "$work/dialog.log" ' answer ') answers," \
+    "$(count "$work/dialog.presses" '^press ') presses, none on the dialog"
+fi
+WINEPREFIX=$work/plain wineserver -k 2>/dev/null
+
+echo "== the board at 150 % display scaling"
+start_prefix scaled 144
+start_board scaled 44 --pos 0,0
+has_line "$work/scaled.log" ' display dpi=144 zoom=100' || fail "the board does not see 144 dpi"
+play_one_game scaled
+finish_game scaled
+grep -E ' zoom' "$work/scaled.log" | tr '\n' ';'
+echo
+has_line "$work/scaled.log" ' zoom-out zoom=67' || fail "the page was not zoomed to 67 %"
+WINEPREFIX=$work/scaled wineserver -k 2>/dev/null
+
+echo "PASS"
