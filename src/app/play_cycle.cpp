@@ -85,10 +85,17 @@ void PlayCycle::ShowLearnedCount(bool always) {
   view_.SetPaneText(4, "Learned: " + std::to_string(count), true);
 }
 
-// A learned file that cannot be written matters more than what the game shows.
+// What the user must act on comes before what the game shows: learned lines that cannot reach
+// the disk, then a click held back, then a display scaling the game cannot be read at.
 void PlayCycle::SetStatus(const std::string& text) {
-  const std::string problem = screen_.LearnedFileProblem();
-  view_.SetPaneText(0, problem.empty() ? text : problem, true);
+  for (const std::string& problem :
+       {screen_.LearnedFileProblem(), screen_.LastClickRefusal(), screen_.DisplayScaleProblem()}) {
+    if (!problem.empty()) {
+      view_.SetPaneText(0, problem, true);
+      return;
+    }
+  }
+  view_.SetPaneText(0, text, true);
 }
 
 void PlayCycle::ArmAutoPlayTick() {

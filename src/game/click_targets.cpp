@@ -21,9 +21,9 @@ bool MayClick(const GameScreen& screen, int target) {
 std::string RefusalText(ClickRefusal refusal) {
   switch (refusal) {
     case ClickRefusal::kCovered:
-      return "Click held back: a window covers the game";
+      return "Game covered: no click";
     case ClickRefusal::kNotInFront:
-      return "Click held back: the game is not in front";
+      return "Game behind: no click";
     case ClickRefusal::kNone:
     case ClickRefusal::kNoWindow:
       break;

@@ -91,13 +91,9 @@ void SendZoom(const ZoomForScale& zoom) {
   p.SendKeyEvent({kControlKey, kKeyEventKeyUp});
 }
 
+// Short enough for the status pane; the instructions page lists the scalings that work.
 std::string ScaleProblemText(double scale) {
-  std::string works;
-  for (const ZoomForScale& z : kZoomForScales) {
-    works += (works.empty() ? "" : ", ") + std::to_string(z.scale_percent);
-  }
-  return "Display scaling " + std::to_string(ScalePercent(scale)) + " % is not supported; use " +
-         works + " %";
+  return "Scaling " + std::to_string(ScalePercent(scale)) + " % unusable";
 }
 
 }  // namespace

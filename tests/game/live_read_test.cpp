@@ -181,7 +181,7 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
       {1.5, 4, ""},
       {2.0, 5, ""},
       {3.0, 6, ""},
-      {1.75, -1, "Display scaling 175 % is not supported; use 100, 125, 150, 200, 300 %"},
+      {1.75, -1, "Scaling 175 % unusable"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
@@ -305,7 +305,7 @@ TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
   screen_->ClickTargets({7});
   EXPECT_TRUE(PressPoints().empty());
   EXPECT_TRUE(fake_.MouseEvents().empty());
-  EXPECT_EQ(screen_->LastClickRefusal(), "Click held back: a window covers the game");
+  EXPECT_EQ(screen_->LastClickRefusal(), "Game covered: no click");
   fake_.RemoveWindow(dialog);
   screen_->ClickTargets({7});
   EXPECT_EQ(PressPoints().size(), 1u);
