@@ -12,6 +12,9 @@ namespace vm {
 namespace {
 
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
+constexpr int kBaseDpi = 96;
+constexpr int kNoticeFontHeight = 11;
+constexpr int kNoticeFontWidth = 5;
 
 }  // namespace
 
@@ -30,7 +33,12 @@ bool CAboutDlg::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESU
 
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  notice_font_.Create(11, 5, 200, "");
+  // The notices' small font grows with the display's scaling, as the dialog around it does.
+  HDC screen = GetDC(hwnd_);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : kBaseDpi;
+  if (screen != nullptr) ReleaseDC(hwnd_, screen);
+  notice_font_.Create(MulDiv(kNoticeFontHeight, dpi, kBaseDpi),
+                      MulDiv(kNoticeFontWidth, dpi, kBaseDpi), 200, "");
   for (int id : {IDC_LEGAL_TEXT, IDC_TRADEMARK_TEXT, IDC_FILES_TEXT}) {
     SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(notice_font_.GetSafeHandle()),
                  FALSE);
