@@ -1,0 +1,31 @@
+#include "platform/x11/x11_platform.h"
+
+#include "platform/x11/x11_backend.h"
+
+namespace vm {
+
+std::unique_ptr<Platform> CreateX11Platform(const char* display_name) {
+  auto connection = std::make_unique<x11::Connection>(display_name);
+  if (!connection->IsOpen()) return nullptr;
+  return std::make_unique<x11::X11Platform>(std::move(connection));
+}
+
+void SetX11ConnectionLostHandler(std::function<void()> handler) {
+  x11::SetOnConnectionLost(std::move(handler));
+}
+
+namespace x11 {
+
+X11Platform::X11Platform(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)), grabber_(connection_->display(), connection_->root()) {
+  // A vanished window fails the call rather than ending the program, even before a program
+  // sets its own handler for a lost connection.
+  InstallErrorHandlers();
+}
+
+bool X11Platform::CaptureScreenRegion(WindowHandle, const Rect& rect, ImageBuffer& out) {
+  return grabber_.Grab(rect, out);
+}
+
+}  // namespace x11
+}  // namespace vm
