@@ -1,6 +1,6 @@
 #include "platform/x11/windows_input_translation.h"
 
-#include "platform/mouse_input.h"
+#include <cmath>
 
 namespace vm::x11 {
 namespace {
@@ -20,10 +20,17 @@ struct KeyPair {
 };
 
 constexpr KeyPair kNamedKeys[] = {
-    {0x08, kXkBackSpace}, {0x09, kXkTab},   {0x0D, kXkReturn}, {0x10, kXkShiftL},
-    {0x11, kXkControlL},  {0x12, kXkAltL},  {0x1B, kXkEscape}, {0x20, ' '},
-    {0xBB, '='},          {0xBD, '-'},      {0x6B, '='},       {0x6D, '-'},
+    {0x08, kXkBackSpace}, {0x09, kXkTab},  {0x0D, kXkReturn}, {0x10, kXkShiftL},
+    {0x11, kXkControlL},  {0x12, kXkAltL}, {0x1B, kXkEscape}, {0x20, ' '},
+    {0xBB, '='},          {0xBD, '-'},     {0x6B, '='},       {0x6D, '-'},
 };
+
+// The pixel NormaliseAbsolute came from: X takes pixels, so the pointer lands exactly where the
+// core aimed (Windows' own rounding would put some points one pixel short).
+int32_t PixelOfAbsolute(int32_t absolute, int32_t extent) {
+  if (extent <= 1) return 0;
+  return static_cast<int32_t>(std::lround(static_cast<double>(absolute) * (extent - 1) / 65535.0));
+}
 
 }  // namespace
 
@@ -42,9 +49,9 @@ std::vector<PointerStep> PointerSteps(const MouseEvent& event, Point screen_size
   std::vector<PointerStep> steps;
   if (event.flags & kMouseEventMove) {
     if (event.flags & kMouseEventAbsolute) {
-      steps.push_back({Kind::kMoveTo,
-                       {AbsoluteToPixel(event.dx, screen_size.x),
-                        AbsoluteToPixel(event.dy, screen_size.y)}});
+      steps.push_back(
+          {Kind::kMoveTo,
+           {PixelOfAbsolute(event.dx, screen_size.x), PixelOfAbsolute(event.dy, screen_size.y)}});
     } else {
       steps.push_back({Kind::kMoveBy, {event.dx, event.dy}});
     }

@@ -18,7 +18,7 @@ unsigned long KeySymOfVirtualKey(uint16_t virtual_key);
 struct PointerStep {
   enum class Kind { kMoveTo, kMoveBy, kButton };
   Kind kind = Kind::kMoveTo;
-  Point point;             // kMoveTo: screen pixel; kMoveBy: offset
+  Point point;              // kMoveTo: screen pixel; kMoveBy: offset
   unsigned int button = 0;  // kButton: 1 left, 3 right (before any swap, as XTest takes them)
   bool press = false;
   friend bool operator==(const PointerStep&, const PointerStep&) = default;

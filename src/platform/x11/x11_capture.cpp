@@ -38,8 +38,8 @@ void CopyInto(XImage* image, int ox, int oy, ImageBuffer& out) {
   for (int y = 0; y < image->height; ++y) {
     uint8_t* dst = out.RowFromTop(oy + y) + 3 * ox;
     if (IsPlainTrueColour(image)) {
-      const auto* src =
-          reinterpret_cast<const uint8_t*>(image->data) + static_cast<size_t>(y) * image->bytes_per_line;
+      const auto* src = reinterpret_cast<const uint8_t*>(image->data) +
+                        static_cast<size_t>(y) * image->bytes_per_line;
       for (int x = 0; x < image->width; ++x) {
         std::memcpy(dst + 3 * x, src + 4 * x, 3);  // blue, green, red in memory on both sides
       }
@@ -82,10 +82,10 @@ bool ScreenGrabber::PrepareShm(int width, int height) {
   }
   ReleaseShm();
   const int screen = DefaultScreen(display_);
-  XImage* image = XShmCreateImage(display_, DefaultVisual(display_, screen),
-                                  static_cast<unsigned>(DefaultDepth(display_, screen)), ZPixmap,
-                                  nullptr, &shm_info_, static_cast<unsigned>(width),
-                                  static_cast<unsigned>(height));
+  XImage* image =
+      XShmCreateImage(display_, DefaultVisual(display_, screen),
+                      static_cast<unsigned>(DefaultDepth(display_, screen)), ZPixmap, nullptr,
+                      &shm_info_, static_cast<unsigned>(width), static_cast<unsigned>(height));
   if (image == nullptr) return false;
   const size_t bytes = static_cast<size_t>(image->bytes_per_line) * image->height;
   shm_info_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);

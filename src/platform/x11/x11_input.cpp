@@ -47,16 +47,19 @@ bool X11Platform::SendMouseEvent(const MouseEvent& event) {
   for (const PointerStep& step : steps) {
     switch (step.kind) {
       case PointerStep::Kind::kMoveTo:
-        ok = XTestFakeMotionEvent(display(), DefaultScreen(display()), step.point.x,
-                                  step.point.y, CurrentTime) != 0 && ok;
+        ok = XTestFakeMotionEvent(display(), DefaultScreen(display()), step.point.x, step.point.y,
+                                  CurrentTime) != 0 &&
+             ok;
         break;
       case PointerStep::Kind::kMoveBy:
-        ok = XTestFakeRelativeMotionEvent(display(), step.point.x, step.point.y, CurrentTime) !=
-                 0 && ok;
+        ok =
+            XTestFakeRelativeMotionEvent(display(), step.point.x, step.point.y, CurrentTime) != 0 &&
+            ok;
         break;
       case PointerStep::Kind::kButton:
-        ok = XTestFakeButtonEvent(display(), step.button, step.press ? True : False,
-                                  CurrentTime) != 0 && ok;
+        ok = XTestFakeButtonEvent(display(), step.button, step.press ? True : False, CurrentTime) !=
+                 0 &&
+             ok;
         break;
     }
   }

@@ -1,5 +1,6 @@
 #include "platform/x11/x11_platform.h"
 
+#include "image/image_buffer.h"
 #include "platform/x11/x11_backend.h"
 
 namespace vm {
@@ -23,8 +24,16 @@ X11Platform::X11Platform(std::unique_ptr<Connection> connection)
   InstallErrorHandlers();
 }
 
-bool X11Platform::CaptureScreenRegion(WindowHandle, const Rect& rect, ImageBuffer& out) {
-  return grabber_.Grab(rect, out);
+bool X11Platform::CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {
+  // A window's rectangle counts from its outer corner, the root's from the screen's.
+  Rect origin;
+  if (window != root() && !GetWindowRect(window, origin)) {
+    out = ImageBuffer(RectWidth(rect), RectHeight(rect));  // sized, as the interface promises
+    return false;
+  }
+  const Rect on_screen{rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
+                       rect.bottom + origin.top};
+  return grabber_.Grab(on_screen, out);
 }
 
 }  // namespace x11

@@ -42,8 +42,7 @@ std::vector<Window> X11Platform::Children(Window window, Window* parent) {
 bool X11Platform::WindowManagerRuns() {
   unsigned long check = 0, self = 0;
   if (!connection_->Cardinal(root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, check)) return false;
-  return connection_->Cardinal(check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, self) &&
-         self == check;
+  return connection_->Cardinal(check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, self) && self == check;
 }
 
 bool X11Platform::HasWmState(Window window) {
@@ -94,8 +93,7 @@ std::string X11Platform::WindowClassName(WindowHandle window) {
 }
 
 std::string X11Platform::WindowTitle(WindowHandle window) {
-  std::string title =
-      connection_->Text(window, "_NET_WM_NAME", connection_->atom("UTF8_STRING"));
+  std::string title = connection_->Text(window, "_NET_WM_NAME", connection_->atom("UTF8_STRING"));
   if (title.empty()) title = connection_->Text(window, "WM_NAME", AnyPropertyType);
   return title;
 }
@@ -199,7 +197,8 @@ WindowHandle X11Platform::WindowFromPoint(Point p) {
 
 X11Platform::Extents X11Platform::FrameExtents(Window window) {
   Extents e;
-  std::vector<unsigned long> v = connection_->CardinalList(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  std::vector<unsigned long> v =
+      connection_->CardinalList(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
   if (v.size() == 4) {
     e = {static_cast<long>(v[0]), static_cast<long>(v[1]), static_cast<long>(v[2]),
          static_cast<long>(v[3])};
