@@ -33,6 +33,7 @@ class X11Platform final : public Platform {
   WindowHandle GetForegroundWindow() override;
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle WindowFromPoint(Point screen_point) override;
+  bool GetClientAreaRect(WindowHandle window, Rect& out) override;
   bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
                     uint32_t flags) override;
 
@@ -42,10 +43,6 @@ class X11Platform final : public Platform {
   bool IsMouseButtonDown(MouseButton button) override;
   bool SendMouseEvent(const MouseEvent& event) override;
   bool SendKeyEvent(const KeyEvent& event) override;
-
-  // The area the client draws, without a window manager's frame; screen coordinates, right
-  // and bottom exclusive.
-  bool ClientRect(Window window, Rect& out);
 
  private:
   struct Extents {

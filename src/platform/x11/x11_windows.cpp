@@ -214,7 +214,7 @@ X11Platform::Extents X11Platform::FrameExtents(Window window) {
   return e;
 }
 
-bool X11Platform::ClientRect(Window window, Rect& out) {
+bool X11Platform::GetClientAreaRect(WindowHandle window, Rect& out) {
   XWindowAttributes a;
   if (!Attributes(window, a)) return false;
   ErrorTrap trap(display());
@@ -233,7 +233,7 @@ bool X11Platform::GetWindowRect(WindowHandle window, Rect& out) {
     out = {0, 0, size.x, size.y};
     return true;
   }
-  if (!ClientRect(static_cast<Window>(window), out)) return false;
+  if (!GetClientAreaRect(window, out)) return false;
   const Extents e = FrameExtents(static_cast<Window>(window));
   out = {out.left - static_cast<int32_t>(e.left), out.top - static_cast<int32_t>(e.top),
          out.right + static_cast<int32_t>(e.right), out.bottom + static_cast<int32_t>(e.bottom)};
