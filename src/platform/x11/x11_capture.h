@@ -21,6 +21,11 @@ class ScreenGrabber {
   // off the screen is black. False when the server refused the copy.
   bool Grab(const Rect& rect, ImageBuffer& out);
   bool UsesSharedMemory() const { return use_shm_; }
+  // From now on the plain XGetImage way (for comparison in benchmarks).
+  void DisableSharedMemory() {
+    ReleaseShm();
+    use_shm_ = false;
+  }
 
  private:
   XImage* GrabPart(int x, int y, int width, int height, bool& owned);
