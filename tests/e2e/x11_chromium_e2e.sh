@@ -14,6 +14,7 @@ pids=() groups=()
 finish() {
   local status=$?
   for g in "${groups[@]}"; do kill -TERM -- "-$g" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do pkill -TERM -P "$p" 2>/dev/null || true; done
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   for g in "${groups[@]}"; do kill -KILL -- "-$g" 2>/dev/null || true; done
@@ -89,14 +90,23 @@ kill "$watcher"
 wait "$watcher" || true
 import -window root shot_adjusted.png
 
-run_games() {  # games output
-  "$headless" --autoplay --games "$1" --seconds 300 --speed 1 --folder "$work/learn" >"$2" 2>&1
+# Plays until the board has finished the games (the assistant's own game count may run ahead
+# of the last answer), then ends the assistant, which saves what it learned.
+run_games() {  # games output board-log
+  "$headless" --autoplay --seconds 400 --speed 1 --folder "$work/learn" >"$2" 2>&1 &
+  local player=$!
+  pids+=($player)
+  local ok=0
+  wait_for 360 log_has "finished game=$1 " "$3" || ok=1
+  kill "$player" 2>/dev/null || true
+  wait "$player" || true
+  return $ok
 }
 
 # Learning round.
 games=3
 [ "$variant" = wm ] && games=1
-run_games $games learn.out || fail "the learning round did not finish ($(tail -3 learn.out))"
+run_games $games learn.out learn.log || fail "the learning round did not finish ($(tail -3 learn.out))"
 asked=$(grep ' question ' learn.log | grep -o 'bank=[0-9]*' | sort -u | wc -l)
 learned=$(wc -l <learn/questions.txt)
 echo "learning round: $(count 'result=right' learn.log) of $(count ' answer ' learn.log) right," \
@@ -107,7 +117,7 @@ echo "learning round: $(count 'result=right' learn.log) of $(count ' answer ' le
 stop_board
 start_board replay.log 11 "$port"
 wait_for 30 "$nudge" find Chromium 1 >/dev/null
-run_games $games replay.out || fail "the replay did not finish ($(tail -3 replay.out))"
+run_games $games replay.out replay.log || fail "the replay did not finish ($(tail -3 replay.out))"
 right=$(count 'result=right' replay.log)
 answers=$(count ' answer ' replay.log)
 echo "replay: $right of $answers right"
@@ -116,7 +126,7 @@ echo "replay: $right of $answers right"
 # A game with the window moved, resized, covered and minimised while it runs.
 stop_board
 start_board disturb.log 12 "$port"
-"$headless" --autoplay --games 1 --seconds 300 --speed 1 --folder "$work/learn" >disturb.out 2>&1 &
+run_games 1 disturb.out disturb.log &
 player=$!
 pids+=($player)
 next_answer() {  # waits for one more answer than now
