@@ -13,6 +13,10 @@ packages=(cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev fonts-liberation libopencv-core-dev libopencv-imgproc-dev libsimpleini-dev)
 
+# The native X11 build: its backend, the served practice board and the real browser it is
+# tested in (with a small window manager for the tests that need one).
+packages+=(libx11-dev libxtst-dev libxext-dev libcpp-httplib-dev chromium openbox)
+
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do

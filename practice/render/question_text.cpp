@@ -8,11 +8,11 @@
 namespace vm::practice {
 namespace {
 
-constexpr int32_t kSizes[] = {24, 22, 20, 19, 18, 17, 16, 15, 14};
-constexpr int32_t kMaxLines = 4;
-constexpr int32_t kSidePadding = 12;  // blank columns kept inside the rectangle on each side
-constexpr int32_t kEndPadding = 6;    // blank rows kept above and below
-constexpr int32_t kLineGap = 4;       // blank rows at least between two lines
+constexpr const auto& kSizes = kQuestionTextSizes;
+constexpr int32_t kMaxLines = kQuestionMaxLines;
+constexpr int32_t kSidePadding = kQuestionSidePadding;
+constexpr int32_t kEndPadding = kQuestionEndPadding;
+constexpr int32_t kLineGap = 4;  // blank rows at least between two lines
 
 struct RowSpan {
   int32_t top = 0;  // first and last dark row relative to the baseline

@@ -14,6 +14,12 @@ namespace vm::practice {
 // to at most kMaxLetterGap blank columns, and lines keep blank rows between them. "Blank"
 // is what the reader sees: a pixel within 75 of white on the white card.
 inline constexpr int32_t kWordGap = 8;
+// Font sizes tried, largest first; lines at most; blank columns kept inside the rectangle on
+// each side and blank rows above and below.
+inline constexpr int32_t kQuestionTextSizes[] = {24, 22, 20, 19, 18, 17, 16, 15, 14};
+inline constexpr int32_t kQuestionMaxLines = 4;
+inline constexpr int32_t kQuestionSidePadding = 12;
+inline constexpr int32_t kQuestionEndPadding = 6;
 inline constexpr int32_t kMaxLetterGap = 3;
 
 struct QuestionWord {

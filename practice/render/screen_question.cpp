@@ -1,5 +1,6 @@
 #include <string>
 
+#include "practice/render/answer_text.h"
 #include "practice/render/draw.h"
 #include "practice/render/palette.h"
 #include "practice/render/question_text.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr Rect kCard{4, 100, 403, 314};
 constexpr Rect kHiddenPanel{449, 64, 735, 476};
-constexpr int32_t kAnswerSize = 17;
-constexpr int32_t kSmallestAnswerSize = 12;
 
 void DrawHeader(ImageBuffer& page, const PageState& state) {
   DrawCategoryWheel(page, kLeftLocator, 34);
@@ -66,37 +65,13 @@ void DrawHiddenChoices(ImageBuffer& page) {
   }
 }
 
-// Answer text in one or two lines, centred right of the letter badge; the font shrinks until
-// it fits and what still does not fit is cut at the box's inner edge.
 void DrawAnswerText(ImageBuffer& page, const Rect& box, const std::string& text) {
-  const int32_t left = box.left + 46, right = box.right - 12;
-  const int32_t room = right - left + 1;
-  const int32_t cx = (left + right) / 2, cy = (box.top + box.bottom) / 2;
-  const Rect clip{left, box.top + 4, right, box.bottom - 4};
-  auto draw = [&](int32_t size, int32_t baseline, const std::string& line) {
-    const TextMask mask = RenderText(Face::kBold, size, line);
-    const int32_t x = cx - TextWidth(Face::kBold, size, line) / 2;
-    DrawMaskClipped(page, x, baseline, mask, kAnswerText, clip);
-  };
-  for (int32_t size = kAnswerSize; size >= kSmallestAnswerSize; --size) {
-    if (TextWidth(Face::kBold, size, text) <= room) {
-      draw(size, cy + 6, text);
-      return;
-    }
-    // Break at the last space that lets the first line fit.
-    size_t cut = std::string::npos;
-    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
-      if (TextWidth(Face::kBold, size, text.substr(0, i)) > room) break;
-      cut = i;
-    }
-    if (cut == std::string::npos) continue;
-    const std::string second = text.substr(cut + 1);
-    if (TextWidth(Face::kBold, size, second) > room && size > kSmallestAnswerSize) continue;
-    draw(size, cy - 4, text.substr(0, cut));
-    draw(size, cy + 16, second);
-    return;
+  const AnswerTextPlan plan = PlanAnswerText(box, text);
+  for (const AnswerTextLine& line : plan.lines) {
+    const TextMask mask = RenderText(Face::kBold, plan.size, line.text);
+    const int32_t x = plan.centre_x - TextWidth(Face::kBold, plan.size, line.text) / 2;
+    DrawMaskClipped(page, x, line.baseline, mask, kAnswerText, plan.clip);
   }
-  draw(kSmallestAnswerSize, cy + 6, text);
 }
 
 void DrawVerdict(ImageBuffer& page, int32_t box, bool right) {

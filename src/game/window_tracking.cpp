@@ -54,6 +54,8 @@ bool IsBrowserProgramWindow(WindowHandle window) {
 bool IsBrowser(WindowHandle window) {
   const std::string name = ClassOf(window);
   if (ContainsText(name, "Chrome_WidgetWin_1")) return IsBrowserProgramWindow(window);
+  // X11 browsers are named by their own class, which no other program carries.
+  if (IsPageInWindowBrowserClass(name)) return true;
   return ContainsText(name, "ApplicationFrameWindow") &&
          FindChildByTitle(window, "Microsoft Edge") != 0;
 }
@@ -143,7 +145,10 @@ bool GameScreen::FindGameWindow() {
 void GameScreen::ResizeToContent(WindowHandle content) {
   Platform& p = ActivePlatform();
   Rect inner, outer;
-  if (!p.GetWindowRect(content, inner) || !p.GetWindowRect(game_window_, outer)) return;
+  // Where the page is no child window, the browser window's own area holds it.
+  const bool inner_known = content == game_window_ ? p.GetClientAreaRect(content, inner)
+                                                   : p.GetWindowRect(content, inner);
+  if (!inner_known || !p.GetWindowRect(game_window_, outer)) return;
   ResizedBrowser = game_window_;
   const int32_t target_width = Width(outer) - Width(inner) + kPageWidth;
   const uint32_t flags = kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder;
@@ -159,7 +164,8 @@ void GameScreen::ResizeToContent(WindowHandle content) {
 
 void GameScreen::AdjustBrowser(const std::string& class_name) {
   Platform& p = ActivePlatform();
-  const bool chromium = ContainsText(class_name, "Chrome_WidgetWin_1");
+  const bool page_in_window = IsPageInWindowBrowserClass(class_name);
+  const bool chromium = ContainsText(class_name, "Chrome_WidgetWin_1") || page_in_window;
   const double scale = p.WindowScale(game_window_);
   const ZoomForScale* zoom = ZoomForDisplayScale(scale);
   scale_problem_ = zoom == nullptr ? ScaleProblemText(scale) : std::string();
@@ -174,7 +180,9 @@ void GameScreen::AdjustBrowser(const std::string& class_name) {
     return;
   }
   if (HomeIconFound && p.IsWindow(game_window_) && !AutoPlayOn && chromium) {
-    const WindowHandle content = FindChildByClass(game_window_, "Chrome_RenderWidgetHostHWND");
+    const WindowHandle content =
+        page_in_window ? game_window_
+                       : FindChildByClass(game_window_, "Chrome_RenderWidgetHostHWND");
     if (content != 0) ResizeToContent(content);
   }
 }

@@ -134,4 +134,19 @@ bool SavePngFile(const ImageBuffer& image, const std::string& path) {
   return WriteWith(image, path, true);
 }
 
+std::vector<uint8_t> EncodePng(const ImageBuffer& image) {
+  std::vector<uint8_t> out;
+  if (image.Empty()) return out;
+  const std::vector<uint8_t> rgb = ToRgb(image);
+  const int ok = stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        const auto* begin = static_cast<const uint8_t*>(data);
+        bytes->insert(bytes->end(), begin, begin + size);
+      },
+      &out, image.Width(), image.Height(), 3, rgb.data(), image.Width() * 3);
+  if (ok == 0) out.clear();
+  return out;
+}
+
 }  // namespace vm

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "image/image_buffer.h"
 
@@ -16,5 +17,7 @@ ImageBuffer LoadImageFile(const std::string& path);
 // Writes 24-bit pictures; false when the image is empty or the file cannot be written.
 bool SaveBmpFile(const ImageBuffer& image, const std::string& path);
 bool SavePngFile(const ImageBuffer& image, const std::string& path);
+// The PNG file's bytes; empty for an empty image.
+std::vector<uint8_t> EncodePng(const ImageBuffer& image);
 
 }  // namespace vm

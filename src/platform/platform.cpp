@@ -51,6 +51,9 @@ bool Platform::SetForegroundWindow(WindowHandle) {
 WindowHandle Platform::WindowFromPoint(Point) {
   return 0;
 }
+bool Platform::GetClientAreaRect(WindowHandle window, Rect& out) {
+  return GetWindowRect(window, out);
+}
 bool Platform::SetWindowPos(WindowHandle, int32_t, int32_t, int32_t, int32_t, uint32_t) {
   return false;
 }

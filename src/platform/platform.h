@@ -92,6 +92,9 @@ class Platform {
   virtual bool SetForegroundWindow(WindowHandle window);
   // The deepest visible window under the screen point.
   virtual WindowHandle WindowFromPoint(Point screen_point);
+  // The area the window's program draws, inside any frame the system draws round it; screen
+  // coordinates, right and bottom exclusive. The outer rectangle where there is no frame.
+  virtual bool GetClientAreaRect(WindowHandle window, Rect& out);
   // Moves and/or resizes a window (outer size); kWindowPos* flags say what to leave alone.
   virtual bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width,
                             int32_t height, uint32_t flags);

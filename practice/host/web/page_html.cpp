@@ -1,0 +1,71 @@
+#include "practice/host/web/page_html.h"
+
+namespace vm::practice::web {
+
+std::string_view BoardPageHtml() {
+  return R"HTML(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Trivia Practice</title>
+<style>
+html, body { margin: 0; padding: 0; background: #1b2030; overflow: hidden; }
+#page { position: absolute; left: 0; top: 0; width: 848px; height: 600px; overflow: hidden;
+        cursor: default; user-select: none; }
+#picture { position: absolute; left: 0; top: 0; width: 848px; height: 600px; }
+.clip { position: absolute; overflow: hidden; pointer-events: none; }
+.line { position: absolute; white-space: pre; text-align: center; font-weight: bold;
+        font-family: "Liberation Sans", Arial, sans-serif; font-kerning: normal; }
+</style></head>
+<body><div id="page"><img id="picture" alt="" draggable="false"><div id="texts"></div></div>
+<script>
+"use strict";
+const page = document.getElementById("page");
+const picture = document.getElementById("picture");
+const texts = document.getElementById("texts");
+let version = -1;
+
+function pagePoint(e) {
+  const r = page.getBoundingClientRect();
+  return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+}
+function send(path) { return fetch(path, {method: "POST"}).catch(() => {}); }
+
+// Picture and texts change together, once the new picture is decoded.
+async function show(s) {
+  const img = new Image();
+  img.src = s.picture;
+  try { await img.decode(); } catch (e) { return; }
+  picture.src = img.src;
+  texts.innerHTML = s.texts;
+  version = s.version;
+}
+async function follow() {
+  for (;;) {
+    try {
+      const r = await fetch("/state?since=" + version);
+      if (r.ok) { const s = await r.json(); if (s.version !== version) await show(s); }
+      else await new Promise(ok => setTimeout(ok, 500));
+    } catch (e) { await new Promise(ok => setTimeout(ok, 500)); }
+  }
+}
+page.addEventListener("mousedown", e => {
+  if (e.button !== 0) return;
+  const [x, y] = pagePoint(e);
+  send("/click?x=" + x + "&y=" + y);
+});
+let hoverBusy = false, hoverNext = null;
+function hover() {
+  if (hoverBusy || hoverNext === null) return;
+  const [x, y] = hoverNext;
+  hoverNext = null;
+  hoverBusy = true;
+  send("/hover?x=" + x + "&y=" + y).then(() => { hoverBusy = false; hover(); });
+}
+page.addEventListener("mousemove", e => { hoverNext = pagePoint(e); hover(); });
+document.addEventListener("keydown", e => {
+  if (e.ctrlKey && (e.key === "0" || e.code === "Numpad0")) send("/zoom-reset");
+});
+follow();
+</script></body></html>
+)HTML";
+}
+
+}  // namespace vm::practice::web

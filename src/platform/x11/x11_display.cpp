@@ -1,0 +1,124 @@
+#include "platform/x11/x11_display.h"
+
+#include <X11/Xatom.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+namespace vm::x11 {
+namespace {
+
+std::recursive_mutex g_trap_mutex;
+ErrorTrap* g_trap = nullptr;
+std::function<void()> g_on_lost;
+
+int OnXError(Display* display, XErrorEvent* event) {
+  if (g_trap != nullptr) {
+    g_trap->Count();
+    return 0;
+  }
+  char text[160] = {};
+  XGetErrorText(display, event->error_code, text, sizeof text);
+  std::fprintf(stderr, "verimind: X error ignored: %s (request %d)\n", text,
+               static_cast<int>(event->request_code));
+  return 0;
+}
+
+[[noreturn]] int OnIoError(Display*) {
+  std::fprintf(stderr, "verimind: the connection to the X display was lost\n");
+  if (g_on_lost) g_on_lost();
+  std::fprintf(stderr, "verimind: ending\n");
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+}  // namespace
+
+Connection::Connection(const char* display_name) {
+  XInitThreads();
+  display_ = XOpenDisplay(display_name);
+  if (display_ != nullptr) root_ = DefaultRootWindow(display_);
+}
+
+Connection::~Connection() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+Atom Connection::atom(const char* name) {
+  return XInternAtom(display_, name, False);
+}
+
+std::vector<unsigned long> Connection::CardinalList(Window window, const char* property,
+                                                    Atom type) {
+  std::vector<unsigned long> out;
+  ErrorTrap trap(display_);
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display_, window, atom(property), 0, 4096, False, type,
+                                        &actual, &format, &count, &after, &data);
+  if (status == Success && data != nullptr && format == 32) {
+    // Xlib hands 32-bit items back as longs.
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    out.assign(items, items + count);
+  }
+  if (data != nullptr) XFree(data);
+  if (!trap.Ok()) out.clear();
+  return out;
+}
+
+bool Connection::Cardinal(Window window, const char* property, Atom type, unsigned long& out) {
+  const std::vector<unsigned long> list = CardinalList(window, property, type);
+  if (list.empty()) return false;
+  out = list.front();
+  return true;
+}
+
+std::string Connection::Text(Window window, const char* property, Atom type) {
+  std::string out;
+  ErrorTrap trap(display_);
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display_, window, atom(property), 0, 65536, False, type,
+                                        &actual, &format, &count, &after, &data);
+  if (status == Success && data != nullptr && format == 8) {
+    out.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  if (!trap.Ok()) out.clear();
+  return out;
+}
+
+ErrorTrap::ErrorTrap(Display* display) : display_(display) {
+  g_trap_mutex.lock();
+  XSync(display_, False);
+  outer_ = g_trap;
+  g_trap = this;
+}
+
+ErrorTrap::~ErrorTrap() {
+  XSync(display_, False);
+  g_trap = outer_;
+  g_trap_mutex.unlock();
+}
+
+bool ErrorTrap::Ok() {
+  XSync(display_, False);
+  return errors_ == 0;
+}
+
+void SetOnConnectionLost(std::function<void()> on_lost) {
+  g_on_lost = std::move(on_lost);
+}
+
+void InstallErrorHandlers() {
+  XSetErrorHandler(OnXError);
+  XSetIOErrorHandler(OnIoError);
+}
+
+}  // namespace vm::x11

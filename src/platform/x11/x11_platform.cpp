@@ -1,0 +1,40 @@
+#include "platform/x11/x11_platform.h"
+
+#include "image/image_buffer.h"
+#include "platform/x11/x11_backend.h"
+
+namespace vm {
+
+std::unique_ptr<Platform> CreateX11Platform(const char* display_name) {
+  auto connection = std::make_unique<x11::Connection>(display_name);
+  if (!connection->IsOpen()) return nullptr;
+  return std::make_unique<x11::X11Platform>(std::move(connection));
+}
+
+void SetX11ConnectionLostHandler(std::function<void()> handler) {
+  x11::SetOnConnectionLost(std::move(handler));
+}
+
+namespace x11 {
+
+X11Platform::X11Platform(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)), grabber_(connection_->display(), connection_->root()) {
+  // A vanished window fails the call rather than ending the program, even before a program
+  // sets its own handler for a lost connection.
+  InstallErrorHandlers();
+}
+
+bool X11Platform::CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {
+  // A window's rectangle counts from its outer corner, the root's from the screen's.
+  Rect origin;
+  if (window != root() && !GetWindowRect(window, origin)) {
+    out = ImageBuffer(RectWidth(rect), RectHeight(rect));  // sized, as the interface promises
+    return false;
+  }
+  const Rect on_screen{rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
+                       rect.bottom + origin.top};
+  return grabber_.Grab(on_screen, out);
+}
+
+}  // namespace x11
+}  // namespace vm

@@ -1,0 +1,12 @@
+# Included from CMakeLists.txt for the native build.
+add_executable(x11-nudge x11_nudge.cpp)
+find_package(X11 REQUIRED)
+target_link_libraries(x11-nudge PRIVATE verimind_platform_x11 X11::X11 verimind_options)
+find_program(BASH bash REQUIRED)
+foreach(variant bare wm)
+  add_test(NAME e2e_x11_chromium_${variant}
+           COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_chromium_e2e.sh ${variant}
+                   $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>
+                   $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_${variant})
+  set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
+endforeach()

@@ -1,0 +1,155 @@
+// Does to a browser window on an X11 desktop what a user might mid-game, and reports on it:
+//   x11-nudge find CLASS SECONDS        prints the id of the first shown window of the class
+//   x11-nudge zoom-in ID                focuses it and types Ctrl+= (the browser zooms in)
+//   x11-nudge client ID                 prints the size of its own area: W H
+//   x11-nudge wait-client ID W H SECONDS
+//   x11-nudge move ID X Y | size ID W H (its own area) | cover ID MS | minimise ID MS
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/x11/x11_platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitFor(int seconds, const std::function<bool()>& condition) {
+  const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+void Hold(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: x11-nudge find CLASS S | zoom-in ID | client ID | wait-client ID W H S |"
+               " move ID X Y | size ID W H | cover ID MS | minimise ID MS\n");
+  return 2;
+}
+
+void Key(vm::Platform& p, uint16_t key, bool up) {
+  p.SendKeyEvent({key, up ? vm::kKeyEventKeyUp : 0u});
+}
+
+// An unmanaged window over the middle of the given one for a while.
+void Cover(vm::Platform& p, vm::WindowHandle window, int ms) {
+  vm::Rect r;
+  if (!p.GetWindowRect(window, r)) return;
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) return;
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  a.background_pixel = 0x808080;
+  const Window cover = XCreateWindow(d, DefaultRootWindow(d), r.left + 100, r.top + 150, 500, 350,
+                                     0, CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(d, cover);
+  XSync(d, False);
+  Hold(ms);
+  XDestroyWindow(d, cover);
+  XCloseDisplay(d);
+}
+
+void Minimise(vm::Platform& p, vm::WindowHandle window, int ms) {
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) return;
+  XIconifyWindow(d, static_cast<Window>(window), DefaultScreen(d));
+  XSync(d, False);
+  XCloseDisplay(d);
+  WaitFor(10, [&] { return p.IsWindowMinimized(window); });
+  Hold(ms);
+  p.SetForegroundWindow(window);  // a window manager restores a window it activates
+  WaitFor(10, [&] { return !p.IsWindowMinimized(window); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  std::unique_ptr<vm::Platform> platform = vm::CreateX11Platform();
+  if (platform == nullptr) {
+    std::fprintf(stderr, "x11-nudge: no X display\n");
+    return 1;
+  }
+  vm::Platform& p = *platform;
+  const std::string command = argv[1];
+  if (command == "find" && argc == 4) {
+    vm::WindowHandle found = 0;
+    const bool ok = WaitFor(std::atoi(argv[3]), [&] {
+      for (vm::WindowHandle w : p.TopLevelWindows()) {
+        if (p.WindowClassName(w) == argv[2] && p.IsWindowVisible(w)) {
+          found = w;
+          return true;
+        }
+      }
+      return false;
+    });
+    if (ok) std::printf("%lu\n", static_cast<unsigned long>(found));
+    return ok ? 0 : 1;
+  }
+  const auto window = static_cast<vm::WindowHandle>(std::strtoul(argv[2], nullptr, 0));
+  vm::Rect client, outer;
+  if (!p.GetClientAreaRect(window, client) || !p.GetWindowRect(window, outer)) {
+    std::fprintf(stderr, "x11-nudge: no window %s\n", argv[2]);
+    return 1;
+  }
+  const int32_t frame_w = (outer.right - outer.left) - (client.right - client.left);
+  const int32_t frame_h = (outer.bottom - outer.top) - (client.bottom - client.top);
+  if (command == "zoom-in" && argc == 3) {
+    p.SetForegroundWindow(window);
+    if (!WaitFor(10, [&] { return p.GetForegroundWindow() == window; })) return 1;
+    Key(p, 0x11, false);
+    Key(p, 0xBB, false);
+    Key(p, 0xBB, true);
+    Key(p, 0x11, true);
+    return 0;
+  }
+  if (command == "client" && argc == 3) {
+    std::printf("%d %d\n", client.right - client.left, client.bottom - client.top);
+    return 0;
+  }
+  if (command == "wait-client" && argc == 6) {
+    const int w = std::atoi(argv[3]), h = std::atoi(argv[4]);
+    return WaitFor(std::atoi(argv[5]), [&] {
+             return p.GetClientAreaRect(window, client) && client.right - client.left == w &&
+                    client.bottom - client.top == h;
+           })
+               ? 0
+               : 1;
+  }
+  if (command == "move" && argc == 5) {
+    return p.SetWindowPos(window, std::atoi(argv[3]), std::atoi(argv[4]), 0, 0,
+                          vm::kWindowPosNoSize | vm::kWindowPosNoZOrder)
+               ? 0
+               : 1;
+  }
+  if (command == "size" && argc == 5) {
+    return p.SetWindowPos(window, 0, 0, std::atoi(argv[3]) + frame_w, std::atoi(argv[4]) + frame_h,
+                          vm::kWindowPosNoMove | vm::kWindowPosNoZOrder)
+               ? 0
+               : 1;
+  }
+  if (command == "cover" && argc == 4) {
+    Cover(p, window, std::atoi(argv[3]));
+    return 0;
+  }
+  if (command == "minimise" && argc == 4) {
+    Minimise(p, window, std::atoi(argv[3]));
+    return 0;
+  }
+  return Usage();
+}

@@ -1,0 +1,135 @@
+// The interface's promises, kept by the X11 backend on a real X server (Xvfb, with or without a
+// window manager: run_on_xvfb.sh). The windows are made by a second connection, as another
+// program's would be.
+// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
+#include "tests/platform/contract/platform_contract.h"
+// clang-format off
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+// clang-format on
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/x11/x11_platform.h"
+
+namespace vm::contract {
+namespace {
+
+class X11Scene : public Scene {
+ public:
+  X11Scene(std::unique_ptr<Platform> platform, Display* other)
+      : platform_(std::move(platform)), other_(other) {
+    SetPlatform(platform_.get());
+  }
+  ~X11Scene() override {
+    SetPlatform(nullptr);
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it) XDestroyWindow(other_, *it);
+    XCloseDisplay(other_);
+  }
+  Platform& platform() override { return *platform_; }
+
+  WindowHandle AddWindow(const std::string& class_name, const std::string& title, const Rect& rect,
+                         Colour fill) override {
+    const Window w = Make(DefaultRootWindow(other_), rect, fill);
+    std::string instance = class_name;
+    XClassHint hint{instance.data(), instance.data()};
+    XSetClassHint(other_, w, &hint);
+    XStoreName(other_, w, "legacy name");
+    XChangeProperty(other_, w, XInternAtom(other_, "_NET_WM_NAME", False),
+                    XInternAtom(other_, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
+    XSizeHints size{};
+    size.flags = USPosition | USSize;
+    size.x = rect.left;
+    size.y = rect.top;
+    size.width = rect.right - rect.left;
+    size.height = rect.bottom - rect.top;
+    XSetWMNormalHints(other_, w, &size);
+    MapAndWait(w);
+    return w;
+  }
+
+  WindowHandle AddChild(WindowHandle parent, const Rect& rect, Colour fill) override {
+    const Window w = Make(static_cast<Window>(parent), rect, fill);
+    MapAndWait(w);
+    return w;
+  }
+
+  void Raise(WindowHandle w) override {
+    XRaiseWindow(other_, w);
+    XSync(other_, False);
+  }
+  void Close(WindowHandle w) override {
+    XDestroyWindow(other_, w);
+    XSync(other_, False);
+    std::erase(made_, static_cast<Window>(w));
+  }
+  bool Minimise(WindowHandle w) override {
+    if (!WindowManager()) return false;
+    XIconifyWindow(other_, w, DefaultScreen(other_));
+    XSync(other_, False);
+    return true;
+  }
+  bool ExactGeometry() const override { return !WindowManager(); }
+
+  bool WaitForPress(WindowHandle window, Point& at) override {
+    bool seen = false;
+    Eventually([&] {
+      XEvent e;
+      while (XCheckWindowEvent(other_, window, ButtonPressMask, &e)) {
+        if (e.xbutton.button == Button1) {
+          at = {e.xbutton.x_root, e.xbutton.y_root};
+          seen = true;
+        }
+      }
+      return seen;
+    });
+    return seen;
+  }
+
+ private:
+  static bool WindowManager() { return std::getenv("VERIMIND_TEST_WM") != nullptr; }
+
+  Window Make(Window parent, const Rect& r, Colour rgb) {
+    const Window w =
+        XCreateSimpleWindow(other_, parent, r.left, r.top, static_cast<unsigned>(r.right - r.left),
+                            static_cast<unsigned>(r.bottom - r.top), 0, 0, rgb);
+    XSelectInput(other_, w, StructureNotifyMask | ButtonPressMask);
+    made_.push_back(w);
+    return w;
+  }
+
+  void MapAndWait(Window w) {
+    XMapRaised(other_, w);
+    XFlush(other_);
+    Eventually([&] {
+      XEvent e;
+      return XCheckTypedWindowEvent(other_, w, MapNotify, &e) == True;
+    });
+    XSync(other_, False);
+  }
+
+  std::unique_ptr<Platform> platform_;
+  Display* other_;
+  std::vector<Window> made_;
+};
+
+struct X11Factory {
+  static std::unique_ptr<Scene> Make() {
+    std::unique_ptr<Platform> platform = CreateX11Platform();
+    Display* other = XOpenDisplay(nullptr);
+    if (platform == nullptr || other == nullptr) {
+      if (other != nullptr) XCloseDisplay(other);
+      return nullptr;
+    }
+    return std::make_unique<X11Scene>(std::move(platform), other);
+  }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(X11, PlatformContract, X11Factory);
+
+}  // namespace
+}  // namespace vm::contract
