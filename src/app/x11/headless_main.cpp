@@ -54,6 +54,7 @@ class ConsoleView : public vm::PlayCycleView {
   void SetTargets(const std::vector<int>&) override {}
   bool IsAutoPlayButton(vm::WindowHandle) override { return false; }
   void HideToTray() override {}
+  bool OwnWindowActive() override { return false; }
 
  private:
   static constexpr const char* kNames[6] = {"status", "time", "games", "report", "learned", ""};

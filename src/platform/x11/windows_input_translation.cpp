@@ -1,6 +1,6 @@
 #include "platform/x11/windows_input_translation.h"
 
-#include <cmath>
+#include "platform/mouse_input.h"
 
 namespace vm::x11 {
 namespace {
@@ -25,13 +25,6 @@ constexpr KeyPair kNamedKeys[] = {
     {0xBB, '='},          {0xBD, '-'},     {0x6B, '='},       {0x6D, '-'},
 };
 
-// The pixel NormaliseAbsolute came from: X takes pixels, so the pointer lands exactly where the
-// core aimed (Windows' own rounding would put some points one pixel short).
-int32_t PixelOfAbsolute(int32_t absolute, int32_t extent) {
-  if (extent <= 1) return 0;
-  return static_cast<int32_t>(std::lround(static_cast<double>(absolute) * (extent - 1) / 65535.0));
-}
-
 }  // namespace
 
 unsigned long KeySymOfVirtualKey(uint16_t virtual_key) {
@@ -51,7 +44,7 @@ std::vector<PointerStep> PointerSteps(const MouseEvent& event, Point screen_size
     if (event.flags & kMouseEventAbsolute) {
       steps.push_back(
           {Kind::kMoveTo,
-           {PixelOfAbsolute(event.dx, screen_size.x), PixelOfAbsolute(event.dy, screen_size.y)}});
+           {AbsoluteToPixel(event.dx, screen_size.x), AbsoluteToPixel(event.dy, screen_size.y)}});
     } else {
       steps.push_back({Kind::kMoveBy, {event.dx, event.dy}});
     }

@@ -25,6 +25,7 @@ struct PointerStep {
 };
 
 // The steps of one mouse event on a screen of this size: the move first, then the buttons.
+// Absolute moves span the screen, which on X is the whole virtual desktop.
 std::vector<PointerStep> PointerSteps(const MouseEvent& event, Point screen_size);
 
 // What a SetWindowPos call asks for.

@@ -20,8 +20,9 @@ TEST(WindowsInputTranslation, AbsoluteMovesLandOnTheNormalisedPixel) {
   const Point screen{1280, 1024};
   for (const Point p :
        {Point{0, 0}, Point{1279, 1023}, Point{640, 77}, Point{1, 1022}, Point{-200, 5}}) {
-    const MouseEvent e{NormaliseAbsolute(p.x, screen.x), NormaliseAbsolute(p.y, screen.y), 0,
-                       kMouseEventMove | kMouseEventAbsolute | kMouseEventLeftDown};
+    const MouseEvent e{
+        NormaliseVirtual(p.x, 0, screen.x), NormaliseVirtual(p.y, 0, screen.y), 0,
+        kMouseEventMove | kMouseEventAbsolute | kMouseEventVirtualDesk | kMouseEventLeftDown};
     const auto steps = PointerSteps(e, screen);
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0], (PointerStep{PointerStep::Kind::kMoveTo, p}));
