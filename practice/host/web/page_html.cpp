@@ -18,7 +18,7 @@ html, body { margin: 0; padding: 0; background: #1b2030; overflow: hidden; }
 <script>
 "use strict";
 const page = document.getElementById("page");
-const picture = document.getElementById("picture");
+let picture = document.getElementById("picture");
 const texts = document.getElementById("texts");
 let version = -1;
 
@@ -28,12 +28,18 @@ function pagePoint(e) {
 }
 function send(path) { return fetch(path, {method: "POST"}).catch(() => {}); }
 
-// Picture and texts change together, once the new picture is decoded.
+// Picture and texts change in one frame: the decoded picture's own element takes the old one's
+// place, since giving the old element the new address would decode it again, and a reader
+// could catch new texts over an old picture.
 async function show(s) {
   const img = new Image();
+  img.id = "picture";
+  img.alt = "";
+  img.draggable = false;
   img.src = s.picture;
   try { await img.decode(); } catch (e) { return; }
-  picture.src = img.src;
+  picture.replaceWith(img);
+  picture = img;
   texts.innerHTML = s.texts;
   version = s.version;
 }

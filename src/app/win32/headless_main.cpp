@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/headless_console.h"
 #include "app/play_cycle.h"
 #include "app/win32/window_timer_service.h"
 #include "game/engine.h"
@@ -19,87 +20,9 @@
 #include "settings/file_path.h"
 #include "settings/settings.h"
 
-namespace {
-
-struct Options {
-  bool autoplay = false;
-  int games = 0;       // stop after this many counted games; 0 for no limit
-  int seconds = 0;     // stop after this long; 0 for no limit
-  std::string folder;  // where questions.txt and questionsCore.txt are
-};
-
-class ConsoleView : public vm::PlayCycleView {
- public:
-  int games = 0;
-  bool SetPaneText(int pane, const std::string& text, bool) override {
-    if (pane >= 6) return false;
-    if (text != last_[pane]) {
-      last_[pane] = text;
-      if (pane != 1) std::printf("[%s] %s\n", kNames[pane], text.c_str());
-      std::fflush(stdout);
-    }
-    if (pane == 2) games = std::atoi(text.c_str() + std::strlen("Games: "));
-    return true;
-  }
-  void SetAutoPlayLook(bool on) override {
-    std::printf("[autoplay] %s\n", on ? "on" : "off");
-    std::fflush(stdout);
-  }
-  void SetScreenState(const std::string&) override {}
-  void SetTargets(const std::vector<int>&) override {}
-  bool IsAutoPlayButton(vm::WindowHandle) override { return false; }
-  void HideToTray() override {}
-  bool OwnWindowActive() override { return false; }
-
- private:
-  static constexpr const char* kNames[6] = {"status", "time", "games", "report", "learned", ""};
-  std::string last_[6];
-};
-
-class SystemClock : public vm::WallClock {
- public:
-  int64_t NowSeconds() override { return static_cast<int64_t>(std::time(nullptr)); }
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (arg == "--autoplay") {
-      options.autoplay = true;
-    } else if (arg == "--games" && has_value) {
-      options.games = std::atoi(argv[++i]);
-    } else if (arg == "--seconds" && has_value) {
-      options.seconds = std::atoi(argv[++i]);
-    } else if (arg == "--speed" && has_value) {
-      vm::Settings.PlaySpeed = std::atoi(argv[++i]);
-    } else if (arg == "--folder" && has_value) {
-      options.folder = argv[++i];
-    } else {
-      std::fprintf(stderr,
-                   "usage: verimind-headless [--autoplay] [--games N] [--seconds S] "
-                   "[--speed 1..10] [--folder DIR]\n");
-      return false;
-    }
-  }
-  if (vm::Settings.PlaySpeed < 1 || vm::Settings.PlaySpeed > 10) vm::Settings.PlaySpeed = 2;
-  return true;
-}
-
-// Prints a reader's note when it changes to a new, non-empty text.
-void ReportChange(const char* name, const std::string& text, std::string& last) {
-  if (text == last) return;
-  last = text;
-  if (text.empty()) return;
-  std::printf("[%s] %s\n", name, text.c_str());
-  std::fflush(stdout);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) return 2;
+  vm::HeadlessOptions options;
+  if (!vm::ParseHeadlessOptions(argc, argv, options)) return 2;
   std::unique_ptr<vm::Platform> platform = vm::CreateWin32Platform();
   vm::SetPlatform(platform.get());
   vm::BuildInitialScreenState();
@@ -112,8 +35,8 @@ int main(int argc, char** argv) {
     vm::GameScreen screen;
     screen.LoadLearnedQuestions(vm::JoinPath(folder, vm::kLearnedFileName));
     screen.LoadCoreQuestions(vm::JoinPath(folder, vm::kCoreFileName));
-    ConsoleView view;
-    SystemClock clock;
+    vm::ConsoleView view;
+    vm::SystemClock clock;
     vm::PlayCycle* cycle = nullptr;
     vm::TimerWindow window([&cycle](int id) {
       if (cycle != nullptr) cycle->OnTimer(id);
@@ -126,8 +49,8 @@ int main(int argc, char** argv) {
     std::string refusal, scale_problem;
     while (true) {
       if (options.autoplay && !vm::AutoPlayOn && screen.IsGameLocated()) play.ToggleAutoPlay();
-      ReportChange("refused", screen.LastClickRefusal(), refusal);
-      ReportChange("scale", screen.DisplayScaleProblem(), scale_problem);
+      vm::ReportChange("refused", screen.LastClickRefusal(), refusal);
+      vm::ReportChange("scale", screen.DisplayScaleProblem(), scale_problem);
       if (options.games > 0 && view.games >= options.games) break;
       if (options.seconds > 0 &&
           ::GetTickCount() - start >= static_cast<DWORD>(options.seconds) * 1000) {
