@@ -19,19 +19,6 @@ struct RowSpan {
   int32_t bottom = -1;
 };
 
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (i < text.size()) {
-    while (i < text.size() && space(text[i])) ++i;
-    const size_t start = i;
-    while (i < text.size() && !space(text[i])) ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
 bool ColumnDark(const TextMask& m, int32_t i) {
   for (int32_t j = 0; j < m.height; ++j) {
     if (IsDarkOnWhite(m.At(i, j))) return true;
@@ -150,6 +137,19 @@ void PlaceWords(QuestionText& text) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (i < text.size()) {
+    while (i < text.size() && space(text[i])) ++i;
+    const size_t start = i;
+    while (i < text.size() && !space(text[i])) ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
 
 bool IsDarkOnWhite(uint8_t coverage) {
   const int32_t ink = RedOf(kQuestionInk);

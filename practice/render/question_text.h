@@ -39,6 +39,9 @@ struct QuestionText {
   int32_t WordCount() const;
 };
 
+// The words of a text, split at blanks and line ends.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
 // One to four lines, word-wrapped and centred in the question card's text rectangle (page
 // coordinates); the font shrinks until the text fits. A single word too wide even at the
 // smallest size is cut at the card's margin.

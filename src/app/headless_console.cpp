@@ -5,6 +5,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "game/game_screen.h"
+#include "image/templates.h"
+#include "platform/random.h"
+#include "settings/file_locations.h"
+#include "settings/file_path.h"
 #include "settings/settings.h"
 
 namespace vm {
@@ -39,6 +44,18 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
   }
   if (Settings.PlaySpeed < 1 || Settings.PlaySpeed > 10) Settings.PlaySpeed = 2;
   return true;
+}
+
+void PrepareHeadlessRun() {
+  BuildInitialScreenState();
+  SeedRandomFromClock();
+  SetTemplateOverrideFolder(PicturesFolder());
+}
+
+void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options) {
+  const std::string folder = options.folder.empty() ? GetProgramFolder() : options.folder;
+  screen.LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
+  screen.LoadCoreQuestions(JoinPath(folder, kCoreFileName));
 }
 
 bool ConsoleView::SetPaneText(int pane, const std::string& text, bool) {

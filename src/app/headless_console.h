@@ -8,6 +8,8 @@
 
 namespace vm {
 
+class GameScreen;
+
 // What the headless assistant is asked to do.
 struct HeadlessOptions {
   bool autoplay = false;
@@ -18,6 +20,12 @@ struct HeadlessOptions {
 
 // Reads the command line (the play speed goes to the settings); false after printing the usage.
 bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options);
+
+// The reading state, the random generator and the user's pictures, as the dialog's start-up
+// makes them.
+void PrepareHeadlessRun();
+// The learned and core lists from the options' folder (the program's folder when none).
+void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options);
 
 // The play cycle's panes as console lines, each printed when its text changes; no dialog, so
 // no hint display, tray or windows of our own.

@@ -36,19 +36,6 @@ int32_t InkHeight(int32_t size, int32_t lines) {
          static_cast<int32_t>(std::lround(EmOf(size) * (kCapHeight + kDescent)));
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (i < text.size()) {
-    while (i < text.size() && space(text[i])) ++i;
-    const size_t start = i;
-    while (i < text.size() && !space(text[i])) ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
 // Greedy lines at one size by the font's own advance widths, as a browser sets the text (no
 // closing of letter gaps as our renderer does); false when they do not fit the card.
 bool WrapByAdvance(int32_t size, const std::vector<std::string>& words,
@@ -69,7 +56,8 @@ bool WrapByAdvance(int32_t size, const std::vector<std::string>& words,
 }
 
 void AddQuestion(const PageState& state, std::vector<TextLine>& out) {
-  const std::vector<std::string> words = SplitWords(state.question);
+  const std::vector<std::string_view> views = SplitWords(state.question);
+  const std::vector<std::string> words(views.begin(), views.end());
   if (words.empty()) return;
   std::vector<std::string> lines;
   int32_t size = 0;

@@ -12,12 +12,8 @@
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
-#include "image/templates.h"
-#include "platform/random.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/win32/win32_platform.h"
-#include "settings/file_locations.h"
-#include "settings/file_path.h"
 #include "settings/settings.h"
 
 int main(int argc, char** argv) {
@@ -25,16 +21,12 @@ int main(int argc, char** argv) {
   if (!vm::ParseHeadlessOptions(argc, argv, options)) return 2;
   std::unique_ptr<vm::Platform> platform = vm::CreateWin32Platform();
   vm::SetPlatform(platform.get());
-  vm::BuildInitialScreenState();
-  vm::SeedRandomFromClock();
-  vm::SetTemplateOverrideFolder(vm::PicturesFolder());
-  const std::string folder = options.folder.empty() ? vm::GetProgramFolder() : options.folder;
+  vm::PrepareHeadlessRun();
   int status = 0;
   {
     vm::Engine engine;
     vm::GameScreen screen;
-    screen.LoadLearnedQuestions(vm::JoinPath(folder, vm::kLearnedFileName));
-    screen.LoadCoreQuestions(vm::JoinPath(folder, vm::kCoreFileName));
+    vm::LoadHeadlessQuestions(screen, options);
     vm::ConsoleView view;
     vm::SystemClock clock;
     vm::PlayCycle* cycle = nullptr;

@@ -14,11 +14,7 @@
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
-#include "image/templates.h"
-#include "platform/random.h"
 #include "platform/x11/x11_platform.h"
-#include "settings/file_locations.h"
-#include "settings/file_path.h"
 #include "settings/settings.h"
 
 namespace {
@@ -72,16 +68,12 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, [](int) { g_stop = 1; });
   std::signal(SIGTERM, [](int) { g_stop = 1; });
   vm::SetPlatform(platform.get());
-  vm::BuildInitialScreenState();
-  vm::SeedRandomFromClock();
-  vm::SetTemplateOverrideFolder(vm::PicturesFolder());
-  const std::string folder = options.folder.empty() ? vm::GetProgramFolder() : options.folder;
+  vm::PrepareHeadlessRun();
   int status = 0;
   {
     vm::Engine engine;
     vm::GameScreen screen;
-    screen.LoadLearnedQuestions(vm::JoinPath(folder, "questions.txt"));
-    screen.LoadCoreQuestions(vm::JoinPath(folder, "questionsCore.txt"));
+    vm::LoadHeadlessQuestions(screen, options);
     vm::SetX11ConnectionLostHandler([&screen] { screen.SaveLearnedQuestions(); });
     status = RunLoop(*platform, screen, engine, options);
     vm::SetX11ConnectionLostHandler(nullptr);
