@@ -97,6 +97,9 @@ std::string FormatEvent(const BoardEvent& e) {
     case BoardEventKind::kClick:
       line += " click" + At(e.point);
       break;
+    case BoardEventKind::kPixelRatio:
+      line += " pixel-ratio" + Field("percent", e.value);
+      break;
   }
   return line;
 }

@@ -26,6 +26,7 @@ enum class BoardEventKind {
   kKey,            // a plain page received a key
   kResize,         // a plain page's window took a new size
   kClick,          // a plain page was clicked
+  kPixelRatio,     // a browser's screen pixels per page pixel, in percent (display scale x zoom)
 };
 
 // One thing that happened on the board. Fields not used by a kind keep their defaults.
@@ -47,7 +48,8 @@ struct BoardEvent {
   int32_t bank_size = 0;  // kReady
   ButtonAction button = ButtonAction::kNone;  // kButton
   Point point;        // page point of a click; kResize: the window's outer size
-  int32_t value = 0;  // kZoomOut, kZoomIn, kDisplay: zoom in percent; kKey: the virtual key
+  int32_t value = 0;  // kZoomOut, kZoomIn, kDisplay: zoom in percent; kKey: the virtual key;
+                      // kPixelRatio: percent
   int32_t dpi = 0;    // kDisplay
 };
 

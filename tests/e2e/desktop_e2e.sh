@@ -2,10 +2,10 @@
 # The assistant on a real desktop's terms, under Wine, each scene one short game of three
 # questions: a decoy of the browser's window class (an "editor") in front of the board; a
 # topmost window over two answer boxes; the assistant's own dialog over the game (when the
-# dialog program is given); and the board at 150 % display scaling.
-#   desktop_e2e.sh HOST.exe HEADLESS.exe DESKTOP.exe WORK_DIR [VERIMIND.exe]
+# dialog program and its nudge are given); and the board at 150 % display scaling.
+#   desktop_e2e.sh HOST.exe HEADLESS.exe DESKTOP.exe WORK_DIR [VERIMIND.exe NUDGE.exe]
 set -uo pipefail
-host=$1 headless=$2 helper=$3 work=$4 app=${5:-}
+host=$1 headless=$2 helper=$3 work=$4 app=${5:-} nudge=${6:-}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 board_title="Trivia Practice - Chromium"
 editor_title="main.cpp - Visual Studio Code"
@@ -149,17 +149,23 @@ if [ -n "$app" ]; then
   wait_until 60 helper wait "$dialog_title" 1000 || fail "no dialog"
   # Beside the board until the questions come.
   helper place "$dialog_title" "$board_title" 1000 0 || fail "the dialog could not be moved"
-  pressed() {
-    has_line "$work/dialog.log" ' button ' && return 0
-    helper press "$dialog_title" 1003
-    return 1
-  }
-  # AutoPlay is refused until the game is located; pressed again until the board is clicked.
-  wait_until 90 pressed || fail "AutoPlay never started"
+  # AutoPlay is refused until the game is located; the nudge presses it until it runs, and
+  # never once it does (a second press would stop it).
+  wait_until 90 wine "$nudge" autoplay || fail "AutoPlay never started"
   # Once the questions come, over the middle of answer boxes c and d and the page below them
   # (the start screen's Play button lies there).
   wait_until 120 has_line "$work/dialog.log" ' question ' || fail "dialog: no question came"
   helper place "$dialog_title" "$board_title" 545 300 || fail "the dialog could not be placed"
+  # The reader cannot see through the dialog: where the answer lies under it the assistant
+  # holds its click, and the game waits. Moved aside after the first answer or a while
+  # without one, the dialog lets the game go on.
+  if wait_until 60 has_line "$work/dialog.log" ' answer '; then
+    echo "dialog: answered with the dialog over boxes c and d"
+  else
+    echo "dialog: no answer while the dialog covered boxes c and d"
+  fi
+  import -window root "$work/dialog_over_game.png" 2>/dev/null
+  helper place "$dialog_title" "$board_title" 1000 0 || fail "the dialog could not be moved"
   wait_until 300 has_line "$work/dialog.log" ' finished ' || fail "dialog: the game did not finish"
   helper close "$dialog_title"
   wait "$app_pid"

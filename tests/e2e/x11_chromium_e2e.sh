@@ -3,81 +3,58 @@
 # finds the window, resets the zoom, sizes the page to 848 x 600, learns three games and
 # answers all of them right on a replay of the same seed; then the window is moved, resized,
 # covered (and, with a window manager, minimised) mid game and the assistant goes on.
-#   x11_chromium_e2e.sh bare|wm BOARD HEADLESS NUDGE WORKDIR
+# The scaled variant runs the desktop at 150 % (Xft.dpi 144, Chromium drawing at 1.5): the
+# assistant zooms the page to 67 % and plays a game.
+#   x11_chromium_e2e.sh bare|wm|scaled BOARD HEADLESS NUDGE WORKDIR
 set -euo pipefail
 variant=$1 board=$2 headless=$3 nudge=$4 work=$5
+here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/learn"
 cd "$work"
 
-pids=() groups=()
-finish() {
-  local status=$?
-  for g in "${groups[@]}"; do kill -TERM -- "-$g" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do pkill -TERM -P "$p" 2>/dev/null || true; done
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  for g in "${groups[@]}"; do kill -KILL -- "-$g" 2>/dev/null || true; done
-  [ $status -ne 0 ] && echo "FAILED (see $work)" >&2
-  exit $status
-}
-trap finish EXIT
-trap 'exit 130' INT TERM
+. "$here/x11_lib.sh"
 
-fail() { echo "e2e: $*" >&2; exit 1; }
-# Waits up to $1 seconds for the command to succeed.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    read -r -t 0.1 <> <(:) || true
-  done
+case $variant in
+  wm) x11_start_display 1600x1200x24 wm ;;
+  scaled) x11_start_display 1600x1200x24 bare 144 ;;
+  *) x11_start_display 1600x1200x24 ;;
+esac
+# The board: its first run learns, a second on the same seed and port is the replay.
+# The right box stays marked 5 s, so that the sanitizer build on a loaded machine still reads
+# the mark of the last question before the game ends.
+start_board() {  # log-file seed port
+  x11_start_board "$1" "$2" "$3" --questions 3 --delays 5000,1500
 }
-count() { grep -c -- "$1" "$2" 2>/dev/null || true; }
-log_has() { grep -q -- "$1" "$2" 2>/dev/null; }
-log_count_at_least() { [ "$(count "$1" "$2")" -ge "$3" ]; }
-
-# Display and window manager.
-mkfifo display.fifo
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.fifo >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 60 number <display.fifo || fail "Xvfb did not start"
-export DISPLAY=":$number"
-if [ "$variant" = wm ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    fail "openbox did not start"
+stop_board() { x11_stop_board; }
+start_board learn.log 11 0
+port=$(x11_board_port)
+if [ "$variant" = scaled ]; then
+  # As wide as the other variants' window once the zoom undoes the scale: the reader looks
+  # for the page's house icon near the window's right edge.
+  x11_start_chromium "$url" 1.5 574,427
+else
+  x11_start_chromium "$url" 1
 fi
 
-# The board: its first run learns, a second on the same seed and port is the replay.
-start_board() {  # log-file seed port
-  "$board" --serve --port "$3" --seed "$2" --questions 3 --delays 3000,1500 --log "$1" \
-    >"$1.out" 2>&1 &
-  board_pid=$!
-  pids+=($board_pid)
-  wait_for 30 log_has "serving http" "$1.out" || fail "the board did not start"
-  url=$(grep -o 'http://[^ ]*' "$1.out")
-}
-stop_board() {
-  kill "$board_pid" && wait "$board_pid" || true
-}
-start_board learn.log 11 0
-port=${url##*:}
-port=${port%/}
-
-# Chromium, its own profile, in a session of its own so that its helpers end with it.
-chrome_flags=(--window-size=860,640 --force-device-scale-factor=1 --no-first-run
-  --disable-background-networking --disable-component-update --disable-sync --disable-gpu
-  --user-data-dir="$work/profile")
-[ "$(id -u)" -eq 0 ] && chrome_flags+=(--no-sandbox --test-type)
-setsid chromium --app="$url" "${chrome_flags[@]}" >chromium.log 2>&1 &
-chrome=$!
-pids+=($chrome)
-groups+=($chrome)
-window=$("$nudge" find Chromium 90) || fail "no Chromium window"
+if [ "$variant" = scaled ]; then
+  # Zoomed in first: the assistant resets the zoom, then takes it down to 67 %, where the page
+  # is drawn one screen pixel per page pixel.
+  wait_for 60 log_has "pixel-ratio percent=150" learn.log || fail "the page did not load"
+  "$nudge" zoom-in "$window" || fail "could not focus the browser"
+  wait_for 30 log_has "pixel-ratio percent=165" learn.log || fail "the page did not zoom in"
+  "$headless" --autoplay --games 1 --seconds 300 --speed 1 --folder "$work/learn" >scaled.out 2>&1 &
+  player=$!
+  pids+=($player)
+  wait_for 90 log_has "pixel-ratio percent=100" learn.log ||
+    fail "the page was not zoomed to 67 % ($(grep -E 'zoom|pixel' learn.log | tr '\n' ';'))"
+  import -window root shot_scaled.png
+  wait_for 300 log_has "finished game=1 " learn.log || fail "no game at 150 % ($(tail -3 scaled.out))"
+  wait "$player" || true
+  echo "150 %: $(grep -E 'zoom|pixel-ratio' learn.log | cut -d' ' -f2- | tr '\n' ';')" \
+    "$(count 'result=right' learn.log) of $(count ' answer ' learn.log) right"
+  exit 0
+fi
 
 # Zoomed in first; the assistant resets it and brings the page to 848 x 600.
 "$nudge" zoom-in "$window" || fail "could not focus the browser"

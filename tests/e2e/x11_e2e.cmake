@@ -3,7 +3,7 @@ add_executable(x11-nudge x11_nudge.cpp)
 find_package(X11 REQUIRED)
 target_link_libraries(x11-nudge PRIVATE verimind_platform_x11 X11::X11 verimind_options)
 find_program(BASH bash REQUIRED)
-foreach(variant bare wm)
+foreach(variant bare wm scaled)
   add_test(NAME e2e_x11_chromium_${variant}
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_chromium_e2e.sh ${variant}
                    $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>

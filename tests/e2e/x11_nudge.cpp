@@ -4,6 +4,8 @@
 //   x11-nudge client ID                 prints the size of its own area: W H
 //   x11-nudge wait-client ID W H SECONDS
 //   x11-nudge move ID X Y | size ID W H (its own area) | cover ID MS | minimise ID MS
+//   x11-nudge dpi N                     the desktop's Xft.dpi, as a settings program sets it
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -37,7 +39,7 @@ void Hold(int ms) {
 int Usage() {
   std::fprintf(stderr,
                "usage: x11-nudge find CLASS S | zoom-in ID | client ID | wait-client ID W H S |"
-               " move ID X Y | size ID W H | cover ID MS | minimise ID MS\n");
+               " move ID X Y | size ID W H | cover ID MS | minimise ID MS | dpi N\n");
   return 2;
 }
 
@@ -54,9 +56,9 @@ void Cover(vm::Platform& p, vm::WindowHandle window, int ms) {
   XSetWindowAttributes a{};
   a.override_redirect = True;
   a.background_pixel = 0x808080;
-  const Window cover = XCreateWindow(d, DefaultRootWindow(d), r.left + 100, r.top + 150, 500, 350,
-                                     0, CopyFromParent, InputOutput, CopyFromParent,
-                                     CWOverrideRedirect | CWBackPixel, &a);
+  const Window cover =
+      XCreateWindow(d, DefaultRootWindow(d), r.left + 100, r.top + 150, 500, 350, 0, CopyFromParent,
+                    InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
   XMapRaised(d, cover);
   XSync(d, False);
   Hold(ms);
@@ -76,6 +78,19 @@ void Minimise(vm::Platform& p, vm::WindowHandle window, int ms) {
   WaitFor(10, [&] { return !p.IsWindowMinimized(window); });
 }
 
+// Replaces the root window's resource database with the one entry.
+int SetDpi(const char* dpi) {
+  const std::string entry = "Xft.dpi:\t" + std::to_string(std::atoi(dpi)) + "\n";
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) return 1;
+  XChangeProperty(d, DefaultRootWindow(d), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(entry.data()),
+                  static_cast<int>(entry.size()));
+  XSync(d, False);
+  XCloseDisplay(d);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +102,7 @@ int main(int argc, char** argv) {
   }
   vm::Platform& p = *platform;
   const std::string command = argv[1];
+  if (command == "dpi" && argc == 3) return SetDpi(argv[2]);
   if (command == "find" && argc == 4) {
     vm::WindowHandle found = 0;
     const bool ok = WaitFor(std::atoi(argv[3]), [&] {
@@ -124,10 +140,11 @@ int main(int argc, char** argv) {
   }
   if (command == "wait-client" && argc == 6) {
     const int w = std::atoi(argv[3]), h = std::atoi(argv[4]);
-    return WaitFor(std::atoi(argv[5]), [&] {
-             return p.GetClientAreaRect(window, client) && client.right - client.left == w &&
-                    client.bottom - client.top == h;
-           })
+    return WaitFor(std::atoi(argv[5]),
+                   [&] {
+                     return p.GetClientAreaRect(window, client) &&
+                            client.right - client.left == w && client.bottom - client.top == h;
+                   })
                ? 0
                : 1;
   }

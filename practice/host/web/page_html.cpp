@@ -69,6 +69,14 @@ page.addEventListener("mousemove", e => { hoverNext = pagePoint(e); hover(); });
 document.addEventListener("keydown", e => {
   if (e.ctrlKey && (e.key === "0" || e.code === "Numpad0")) send("/zoom-reset");
 });
+// Zooming and the display's scale show in devicePixelRatio; a zoom also resizes the view.
+let ratio = 0;
+function reportRatio() {
+  const percent = Math.round(window.devicePixelRatio * 100);
+  if (percent !== ratio) { ratio = percent; send("/pixel-ratio?percent=" + percent); }
+}
+window.addEventListener("resize", reportRatio);
+reportRatio();
 follow();
 </script></body></html>
 )HTML";

@@ -61,6 +61,14 @@ void WebBoard::ZoomReset() {
   AfterChange();
 }
 
+void WebBoard::PixelRatio(int32_t percent) {
+  std::lock_guard lock(mutex_);
+  BoardEvent event(BoardEventKind::kPixelRatio);
+  event.value = percent;
+  board_.Note(event, NowMs());
+  AfterChange();
+}
+
 void WebBoard::Tick() {
   std::lock_guard lock(mutex_);
   board_.Tick(NowMs());

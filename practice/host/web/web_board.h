@@ -28,6 +28,8 @@ class WebBoard {
   bool Click(Point page_point);
   void Hover(Point page_point);
   void ZoomReset();
+  // The browser's screen pixels per page pixel changed (display scale x zoom), in percent.
+  void PixelRatio(int32_t percent);
   // Moves the game on when a delay ran out; wakes waiting readers when the picture changed.
   void Tick();
   // The snapshot of the current version, drawn once per version; waits up to max_wait for a

@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kLongPoll = std::chrono::milliseconds(2000);
+// Browsers zoom from 25 % to 500 %, on displays up to 300 %.
+constexpr int32_t kMinPixelRatioPercent = 10;
+constexpr int32_t kMaxPixelRatioPercent = 1000;
 
 std::optional<int32_t> Number(const httplib::Request& req, const char* name, int32_t limit) {
   if (!req.has_param(name)) return std::nullopt;
@@ -96,6 +99,16 @@ BoardServer::BoardServer(WebBoard& board) : impl_(std::make_unique<Impl>()) {
   });
   s.Post("/zoom-reset", [&board](const httplib::Request&, httplib::Response& res) {
     board.ZoomReset();
+    res.set_content("ok\n", "text/plain");
+  });
+  s.Post("/pixel-ratio", [&board](const httplib::Request& req, httplib::Response& res) {
+    const auto percent = Number(req, "percent", kMaxPixelRatioPercent + 1);
+    if (!percent || *percent < kMinPixelRatioPercent) {
+      res.status = 400;
+      res.set_content("percent must be 10..1000\n", "text/plain");
+      return;
+    }
+    board.PixelRatio(*percent);
     res.set_content("ok\n", "text/plain");
   });
   s.set_payload_max_length(4096);

@@ -30,6 +30,8 @@ class X11Platform final : public Platform {
   bool IsWindowMinimized(WindowHandle window) override;
   bool IsWindow(WindowHandle window) override;
   WindowHandle GetParent(WindowHandle window) override;
+  // Every monitor of an X screen draws at the one scale its resource database names.
+  double WindowScale(WindowHandle window) override;
   WindowHandle GetForegroundWindow() override;
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle WindowFromPoint(Point screen_point) override;

@@ -1,6 +1,9 @@
 #include "platform/x11/x11_platform.h"
 
+#include <X11/Xatom.h>
+
 #include "image/image_buffer.h"
+#include "platform/x11/resource_scale.h"
 #include "platform/x11/x11_backend.h"
 
 namespace vm {
@@ -34,6 +37,11 @@ bool X11Platform::CaptureScreenRegion(WindowHandle window, const Rect& rect, Ima
   const Rect on_screen{rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
                        rect.bottom + origin.top};
   return grabber_.Grab(on_screen, out);
+}
+
+double X11Platform::WindowScale(WindowHandle) {
+  // Read each time: a desktop's settings program may change it while we run.
+  return ScaleOfResources(connection_->Text(root(), "RESOURCE_MANAGER", XA_STRING));
 }
 
 }  // namespace x11

@@ -1,0 +1,104 @@
+// The served board over real loopback HTTP: what a browser's page sends reaches the game, and
+// requests it does not understand get a 4xx and leave the game as it was.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "practice/bank/question_bank.h"
+#include "practice/engine/board.h"
+#include "practice/engine/board_log.h"
+#include "practice/host/web/web_board.h"
+#include "practice/host/web/web_server.h"
+
+namespace vm::practice::web {
+namespace {
+
+// A board served on a free port for the test's lifetime; the server thread ends with it.
+class ServedBoard {
+ public:
+  ServedBoard()
+      : board_(ParseBank(DefaultBankText()).questions, BoardOptions{}),
+        shared_(board_, log_),
+        server_(shared_) {
+    port_ = server_.Bind(0);
+    if (port_ > 0) thread_ = std::thread([this] { server_.Run(); });
+  }
+  ~ServedBoard() {
+    server_.Stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  int Port() const { return port_; }
+  const Board& Game() const { return board_; }
+
+ private:
+  BoardLogFile log_;
+  Board board_;
+  WebBoard shared_;
+  BoardServer server_;
+  std::thread thread_;
+  int port_ = -1;
+};
+
+class WebServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GT(served_.Port(), 0);
+    client_.set_connection_timeout(5);
+  }
+  int Post(const std::string& path) {
+    const auto result = client_.Post(path);
+    return result ? result->status : -1;
+  }
+
+  ServedBoard served_;
+  httplib::Client client_{"127.0.0.1", served_.Port()};
+};
+
+TEST_F(WebServerTest, RequestsItDoesNotUnderstandLeaveTheGameAlone) {
+  const struct {
+    const char* path;
+    int status;
+  } cases[] = {
+      {"/click", 400},
+      {"/click?x=10", 400},
+      {"/click?x=848&y=10", 400},
+      {"/click?x=-1&y=10", 400},
+      {"/click?x=1e2&y=10", 400},
+      {"/hover?x=abc&y=3", 400},
+      {"/pixel-ratio", 400},
+      {"/pixel-ratio?percent=9", 400},
+      {"/pixel-ratio?percent=1001", 400},
+      {"/pixel-ratio?percent=150%25", 400},
+      {"/no-such-thing", 404},
+  };
+  const uint64_t version = served_.Game().Version();
+  for (const auto& c : cases) EXPECT_EQ(Post(c.path), c.status) << c.path;
+  EXPECT_EQ(served_.Game().Version(), version);
+  EXPECT_EQ(served_.Game().Events().size(), 1u) << "only the board's ready line";
+}
+
+TEST_F(WebServerTest, PageReportsReachTheLog) {
+  ASSERT_EQ(Post("/pixel-ratio?percent=150"), 200);
+  ASSERT_EQ(Post("/zoom-reset"), 200);
+  ASSERT_EQ(Post("/pixel-ratio?percent=100"), 200);
+  const auto& events = served_.Game().Events();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_NE(FormatEvent(events[1]).find(" pixel-ratio percent=150"), std::string::npos);
+  EXPECT_EQ(events[2].kind, BoardEventKind::kZoomReset);
+  EXPECT_EQ(events[3].value, 100);
+}
+
+TEST_F(WebServerTest, ServesThePageAndItsState) {
+  const auto page = client_.Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_NE(page->body.find("/pixel-ratio?percent="), std::string::npos);
+  const auto state = client_.Get("/state?since=x");
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->status, 200);
+  EXPECT_NE(state->body.find("\"picture\":\"data:image/png;base64,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vm::practice::web
