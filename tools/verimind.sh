@@ -17,6 +17,9 @@ packages=(cmake ninja-build g++ pkg-config
 # tested in (with a small window manager for the tests that need one).
 packages+=(libx11-dev libxtst-dev libxext-dev libcpp-httplib-dev chromium openbox)
 
+# The Linux desktop front end and its package.
+packages+=(libwxgtk3.2-dev dpkg-dev file)
+
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
