@@ -35,6 +35,8 @@ AppHooks::AppHooks() = default;
 
 AppHooks::~AppHooks() {
   Closing();
+  cycle_.reset();
+  timers_.reset();
 }
 
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
@@ -43,22 +45,22 @@ void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
   // The shipped list lies in the share folder or beside the program, wherever learned ones go.
   screen_.LoadCoreQuestions(ShippedFilePath(kCoreFileName));
   timers_ = std::make_unique<WxTimerService>([this](int id) {
-    if (cycle_) cycle_->OnTimer(id);
+    if (cycle_ && !closed_) cycle_->OnTimer(id);
   });
   cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, *this, clock_);
   cycle_->Start();
 }
 
 void AppHooks::ToggleAutoPlay() {
-  if (cycle_) cycle_->ToggleAutoPlay();
+  if (cycle_ && !closed_) cycle_->ToggleAutoPlay();
 }
 
 void AppHooks::OnShowHint() {
-  if (cycle_) cycle_->OnShowHint();
+  if (cycle_ && !closed_) cycle_->OnShowHint();
 }
 
 void AppHooks::OnPlayHint() {
-  if (cycle_) cycle_->OnPlayHint();
+  if (cycle_ && !closed_) cycle_->OnPlayHint();
 }
 
 void AppHooks::SettingsReloaded() {
@@ -96,11 +98,12 @@ void AppHooks::BugReport() {
   }
 }
 
+// The close may come from inside a wait of the cycle's own step (the waits run the event
+// loop), so the cycle stays until this goes; it only stops here.
 void AppHooks::Closing() {
   AutoPlayOn = false;
+  closed_ = true;
   if (timers_) timers_->StopAll();
-  cycle_.reset();
-  timers_.reset();
   dialog_ = nullptr;
 }
 

@@ -61,6 +61,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   std::unique_ptr<WxTimerService> timers_;
   std::unique_ptr<PlayCycle> cycle_;
   CBaseTemplateDlg* dialog_ = nullptr;
+  bool closed_ = false;
   bool log_panes_ = false;
   std::string logged_[6];
 };

@@ -1,4 +1,5 @@
 // Verimind on a Linux desktop: the assistant's one dialog beside the browser.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,7 @@
 
 #include "app/wx/app_hooks.h"
 #include "app/wx/app_options.h"
+#include "app/wx/pumping_platform.h"
 #include "game/play_flags.h"
 #include "image/templates.h"
 #include "platform/random.h"
@@ -30,6 +32,14 @@ class WxSoundPlayer : public SoundPlayer {
     wxSound::Play(wxString::FromUTF8(file), wxSOUND_ASYNC);
   }
 };
+
+// A request to end (logout, shutdown, kill) closes the window as its close box does, so what
+// was learned is saved. Runs on the main loop, not in the signal's context.
+void CloseOnSignal(int) {
+  if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr) {
+    wxTheApp->GetTopWindow()->Close();
+  }
+}
 
 class VerimindApp : public wxApp {
  public:
@@ -70,6 +80,8 @@ bool VerimindApp::OnInit() {
   dialog_->InitDialog();
   dialog_->Show();
   SetTopWindow(dialog_);
+  SetSignalHandler(SIGTERM, CloseOnSignal);
+  SetSignalHandler(SIGINT, CloseOnSignal);
   if (options_.autoplay || options_.games > 0) {
     automation_.SetOwner(this, kAutomationTimer);
     Bind(wxEVT_TIMER, &VerimindApp::OnAutomation, this, kAutomationTimer);
@@ -119,7 +131,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "verimind: cannot open the X display (is DISPLAY set?)\n");
     return 1;
   }
-  wxApp::SetInstance(new vm::VerimindApp(options, std::move(platform)));
+  wxApp::SetInstance(
+      new vm::VerimindApp(options, std::make_unique<vm::PumpingPlatform>(std::move(platform))));
   int wx_argc = 1;
   return wxEntry(wx_argc, argv);
 }

@@ -77,6 +77,7 @@ void CBaseTemplateDlg::InitDialog() {
   SetPaneText(kGamesPane, GamesPaneText(0), true);
   LayOutButtons();
   AdjustToResolution(ScreenResolutionSum());
+  CentreOnScreen();  // as the Windows template asks
   hooks_->FinishStartUp(*this);
   SetPaneText(kLearnedPane, LearnedPaneText(hooks_->LearnedCount()), true);
 }
@@ -97,7 +98,7 @@ void CBaseTemplateDlg::AdjustToResolution(int dpi_sum) {
   }
   const ControlPlacement& d = kAdjustedHintDisplay;
   HintDisplay().SetSize(d.x, d.y, d.width, d.height);
-  SetSize(size->width, size->height);
+  PinSize(wxRect(GetPosition(), wxSize(size->width, size->height)));
 }
 
 // At the usual resolution the client area is exactly the skin picture.
@@ -105,7 +106,18 @@ void CBaseTemplateDlg::FitClientToSkin() {
   const ControlPlacement& d = kStandardHintDisplay;
   HintDisplay().SetSize(d.x, d.y, d.width, d.height);
   const wxBitmap& skin = Background();
-  if (skin.IsOk()) SetClientSize(skin.GetWidth(), skin.GetHeight());
+  if (!skin.IsOk()) return;
+  SetSizeHints(wxDefaultSize, wxDefaultSize);
+  SetClientSize(skin.GetWidth(), skin.GetHeight());
+  PinSize(GetRect());
+}
+
+// GTK gives a window without a resize border the size it asks for once; later sizes hold only
+// when the window's least and greatest sizes say so too.
+void CBaseTemplateDlg::PinSize(const wxRect& rect) {
+  SetSizeHints(wxDefaultSize, wxDefaultSize);
+  SetSize(rect);
+  SetSizeHints(rect.GetSize(), rect.GetSize());
 }
 
 void CBaseTemplateDlg::ApplyStacking(bool bring_to_front) {
@@ -132,7 +144,7 @@ void CBaseTemplateDlg::OnCollapse() {
     Button(kPlayButtonLayout[i].id).SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   const EdgeRect& w = next.window;
-  SetSize(w.left, w.top, w.right - w.left, w.bottom - w.top);
+  PinSize(wxRect(w.left, w.top, w.right - w.left, w.bottom - w.top));
 
   const bool expanded = !collapsing;
   Button(IDC_SHOW_HINT).Enable(ShowHintEnabled(expanded, AutoPlayOn));

@@ -36,6 +36,7 @@ class CBaseTemplateDlg : public CSkinDialog {
   void BuildMenus();
   void LayOutButtons();
   void FitClientToSkin();
+  void PinSize(const wxRect& rect);
   void OnButton(wxCommandEvent& event);
   void OnMenu(wxCommandEvent& event);
   void OnIconize(wxIconizeEvent& event);

@@ -1,6 +1,9 @@
 #include "ui/wx/skin_dialog.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 
 #include "ui/button_pictures.h"
 #include "ui/resource_ids.h"
@@ -20,7 +23,7 @@ wxColour ToWxColour(Colour c) {
 
 CSkinDialog::CSkinDialog(const wxString& title, uint16_t background_id)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
+              wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX),
       background_(PictureBitmap(background_id)) {
   skin_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
   skin_->SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -87,12 +90,7 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
   const wxSize client = skin_->GetClientSize();
   if (background_.IsOk()) {
     // Collapsed, the skin starts further down so the buttons keep their background.
-    const int top = expanded_ ? 0 : collapse_offset_;
-    const int rows = std::min(client.GetHeight(), background_.GetHeight() - top);
-    const int columns = std::min(client.GetWidth(), background_.GetWidth());
-    if (rows > 0 && columns > 0) {
-      dc.DrawBitmap(background_.GetSubBitmap(wxRect(0, top, columns, rows)), 0, 0, false);
-    }
+    PaintSkin(dc, client, expanded_ ? 0 : collapse_offset_);
   } else {
     dc.SetBackground(wxBrush(kMissingSkinColour));
     dc.Clear();
@@ -106,6 +104,27 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
     dc.SetTextForeground(ToWxColour(PaneColour(pane)));
     wxDCClipper clip(dc, wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     dc.DrawText(wxString::FromUTF8(text), r.left, r.top);
+  }
+}
+
+// A client area larger than the picture (other window metrics than the sizes were chosen for)
+// continues the picture's last column and last row instead of showing nothing.
+void CSkinDialog::PaintSkin(wxDC& dc, const wxSize& client, int top) {
+  const int rows = std::min(client.GetHeight(), background_.GetHeight() - top);
+  const int columns = std::min(client.GetWidth(), background_.GetWidth());
+  if (rows <= 0 || columns <= 0) return;
+  wxMemoryDC skin(background_);
+  dc.Blit(0, 0, columns, rows, &skin, 0, top);
+  const int extra_width = client.GetWidth() - columns;
+  const int extra_height = client.GetHeight() - rows;
+  const int last_column = background_.GetWidth() - 1;
+  const int last_row = background_.GetHeight() - 1;
+  if (extra_width > 0)
+    dc.StretchBlit(columns, 0, extra_width, rows, &skin, last_column, top, 1, rows);
+  if (extra_height > 0)
+    dc.StretchBlit(0, rows, columns, extra_height, &skin, 0, last_row, columns, 1);
+  if (extra_width > 0 && extra_height > 0) {
+    dc.StretchBlit(columns, rows, extra_width, extra_height, &skin, last_column, last_row, 1, 1);
   }
 }
 

@@ -39,6 +39,7 @@ class CSkinDialog : public wxFrame {
  private:
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
+  void PaintSkin(wxDC& dc, const wxSize& client, int top);
 
   wxBitmap background_;
   wxPanel* skin_ = nullptr;

@@ -1,6 +1,7 @@
 // Pictures of every wx dialog as the X display shows it, for people to look at beside the
 // Windows ones: wx-dialog-shots OUT_FOLDER (on a display of its own, e.g. run_on_xvfb.sh).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <wx/app.h>
@@ -22,32 +23,33 @@
 namespace vm {
 namespace {
 
-constexpr int kPaintsToWaitFor = 3;
+// Captures in a row that must agree before the window counts as settled.
+constexpr int kSameCaptures = 10;
 
-// Waits until the window is on the screen and has been painted, then saves what the screen
-// shows under it.
+bool SameImage(const ImageBuffer& a, const ImageBuffer& b) {
+  return GetBitmapSize(a) == GetBitmapSize(b) && !a.Empty() &&
+         std::memcmp(a.Bits(), b.Bits(), static_cast<size_t>(a.Stride()) * a.Height()) == 0;
+}
+
+// Saves what the screen shows under the window once it has stopped changing.
 bool Shoot(Platform& platform, wxWindow* window, const std::string& file) {
   window->Show();
   window->Raise();
-  int painted = 0;
-  window->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
-    ++painted;
-    event.Skip();
-  });
   window->Refresh();
-  if (!test::PumpUntil([&] { return window->IsShownOnScreen() && painted >= 1; })) {
-    std::fprintf(stderr, "no paint of %s\n", file.c_str());
-  }
-  for (int i = 0; i < kPaintsToWaitFor; ++i) {
-    const int before = painted;
-    window->Refresh();
-    test::PumpUntil([&] { return painted > before; }, 500);
-  }
-  const wxRect r = window->GetScreenRect();
-  ImageBuffer shot;
-  const Rect rect{r.x, r.y, r.x + r.width - 1, r.y + r.height - 1};
-  if (!platform.CaptureScreenRegion(platform.DesktopWindow(), rect, shot)) return false;
-  return SavePngFile(shot, file);
+  ImageBuffer last;
+  int same = 0;
+  const bool settled = test::PumpUntil([&] {
+    if (!window->IsShownOnScreen()) return false;
+    const wxRect r = window->GetScreenRect();
+    ImageBuffer now;
+    const Rect rect{r.x, r.y, r.x + r.width - 1, r.y + r.height - 1};
+    if (!platform.CaptureScreenRegion(platform.DesktopWindow(), rect, now)) return false;
+    same = SameImage(now, last) ? same + 1 : 0;
+    last = std::move(now);
+    return same >= kSameCaptures;
+  });
+  if (!settled) std::fprintf(stderr, "%s did not settle\n", file.c_str());
+  return settled && SavePngFile(last, file);
 }
 
 int Run(const std::string& folder) {

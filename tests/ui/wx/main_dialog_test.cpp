@@ -39,6 +39,10 @@ class MainDialogTest : public ::testing::Test {
     AutoPlayOn = false;
   }
   wxRect ButtonRect(int id) { return dialog->Button(id).GetRect(); }
+  // The skin's height as GTK has laid it out, once the toolkit has caught up.
+  bool SkinHeightBecomes(int height) {
+    return test::PumpUntil([&] { return dialog->Skin()->GetClientSize().GetHeight() == height; });
+  }
 
   CBaseTemplateDlg* dialog = nullptr;
 };
@@ -78,6 +82,7 @@ TEST_F(MainDialogTest, CollapseAndExpandMoveEverythingBy232AndBack) {
   EXPECT_FALSE(dialog->Expanded());
   EXPECT_FALSE(dialog->HintDisplay().IsShown());
   EXPECT_EQ(dialog->GetRect(), wxRect(window.x, window.y, window.width, window.height - 232));
+  EXPECT_TRUE(SkinHeightBecomes(328 - 232)) << "GTK kept the window's old size";
   for (size_t i = 0; i < 4; ++i) {
     wxRect moved = buttons[i];
     moved.y -= 232;
@@ -95,6 +100,7 @@ TEST_F(MainDialogTest, CollapseAndExpandMoveEverythingBy232AndBack) {
   EXPECT_TRUE(dialog->Expanded());
   EXPECT_TRUE(dialog->HintDisplay().IsShown());
   EXPECT_EQ(dialog->GetRect(), window);
+  EXPECT_TRUE(SkinHeightBecomes(328));
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ButtonRect(kPlayButtonLayout[i].id), buttons[i]) << i;
   EXPECT_TRUE(dialog->Button(IDC_SHOW_HINT).IsEnabled());
   EXPECT_EQ(dialog->Button(IDC_COLLAPSE).GetLabel(), "Collapse");
