@@ -134,12 +134,13 @@ std::string ShareFolderOf(const std::string& program_folder) {
 }
 
 std::string ShippedFilePathIn(const std::string& program_folder, const std::string& name) {
-  const std::string share = ShareFolderOf(program_folder);
+  const std::string folder = WithoutTrailingSlash(program_folder);
+  const std::string share = ShareFolderOf(folder);
   std::error_code ignored;
   if (!share.empty() && std::filesystem::is_regular_file(JoinPath(share, name), ignored)) {
     return JoinPath(share, name);
   }
-  return JoinPath(program_folder, name);
+  return JoinPath(folder, name);
 }
 
 std::string ShippedFilePath(const std::string& name) {
