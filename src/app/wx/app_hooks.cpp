@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "app/bug_report.h"
+#include "app/wx/report_window_class.h"
 #include "game/play_flags.h"
 #include "game/reading_state.h"
 #include "image/window_capture.h"
@@ -93,6 +94,8 @@ void AppHooks::BugReport() {
     report.clear();
     return problem;
   });
+  // Once it is on the screen, so that the play cycle sees it and pauses its watching.
+  window.CallAfter([&window] { GiveReportWindowClass(window.GetTitle().utf8_string()); });
   if (window.ShowModal() == wxID_OK && !report.empty()) {
     wxLaunchDefaultApplication(wxString::FromUTF8(report));
   }

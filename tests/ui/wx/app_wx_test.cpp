@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/play_cycle.h"
 #include "app/wx/app_options.h"
+#include "app/wx/report_window_class.h"
 #include "app/wx/wx_timer_service.h"
+#include "platform/x11/x11_platform.h"
+#include "ui/wx/bug_report_dlg.h"
 #include "wx_test_support.h"
 
 namespace vm {
@@ -64,6 +68,22 @@ TEST(AppOptions, OnlySwitchesAndACountAreTaken) {
     EXPECT_EQ(options.games, c.games) << name;
     EXPECT_EQ(options.version, c.version) << name;
   }
+}
+
+// The play cycle pauses its watching while it sees the bug-report window of this program.
+TEST(ReportWindowClass, ThePlayCycleSeesTheOpenBugReportWindow) {
+  std::unique_ptr<Platform> x11 = CreateX11Platform();
+  ASSERT_NE(x11, nullptr);
+  SetPlatform(x11.get());
+  EXPECT_FALSE(BugReportWindowOpen());
+  auto* window = new BugReportDlg(nullptr, nullptr);
+  window->Show();
+  EXPECT_TRUE(test::PumpUntil([] { return GiveReportWindowClass("Send Bug Report"); }));
+  EXPECT_TRUE(test::PumpUntil([] { return BugReportWindowOpen(); }));
+  EXPECT_FALSE(GiveReportWindowClass("Verimind 1.0 - Pogo version")) << "no such window here";
+  window->Destroy();
+  EXPECT_TRUE(test::PumpUntil([] { return !BugReportWindowOpen(); }));
+  SetPlatform(nullptr);
 }
 
 }  // namespace
