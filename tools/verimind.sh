@@ -17,6 +17,9 @@ packages=(cmake ninja-build g++ pkg-config
 # tested in (with a small window manager for the tests that need one).
 packages+=(libx11-dev libxtst-dev libxext-dev libcpp-httplib-dev chromium openbox)
 
+# The Linux desktop front end and its package.
+packages+=(libwxgtk3.2-dev dpkg-dev file)
+
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
@@ -46,8 +49,15 @@ ensure_display() {
   export DISPLAY=":$number"
 }
 
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+deb_installed=0
+
 # Runs under errexit: a Wine server already gone must not stop the rest.
 finish() {
+  if [ $deb_installed -eq 1 ]; then
+    $sudo_cmd apt-get remove -y -qq verimind >/dev/null 2>&1 || true
+  fi
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -74,6 +84,29 @@ build() {
   cmake --build --preset "$preset"
 }
 
+# The Linux package from the release tree: its contents checked, installed on this machine
+# through apt, run once without a display, and removed again.
+check_deb() {
+  local tree=$root/build/linux deb listing
+  rm -f "$tree"/verimind_*.deb
+  (cd "$tree" && cpack -G DEB >/dev/null) || return 1
+  deb=$(ls "$tree"/verimind_*.deb) || return 1
+  listing=$(dpkg-deb -c "$deb")
+  for f in usr/bin/verimind usr/bin/verimind-practice usr/share/verimind/questionsCore.txt \
+    usr/share/verimind/instructions.html usr/share/applications/verimind.desktop \
+    usr/share/icons/hicolor/32x32/apps/verimind.png; do
+    grep -q " \./$f\$" <<<"$listing" || { echo "the package lacks /$f" >&2; return 1; }
+  done
+  dpkg-deb -f "$deb" Depends | grep -q libwxgtk3 || { echo "the package names no wx library" >&2; return 1; }
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$deb" >/dev/null || return 1
+  deb_installed=1
+  local ok=0
+  env -u DISPLAY /usr/bin/verimind --version | grep -q "^verimind " || ok=1
+  $sudo_cmd apt-get remove -y -qq -o DPkg::Lock::Timeout=300 verimind >/dev/null || ok=1
+  deb_installed=0
+  return $ok
+}
+
 werror=()
 [ -n "${CI:-}" ] && werror=(-DVERIMIND_WERROR=ON)
 
@@ -86,6 +119,7 @@ case "${1:-}" in
     build windows "${werror[@]}"
     build linux "${werror[@]}"
     status=0
+    check_deb || { echo "the Linux package failed its check" >&2; status=1; }
     ctest --preset linux-asan || status=1
     ctest --preset windows || status=1
     exit $status

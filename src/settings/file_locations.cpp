@@ -49,7 +49,8 @@ std::string EnvOrEmpty(const char* name) {
 LocationInputs ThisProcess() {
   LocationInputs in;
   in.program_folder = GetProgramFolder();
-  in.program_folder_writable = IsFolderWritable(in.program_folder);
+  in.program_folder_writable =
+      !IsInstalledProgram(in.program_folder) && IsFolderWritable(in.program_folder);
   if (in.program_folder_writable) return in;
 #ifdef _WIN32
   in.local_app_data = EnvOrEmpty("LOCALAPPDATA");
@@ -124,6 +125,37 @@ std::string QuestionFolder() {
 
 std::string DataFolder() {
   return CurrentFileLocations().data_folder;
+}
+
+std::string ShareFolderOf(const std::string& program_folder) {
+  const std::string prefix = FolderOfFile(WithoutTrailingSlash(program_folder));
+  if (prefix.empty()) return std::string();
+  return JoinPath(JoinPath(prefix, "share"), kAppFolder);
+}
+
+std::string ShippedFilePathIn(const std::string& program_folder, const std::string& name) {
+  const std::string folder = WithoutTrailingSlash(program_folder);
+  const std::string share = ShareFolderOf(folder);
+  std::error_code ignored;
+  if (!share.empty() && std::filesystem::is_regular_file(JoinPath(share, name), ignored)) {
+    return JoinPath(share, name);
+  }
+  return JoinPath(folder, name);
+}
+
+std::string ShippedFilePath(const std::string& name) {
+  return ShippedFilePathIn(GetProgramFolder(), name);
+}
+
+bool IsInstalledProgram(const std::string& program_folder) {
+#ifdef _WIN32
+  (void)program_folder;
+  return false;
+#else
+  const std::string share = ShareFolderOf(program_folder);
+  std::error_code ignored;
+  return !share.empty() && std::filesystem::is_directory(share, ignored);
+#endif
 }
 
 std::string PicturesFolder() {

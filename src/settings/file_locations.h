@@ -42,6 +42,19 @@ std::string QuestionFolder();
 std::string DataFolder();
 std::string FileLocationText();
 
+// The folder of the read-only files a package installs with a program in <prefix>/bin:
+// <prefix>/share/verimind. Empty for a program whose folder has no parent.
+std::string ShareFolderOf(const std::string& program_folder);
+
+// A file shipped with the program (the core question list, the instructions page): from the
+// share folder when it is there, else beside the program.
+std::string ShippedFilePathIn(const std::string& program_folder, const std::string& name);
+std::string ShippedFilePath(const std::string& name);
+
+// An installed program (one with a share folder) never writes beside itself, even when run
+// by an account that could write there.
+bool IsInstalledProgram(const std::string& program_folder);
+
 // The user's folder of replacement pictures: "pictures" beside the program when there is
 // one, else in the data folder (which need not exist).
 std::string PicturesFolder();

@@ -10,3 +10,13 @@ foreach(variant bare wm scaled)
                    $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_${variant})
   set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
 endforeach()
+
+# The wx desktop program beside the served board.
+if(TARGET verimind)
+  add_test(NAME e2e_x11_wx
+           COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_wx_e2e.sh
+                   $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind>
+                   $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_wx)
+  set_tests_properties(e2e_x11_wx PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/ui/wx/lsan_suppressions.txt")
+endif()

@@ -117,5 +117,36 @@ TEST(FileLocations, ThisProcessKeepsFilesBesideTheProgram) {
   EXPECT_NE(FileLocationText().find(GetProgramFolder()), std::string::npos);
 }
 
+// A package puts the program in <prefix>/bin and its read-only files in
+// <prefix>/share/verimind; a copy unpacked anywhere keeps them beside the program.
+TEST(FileLocations, ShippedFilesComeFromTheShareFolderWhenThereIsOne) {
+  test::TempFolder prefix;
+  const std::string bin = prefix.File("bin");
+  const std::string share = JoinPath(JoinPath(prefix.Path(), "share"), "verimind");
+  std::filesystem::create_directories(bin);
+  struct Case {
+    bool share_folder;
+    bool file_in_share;
+    std::string expected_folder;
+    bool installed;
+  } cases[] = {
+      {false, false, bin, false},
+      {true, false, bin, true},
+      {true, true, share, true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(prefix.File("share"));
+    if (c.share_folder) std::filesystem::create_directories(share);
+    if (c.file_in_share) test::WriteBytes(JoinPath(share, kCoreFileName), "x");
+    EXPECT_EQ(ShippedFilePathIn(bin, kCoreFileName), JoinPath(c.expected_folder, kCoreFileName));
+    EXPECT_EQ(ShippedFilePathIn(bin + "/", kCoreFileName),
+              JoinPath(c.expected_folder, kCoreFileName))
+        << "a trailing slash names the same folder";
+#ifndef _WIN32
+    EXPECT_EQ(IsInstalledProgram(bin), c.installed);
+#endif
+  }
+}
+
 }  // namespace
 }  // namespace vm
