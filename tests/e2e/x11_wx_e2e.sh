@@ -5,60 +5,21 @@
 #   x11_wx_e2e.sh BOARD VERIMIND NUDGE WORKDIR
 set -euo pipefail
 board=$1 program=$2 nudge=$3 work=$4
+here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/bin"
 cd "$work"
 # A copy of its own, so its files go beside it here and not into the build tree.
 cp "$program" bin/verimind
 
-pids=() groups=()
-finish() {
-  local status=$?
-  for g in "${groups[@]}"; do kill -TERM -- "-$g" 2>/dev/null || true; done
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  for g in "${groups[@]}"; do kill -KILL -- "-$g" 2>/dev/null || true; done
-  [ $status -ne 0 ] && echo "FAILED (see $work)" >&2
-  exit $status
-}
-trap finish EXIT
-trap 'exit 130' INT TERM
-
-fail() { echo "e2e: $*" >&2; exit 1; }
-wait_for() {  # seconds command...
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    read -r -t 0.1 <> <(:) || true
-  done
-}
-log_has() { grep -q -- "$1" "$2" 2>/dev/null; }
+. "$here/x11_lib.sh"
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# Wide enough that the centred dialog stays clear of the browser at the left.
-mkfifo display.fifo
-Xvfb -displayfd 3 -screen 0 2200x1300x24 -nolisten tcp 3>display.fifo >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 60 number <display.fifo || fail "Xvfb did not start"
-export DISPLAY=":$number"
-
-"$board" --serve --port 0 --seed 11 --questions 3 --delays 3000,1500 --log board.log \
-  >board.out 2>&1 &
-pids+=($!)
-wait_for 30 log_has "serving http" board.out || fail "the board did not start"
-url=$(grep -o 'http://[^ ]*' board.out)
-
-chrome_flags=(--window-size=860,640 --force-device-scale-factor=1 --no-first-run
-  --disable-background-networking --disable-component-update --disable-sync --disable-gpu
-  --user-data-dir="$work/profile")
-[ "$(id -u)" -eq 0 ] && chrome_flags+=(--no-sandbox --test-type)
-setsid chromium --app="$url" "${chrome_flags[@]}" >chromium.log 2>&1 &
-chrome=$!
-pids+=($chrome)
-groups+=($chrome)
-"$nudge" find Chromium 90 >/dev/null || fail "no Chromium window"
+# Wide enough that the centred dialog stays clear of the browser at the left; the right box
+# stays marked 5 s so that a loaded machine still reads the last mark.
+x11_start_display 2200x1300x24
+x11_start_board board.log 11 0 --questions 3 --delays 5000,1500
+x11_start_chromium "$url" 1
 
 bin/verimind --autoplay --log >app.out 2>&1 &
 app=$!
