@@ -4,11 +4,11 @@
 #include <string>
 
 #include "cli/read_report.h"
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/question_store.h"
 #include "image/image_file.h"
 #include "image/templates.h"
-#include "image/window_capture.h"
 #include "settings/settings.h"
 
 namespace vm {

@@ -1,8 +1,8 @@
 #include <initializer_list>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "image/pixel_tests.h"
-#include "image/window_capture.h"
 
 namespace vm {
 namespace {
@@ -20,6 +20,8 @@ const Locator kLocators[] = {
 };
 
 constexpr uint16_t kHomeIcon = 988;
+constexpr int32_t kLocatorTolerance = 35;
+constexpr int32_t kHomeIconTolerance = 45;
 
 Rect PhaseRect(int phase, int32_t w, int32_t h) {
   switch (phase) {
@@ -73,7 +75,9 @@ bool GameScreen::LocatorSearch(const Rect& search) {
   for (const Locator& locator : kLocators) {
     if (!InPhase(locator, SearchPhase)) continue;
     Point match;
-    if (!FindTemplateApprox(game_window_, locator.id, search, match, 10)) continue;
+    if (!FindTemplateApprox(WindowCapture, locator.id, search, match, 10, kLocatorTolerance)) {
+      continue;
+    }
     origin_ = LocatorPoint = match;
     BuildTargetRects();
     ScreenMode = locator.mode;
@@ -85,17 +89,13 @@ bool GameScreen::LocatorSearch(const Rect& search) {
 bool GameScreen::ShowsGame(WindowHandle window) {
   if (!TakeWindowCapture(window, WindowCapture)) return false;
   const Rect whole{0, 0, WindowCapture.Width() - 1, WindowCapture.Height() - 1};
-  TemplateTolerance = 35;
-  bool found = false;
   for (const Locator& locator : kLocators) {
     Point match;
-    if (FindTemplateApprox(window, locator.id, whole, match, 10)) {
-      found = true;
-      break;
+    if (FindTemplateApprox(WindowCapture, locator.id, whole, match, 10, kLocatorTolerance)) {
+      return true;
     }
   }
-  TemplateTolerance = 0;
-  return found;
+  return false;
 }
 
 bool GameScreen::FindGameArea(int32_t w, int32_t h, bool adjusted_browser) {
@@ -108,11 +108,9 @@ bool GameScreen::FindGameArea(int32_t w, int32_t h, bool adjusted_browser) {
     search = PhaseRect(SearchPhase, w, h);
   }
 
-  TemplateTolerance = 45;
-  HomeIconFound =
-      FindTemplateApprox(game_window_, kHomeIcon, {w - 60, 70, w, 375}, HomeIconPoint, 15);
+  HomeIconFound = FindTemplateApprox(WindowCapture, kHomeIcon, {w - 60, 70, w, 375}, HomeIconPoint,
+                                     15, kHomeIconTolerance);
 
-  TemplateTolerance = 35;
   bool located = LocatorSearch(search);
   if (!located && adjusted_browser) {
     // The browser is known to show the page at its size: trust the last house-icon point.
@@ -123,7 +121,6 @@ bool GameScreen::FindGameArea(int32_t w, int32_t h, bool adjusted_browser) {
   }
   if (!located) origin_ = {0, 0};
   GameAreaLocated = located;
-  TemplateTolerance = 0;
   return located;
 }
 

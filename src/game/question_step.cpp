@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
@@ -19,7 +20,7 @@ int GameScreen::MarkedBox() {
   int marked = -1;
   for (int i = 0; i < kAnswerCount; ++i) {
     const Rect r = FromOrigin(629, 28 + kBoxStep[i], 681, 96 + kBoxStep[i]);
-    if (CountColourPixels(game_window_, kMarkerGreen, r, 35) >= 100) marked = i;
+    if (CountColourPixels(WindowCapture, kMarkerGreen, r, 35) >= 100) marked = i;
   }
   return marked;
 }
@@ -42,7 +43,7 @@ void GameScreen::MeasureAnswers() {
   CountsTaken = true;
   AnswerCounts.clear();
   for (int i = 0; i < kAnswerCount && i < static_cast<int>(AnswerRects.size()); ++i) {
-    AnswerCounts.push_back(CountColourPixels(game_window_, kAnswerText, AnswerRects[i], 75));
+    AnswerCounts.push_back(CountColourPixels(WindowCapture, kAnswerText, AnswerRects[i], 75));
   }
   // Fewest dark pixels first; equal counts keep their screen order.
   std::vector<int> order(AnswerCounts.size());
@@ -72,7 +73,7 @@ void GameScreen::QuestionStep() {
     AnswerPoint = kNoAnswerPoint;  // nothing more to click on this question
   }
   ChoicesVisible =
-      CountColourPixels(game_window_, 0xFFFFFF, FromOrigin(218, 29, 234, 45), 35) >= 25;
+      CountColourPixels(WindowCapture, 0xFFFFFF, FromOrigin(218, 29, 234, 45), 35) >= 25;
   const bool button = TestQuestionButton();
   KeptScreenState[7] = button ? 'X' : '.';
   // The reveal button back over hidden choices after this question's choices were measured or

@@ -1,7 +1,7 @@
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
-#include "image/window_capture.h"
 
 namespace vm {
 

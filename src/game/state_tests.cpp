@@ -1,21 +1,23 @@
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "image/pixel_tests.h"
-#include "image/window_capture.h"
 #include "settings/settings.h"
 
 namespace vm {
+namespace {
+
+constexpr int32_t kButtonTolerance = 55;
+
+}  // namespace
 
 bool GameScreen::ButtonTest(int index, uint16_t first, uint16_t second, Point& match) {
-  TemplateTolerance = 55;
   const Rect& rect = target_rects_[index];
-  const bool found = FindTemplateApprox(game_window_, first, rect, match, 20) ||
-                     FindTemplateApprox(game_window_, second, rect, match, 20);
-  TemplateTolerance = 0;
-  return found;
+  return FindTemplateApprox(WindowCapture, first, rect, match, 20, kButtonTolerance) ||
+         FindTemplateApprox(WindowCapture, second, rect, match, 20, kButtonTolerance);
 }
 
 bool GameScreen::QuestionPanelReady() {
-  return CountColourPixels(game_window_, MakeColour(0x0D, 0x0D, 0x28),
+  return CountColourPixels(WindowCapture, MakeColour(0x0D, 0x0D, 0x28),
                            FromOrigin(432, 220, 587, 246), 75) >= 950;
 }
 
