@@ -33,16 +33,16 @@ enum Target : int {
 
 // ScreenMode: which locator found the game, and so which tests a read runs.
 enum ScreenModeId : int {
-  kModeRoundOver = 1,      // between rounds and at the end of a game
-  kModeStart = 3,          // "Play" and "Proceed"
-  kModeChooseGame = 4,     // "Daily Game" or "Single Player"
-  kModeQuestion = 5,       // the question screen
-  kModeHouseIcon = 7,      // no locator; placed at the house icon found on this read
-  kModeBreak = 8,          // no locator; placed at the last house-icon point
+  kModeRoundOver = 1,   // between rounds and at the end of a game
+  kModeStart = 3,       // "Play" and "Proceed"
+  kModeChooseGame = 4,  // "Daily Game" or "Single Player"
+  kModeQuestion = 5,    // the question screen
+  kModeHouseIcon = 7,   // no locator; placed at the house icon found on this read
+  kModeBreak = 8,       // no locator; placed at the last house-icon point
 };
 
 // Pictures the reader searches, by resource id.
-namespace picture {
+namespace picture_id {
 inline constexpr uint16_t kRoundOverLocator = 187;
 inline constexpr uint16_t kQuestionLocator = 184;
 inline constexpr uint16_t kStartLocator = 180;
@@ -50,7 +50,7 @@ inline constexpr uint16_t kStartLocatorAlt = 181;
 inline constexpr uint16_t kChooseGameLocator = 177;
 inline constexpr uint16_t kQuestionKnob = 157;
 inline constexpr uint16_t kHouseIcon = 988;
-}  // namespace picture
+}  // namespace picture_id
 
 // A button test: the first picture, then the second only when the first is not found.
 struct PicturePair {
@@ -75,10 +75,21 @@ inline constexpr int kFirstTestedTarget = kTargetDaily;
 inline constexpr int kLastTestedTarget = kTargetPlayAgain;
 inline constexpr Rect kUntestedRect{0, 10, 0, 10};
 inline constexpr Rect kTargetOffsets[kTargetCount] = {
-    {},                    {-279, 179, -126, 233}, {430, 481, 624, 531}, {-42, 503, 125, 546},
-    {-340, 473, -130, 522}, {-220, 498, -81, 544},  {-235, 467, -71, 517}, {380, 191, 620, 227},
-    {495, 469, 704, 523},  {-45, 179, 148, 233},   {-553, 290, -235, 511}, {-609, -60, -183, 183},
-    {-53, -60, 227, 66},   {},                     {},
+    {},
+    {-279, 179, -126, 233},
+    {430, 481, 624, 531},
+    {-42, 503, 125, 546},
+    {-340, 473, -130, 522},
+    {-220, 498, -81, 544},
+    {-235, 467, -71, 517},
+    {380, 191, 620, 227},
+    {495, 469, 704, 523},
+    {-45, 179, 148, 233},
+    {-553, 290, -235, 511},
+    {-609, -60, -183, 183},
+    {-53, -60, 227, 66},
+    {},
+    {},
 };
 
 // The question screen. Answer box i lies kAnswerStep[i] below the first.

@@ -18,7 +18,7 @@ std::string GameScreen::ReadLocatedScreen() {
     state_started_ = true;
   }
   ResetScreenState();
-  if (ScreenMode == 5) {
+  if (ScreenMode == kModeQuestion) {
     QuestionStep();
   } else {
     ResetQuestionFlags();
