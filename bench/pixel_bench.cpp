@@ -9,15 +9,12 @@
 #include "image/image_file.h"
 #include "image/pixel_tests.h"
 #include "image/templates.h"
-#include "image/window_capture.h"
 
 namespace {
 
 using vm::ImageBuffer;
 using vm::Point;
 using vm::Rect;
-
-constexpr vm::WindowHandle kGame = 42;
 
 // A page-like screen: flat panels, light buttons and scattered dark glyph specks.
 ImageBuffer SyntheticScreen() {
@@ -37,6 +34,12 @@ ImageBuffer SyntheticScreen() {
                     rng() % 2 ? 0x282828 : 0xFFFFFF);
   }
   return screen;
+}
+
+// The capture every case searches, as a read's capture of the game window would hold it.
+ImageBuffer& Capture() {
+  static ImageBuffer capture;
+  return capture;
 }
 
 cv::Mat ToMat(const ImageBuffer& image, const Rect& r) {
@@ -66,18 +69,17 @@ class Fixture {
   Fixture() {
     folder_ = std::filesystem::temp_directory_path() / "verimind_bench_templates";
     std::filesystem::create_directories(folder_);
-    vm::WindowCapture = SyntheticScreen();
+    Capture() = SyntheticScreen();
     std::mt19937 rng(99);
     for (const SearchCase& c : kCases) {
       // The searched thing is a two-tone glyph-like picture, as buttons and icons are.
       for (int y = 0; y < c.h; ++y) {
         for (int x = 0; x < c.w; ++x) {
-          vm::WindowCapture.SetPixel(c.corner.x + x, c.corner.y + y,
-                                     rng() % 3 ? 0xE8D8C0 : 0x6B2010);
+          Capture().SetPixel(c.corner.x + x, c.corner.y + y, rng() % 3 ? 0xE8D8C0 : 0x6B2010);
         }
       }
       ImageBuffer tpl;
-      vm::CropBitmap(vm::WindowCapture,
+      vm::CropBitmap(Capture(),
                      {c.corner.x, c.corner.y, c.corner.x + c.w - 1, c.corner.y + c.h - 1}, tpl);
       vm::SaveBmpFile(tpl, (folder_ / (std::to_string(c.id) + ".bmp")).string());
     }
@@ -100,9 +102,8 @@ void BM_FindTemplateApprox(benchmark::State& state) {
   state.SetLabel(c.name);
   Point found{-1, -1};
   for (auto _ : state) {
-    vm::TemplateTolerance = c.tolerance;
-    benchmark::DoNotOptimize(vm::FindTemplateApprox(kGame, c.id, c.rect, found, c.percent));
-    vm::TemplateTolerance = 0;
+    benchmark::DoNotOptimize(
+        vm::FindTemplateApprox(Capture(), c.id, c.rect, found, c.percent, c.tolerance));
   }
   state.counters["found_x"] = found.x;
   state.counters["found_y"] = found.y;
@@ -112,9 +113,9 @@ void BM_OpenCvMatchTemplate(benchmark::State& state) {
   TheFixture();
   const SearchCase& c = kCases[state.range(0)];
   state.SetLabel(c.name);
-  const cv::Mat hay = ToMat(vm::WindowCapture, c.rect);
-  const cv::Mat tpl = ToMat(vm::WindowCapture,
-                            {c.corner.x, c.corner.y, c.corner.x + c.w - 1, c.corner.y + c.h - 1});
+  const cv::Mat hay = ToMat(Capture(), c.rect);
+  const cv::Mat tpl =
+      ToMat(Capture(), {c.corner.x, c.corner.y, c.corner.x + c.w - 1, c.corner.y + c.h - 1});
   cv::Mat result;
   cv::Point best;
   for (auto _ : state) {
@@ -133,7 +134,7 @@ void BM_CountColourPixels(benchmark::State& state) {
   TheFixture();
   int32_t count = 0;
   for (auto _ : state) {
-    count = vm::CountColourPixels(kGame, 0x282828, kCountRect, 75);
+    count = vm::CountColourPixels(Capture(), 0x282828, kCountRect, 75);
     benchmark::DoNotOptimize(count);
   }
   state.counters["count"] = count;
@@ -141,7 +142,7 @@ void BM_CountColourPixels(benchmark::State& state) {
 
 void BM_OpenCvInRangeCount(benchmark::State& state) {
   TheFixture();
-  const cv::Mat roi = ToMat(vm::WindowCapture, kCountRect);
+  const cv::Mat roi = ToMat(Capture(), kCountRect);
   cv::Mat mask;
   int count = 0;
   for (auto _ : state) {

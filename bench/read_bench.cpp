@@ -1,9 +1,9 @@
 // One read of the rendered practice board, from the capture to the screen state.
 #include <benchmark/benchmark.h>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/question_store.h"
-#include "image/window_capture.h"
 #include "practice/render/page.h"
 #include "practice/render/window_frame.h"
 #include "settings/settings.h"

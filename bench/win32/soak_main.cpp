@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
-#include "image/window_capture.h"
 #include "platform/win32/win32_headers.h"
 // After windows.h, which it needs.
 #include <psapi.h>

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_layout.h"
 #include "image/geometry.h"
 #include "practice/render/page.h"
 
@@ -17,36 +18,34 @@ inline constexpr Point kRightLocator{560, 30};  // choose game (177), round end,
 inline constexpr Point kHouseIconCentre{820, 84};
 inline constexpr Point kQuestionKnobCentre{160, 560};  // 157; lies where no locator search goes
 
-constexpr Rect OffsetRect(Point o, int32_t l, int32_t t, int32_t r, int32_t b) {
-  return {o.x + l, o.y + t, o.x + r, o.y + b};
+// Button rectangles of the reader's own table, placed at the locator points above.
+constexpr Rect TargetAt(Point locator, int target) {
+  return OffsetFrom(locator, kTargetOffsets[target]);
 }
-
-// Button rectangles of the reader's table, taken from the locator points above.
-inline constexpr Rect kDailyRect = OffsetRect(kRightLocator, -279, 179, -126, 233);
-inline constexpr Rect kSingleRect = OffsetRect(kRightLocator, -45, 179, 148, 233);
-inline constexpr Rect kPlayRect = OffsetRect(kLeftLocator, 430, 481, 624, 531);
-inline constexpr Rect kProceedRect = OffsetRect(kLeftLocator, 495, 469, 704, 523);
-inline constexpr Rect kShowChoicesRect = OffsetRect(kLeftLocator, 380, 191, 620, 227);
-inline constexpr Rect kRoundMenuRect = OffsetRect(kRightLocator, -42, 503, 125, 546);
-inline constexpr Rect kRoundContinueRect = OffsetRect(kRightLocator, -340, 473, -130, 522);
-inline constexpr Rect kOverContinueRect = OffsetRect(kRightLocator, -220, 498, -81, 544);
-inline constexpr Rect kOverMenuRect = OffsetRect(kRightLocator, -235, 467, -71, 517);
+inline constexpr Rect kDailyRect = TargetAt(kRightLocator, kTargetDaily);
+inline constexpr Rect kSingleRect = TargetAt(kRightLocator, kTargetSinglePlayer);
+inline constexpr Rect kPlayRect = TargetAt(kLeftLocator, kTargetPlay);
+inline constexpr Rect kProceedRect = TargetAt(kLeftLocator, kTargetProceed);
+inline constexpr Rect kShowChoicesRect = TargetAt(kLeftLocator, kTargetShowChoices);
+inline constexpr Rect kRoundMenuRect = TargetAt(kRightLocator, kTargetRoundMenu);
+inline constexpr Rect kRoundContinueRect = TargetAt(kRightLocator, kTargetRoundContinue);
+inline constexpr Rect kOverContinueRect = TargetAt(kRightLocator, kTargetOverContinue);
+inline constexpr Rect kOverMenuRect = TargetAt(kRightLocator, kTargetOverMenu);
 // The break page's buttons are searched in these areas around the house icon.
-inline constexpr Rect kBreakContinueArea = OffsetRect(kHouseIconCentre, -553, 290, -235, 511);
-inline constexpr Rect kBreakBackArea = OffsetRect(kHouseIconCentre, -609, -60, -183, 183);
+inline constexpr Rect kBreakContinueArea = TargetAt(kHouseIconCentre, kTargetBreakContinue);
+inline constexpr Rect kBreakBackArea = TargetAt(kHouseIconCentre, kTargetBackToGame);
 
 // Question screen: the text card, the answer boxes and the colour spots.
-inline constexpr Rect kQuestionTextRect = OffsetRect(kLeftLocator, -70, 64, 309, 252);
-inline constexpr int32_t kAnswerStep[4] = {0, 106, 213, 319};
+inline constexpr Rect kQuestionTextRect = OffsetFrom(kLeftLocator, kQuestionTextOffset);
 constexpr Rect AnswerBoxRect(int32_t i) {
-  return OffsetRect(kLeftLocator, 375, 25 + kAnswerStep[i], 641, 95 + kAnswerStep[i]);
+  return MovedDown(OffsetFrom(kLeftLocator, kAnswerBoxOffset), kAnswerStep[i]);
 }
 constexpr Rect AnswerMarkerRect(int32_t i) {
-  return OffsetRect(kLeftLocator, 629, 28 + kAnswerStep[i], 681, 96 + kAnswerStep[i]);
+  return MovedDown(OffsetFrom(kLeftLocator, kAnswerMarkerOffset), kAnswerStep[i]);
 }
-inline constexpr Rect kChoicesFlagRect = OffsetRect(kLeftLocator, 218, 29, 234, 45);
-inline constexpr Rect kQuestionPanelRect = OffsetRect(kLeftLocator, 432, 220, 587, 246);
-inline constexpr Rect kAnswerAreaRect = OffsetRect(kLeftLocator, 347, 6, 667, 439);
+inline constexpr Rect kChoicesFlagRect = OffsetFrom(kLeftLocator, kChoicesFlagOffset);
+inline constexpr Rect kQuestionPanelRect = OffsetFrom(kLeftLocator, kQuestionPanelOffset);
+inline constexpr Rect kAnswerAreaRect = OffsetFrom(kLeftLocator, kAnswerAreaOffset);
 
 // A clickable button: its face (which is also where a click counts), its label and the box
 // the label is centred in (inside the face; some labels keep clear of a neighbour's area).

@@ -6,17 +6,14 @@
 #include <system_error>
 
 #include "image/image_file.h"
+#include "platform/local_time.h"
 
 namespace vm {
 
 std::string MakeReportFolder(const std::string& parent) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  LocalTime(now, local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "bugreport-%Y%m%d-%H%M%S", &local);
   for (int n = 0; n < 100; ++n) {

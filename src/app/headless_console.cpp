@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "game/game_screen.h"
 #include "image/templates.h"
@@ -73,10 +72,6 @@ bool ConsoleView::SetPaneText(int pane, const std::string& text, bool) {
 void ConsoleView::SetAutoPlayLook(bool on) {
   std::printf("[autoplay] %s\n", on ? "on" : "off");
   std::fflush(stdout);
-}
-
-int64_t SystemClock::NowSeconds() {
-  return static_cast<int64_t>(std::time(nullptr));
 }
 
 void ReportChange(const char* name, const std::string& text, std::string& last) {

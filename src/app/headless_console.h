@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/play_cycle_view.h"
+#include "app/system_clock.h"
 
 namespace vm {
 
@@ -43,11 +44,6 @@ class ConsoleView : public PlayCycleView {
  private:
   static constexpr int kPanes = 6;
   std::string last_[kPanes];
-};
-
-class SystemClock : public WallClock {
- public:
-  int64_t NowSeconds() override;
 };
 
 // Prints a reader's note when it changes to a new, non-empty text.

@@ -229,7 +229,8 @@ void PlayCycle::PlayStep() {
   const std::string state = Read();
   UpdateCounters(state);
   view_.SetScreenState(state);
-  if (!Settings.AlwaysPlayAgain && state.size() > 12 && state[12] == 'X') {
+  if (!Settings.AlwaysPlayAgain && state.size() > kTargetPlayAgain &&
+      state[kTargetPlayAgain] == 'X') {
     ToggleAutoPlay();
     return;
   }
@@ -290,7 +291,7 @@ void PlayCycle::OnPlayHint() {
 }
 
 void PlayCycle::UpdateCounters(const std::string& state) {
-  if (state.size() > 12 && state[12] == 'X') {
+  if (state.size() > kTargetPlayAgain && state[kTargetPlayAgain] == 'X') {
     if (GameInProgress) {
       GameInProgress = false;
       ++GamesCount;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/timer_ids.h"
+
 namespace vm {
 
 // Timers of the main dialog, known by id. Arming a running timer restarts it with the new
@@ -12,17 +14,6 @@ class TimerService {
   virtual ~TimerService() = default;
   virtual void Arm(int id, uint32_t period_ms) = 0;
   virtual void Stop(int id) = 0;
-};
-
-enum TimerIds : int {
-  IDT_TRAY_HIDE = 103,
-  IDT_MONITOR = 104,
-  IDT_AUTOPLAY = 105,
-  IDT_PLAY_TIME_LIMIT = 106,
-  IDT_ELAPSED_CLOCK = 107,
-  IDT_REFOCUS = 109,
-  IDT_HINT_RETRY = 110,
-  IDT_STEP_RETRY = 112,
 };
 
 }  // namespace vm

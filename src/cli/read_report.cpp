@@ -53,7 +53,7 @@ ReadReport ReportOfRead(const std::string& file, const GameScreen& screen, const
   r.origin = screen.GetGameOrigin();
   r.state = state;
   if (HomeIconFound) r.home_icon = HomeIconPoint;
-  r.question = GameAreaLocated && ScreenMode == 5;
+  r.question = GameAreaLocated && ScreenMode == kModeQuestion;
   if (r.question) {
     r.signature = QuestionRead ? QuestionSignature : "";
     r.lookup = LookupResult;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "cli/read_report.h"
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/question_store.h"
 #include "image/image_file.h"
 #include "image/templates.h"
-#include "image/window_capture.h"
 #include "settings/settings.h"
 
 namespace vm {
@@ -27,7 +27,7 @@ std::string ReadPicture(GameScreen& screen, bool& browser_adjusted) {
     // A Chromium window is resized once its house icon has been seen; from then on the
     // reader trusts the icon when no locator is found.
     browser_adjusted = browser_adjusted || HomeIconFound;
-    const bool fallback = ScreenMode == 7 || ScreenMode == 8;
+    const bool fallback = ScreenMode == kModeHouseIcon || ScreenMode == kModeBreak;
     if (GameAreaLocated && !fallback) break;
   }
   return state;

@@ -14,7 +14,7 @@ constexpr uint32_t kPointerReturnMs = 20;
 constexpr uint32_t kHoldMs = 8;
 
 bool MayClick(const GameScreen& screen, int target) {
-  return AutoPlayOn && (Settings.AlwaysPlayAgain || SinglePlay || target != 12) &&
+  return AutoPlayOn && (Settings.AlwaysPlayAgain || SinglePlay || target != kTargetPlayAgain) &&
          screen.IsGameForeground();
 }
 
@@ -59,7 +59,7 @@ bool GameScreen::ClickTarget(int target) {
       IsPointInWindow(game_window_, r.right, r.bottom)) {
     clicked = Click(game_window_, r, click_refusal_);
   }
-  if (target == 7) WaitPumping(kRevealWaitMs);
+  if (target == kTargetShowChoices) WaitPumping(kRevealWaitMs);
   return clicked;
 }
 

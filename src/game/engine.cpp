@@ -26,8 +26,6 @@ WorkerLauncher LaunchDecisionWorker = LaunchDetachedThread;
 
 namespace {
 
-constexpr int kLastButton = 12;
-
 // The worker's whole job: drop any answer point and say it is done. The store of AnswerPoint
 // happens before DecisionBusy clears (sequentially consistent atomics), so a reader that sees
 // the worker idle also sees the cleared point.
@@ -66,7 +64,7 @@ std::vector<int> Engine::ChooseTargets(const std::string& state) {
     changed = true;
     ForceRedecide = false;
   }
-  for (int i = 0; i <= kLastButton && i < static_cast<int>(state.size()); ++i) {
+  for (int i = 0; i <= kLastTestedTarget && i < static_cast<int>(state.size()); ++i) {
     if (state[i] == 'X') {
       DecidedState.clear();
       AnswerPoint = kNoAnswerPoint;

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/game_layout.h"
+
 namespace vm {
 
-// Click target 14: the answer box at AnswerPoint rather than a target rectangle.
-inline constexpr int kAnswerTarget = 14;
+// The answer box at AnswerPoint rather than a target rectangle.
+inline constexpr int kAnswerTarget = kTargetAnswer;
 
 // Decides what to click next on the screen the reader saw.
 class Engine {

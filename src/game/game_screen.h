@@ -75,7 +75,7 @@ class GameScreen {
 
  private:
   // Searches the first template in a target rectangle and, only when it fails, the second.
-  bool ButtonTest(int index, uint16_t first, uint16_t second, Point& match);
+  bool ButtonTest(int index, PicturePair pictures, Point& match);
   bool LocatorSearch(const Rect& search);
   void RunEndScreenTests();
   void RunIntermissionTests();
@@ -84,7 +84,8 @@ class GameScreen {
   void MeasureAnswers();
   void LearnQuestion(int marked);
   bool QuestionPanelReady();
-  Rect FromOrigin(int32_t l, int32_t t, int32_t r, int32_t b) const;
+  // The rectangle at this offset from the game's origin.
+  Rect FromOrigin(const Rect& offset) const;
   void AdjustBrowser(const std::string& class_name);
   WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
   // Whether any locator shows anywhere in a capture of the window; changes no reading state.

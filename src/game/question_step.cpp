@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
@@ -9,7 +10,6 @@
 namespace vm {
 namespace {
 
-constexpr int32_t kBoxStep[kAnswerCount] = {0, 106, 213, 319};
 constexpr Colour kMarkerGreen = MakeColour(0x00, 0xDB, 0x38);
 constexpr Colour kAnswerText = MakeColour(0x28, 0x28, 0x28);
 
@@ -18,8 +18,8 @@ constexpr Colour kAnswerText = MakeColour(0x28, 0x28, 0x28);
 int GameScreen::MarkedBox() {
   int marked = -1;
   for (int i = 0; i < kAnswerCount; ++i) {
-    const Rect r = FromOrigin(629, 28 + kBoxStep[i], 681, 96 + kBoxStep[i]);
-    if (CountColourPixels(game_window_, kMarkerGreen, r, 35) >= 100) marked = i;
+    const Rect r = MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]);
+    if (CountColourPixels(WindowCapture, kMarkerGreen, r, 35) >= 100) marked = i;
   }
   return marked;
 }
@@ -28,7 +28,7 @@ void GameScreen::ReadQuestion() {
   QuestionRead = true;
   std::vector<Rect> lines;
   std::vector<Rect> words;
-  const int line_count = MeasureLines(FromOrigin(-70, 64, 309, 252), lines);
+  const int line_count = MeasureLines(FromOrigin(kQuestionTextOffset), lines);
   int word_count = 0;
   for (const Rect& line : lines) word_count += MeasureWords(line, words);
   QuestionSignature = std::to_string(line_count) + ":" + std::to_string(word_count);
@@ -42,7 +42,7 @@ void GameScreen::MeasureAnswers() {
   CountsTaken = true;
   AnswerCounts.clear();
   for (int i = 0; i < kAnswerCount && i < static_cast<int>(AnswerRects.size()); ++i) {
-    AnswerCounts.push_back(CountColourPixels(game_window_, kAnswerText, AnswerRects[i], 75));
+    AnswerCounts.push_back(CountColourPixels(WindowCapture, kAnswerText, AnswerRects[i], 75));
   }
   // Fewest dark pixels first; equal counts keep their screen order.
   std::vector<int> order(AnswerCounts.size());
@@ -72,9 +72,9 @@ void GameScreen::QuestionStep() {
     AnswerPoint = kNoAnswerPoint;  // nothing more to click on this question
   }
   ChoicesVisible =
-      CountColourPixels(game_window_, 0xFFFFFF, FromOrigin(218, 29, 234, 45), 35) >= 25;
+      CountColourPixels(WindowCapture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
   const bool button = TestQuestionButton();
-  KeptScreenState[7] = button ? 'X' : '.';
+  KeptScreenState[kTargetShowChoices] = button ? 'X' : '.';
   // The reveal button back over hidden choices after this question's choices were measured or
   // marked: a new question followed at once, with no other screen between to clear the old one.
   if (button && !ChoicesVisible && marked < 0 && (CountsTaken || AnswerMarked)) {

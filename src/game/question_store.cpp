@@ -1,6 +1,5 @@
 #include "game/question_store.h"
 
-#include <cstdio>
 #include <unordered_set>
 #include <vector>
 
@@ -16,17 +15,6 @@ namespace {
 
 // Long enough for another copy's save of a large file; a lock not had is a save retried later.
 constexpr uint32_t kLockWaitMs = 2000;
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fflush(file) == 0 && ok && std::ferror(file) == 0;
-  // A close that fails may have lost buffered data.
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) std::remove(path.c_str());
-  return ok;
-}
 
 void AppendLine(std::string& text, std::string_view line) {
   text.append(line);
@@ -98,12 +86,7 @@ bool QuestionStore::SaveLearnedQuestions(const std::string& path) {
   std::string merged;
   std::vector<std::string> from_file;
   if (!lock.Held() || !MergeFileLines(path, merged, from_file)) return false;
-  const std::string temporary = path + ".tmp";
-  if (!WriteText(temporary, merged)) return false;
-  if (!ReplaceFileAtomically(temporary, path)) {
-    std::remove(temporary.c_str());
-    return false;
-  }
+  if (!ReplaceWholeFile(path, merged)) return false;
   for (const std::string& line : from_file) learned_.Add(line);
   learned_state_ = LearnedFileState::kRead;
   learned_since_save_ = 0;

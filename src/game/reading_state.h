@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/game_layout.h"
 #include "game/question_list.h"
 #include "image/image_buffer.h"
 
 namespace vm {
 
-inline constexpr int kTargetCount = 15;
-inline constexpr int kAnswerCount = 4;
-
 // What the reader keeps between reads; one instance each for the whole run.
-extern int ScreenMode;  // which locator found the game: 1, 3, 4, 5, 7 or 8
+extern int ScreenMode;  // a ScreenModeId: which locator found the game
 extern bool GameAreaLocated;
 extern bool HomeIconFound;
 extern Point HomeIconPoint;

@@ -1,7 +1,7 @@
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
-#include "image/window_capture.h"
 
 namespace vm {
 
@@ -18,7 +18,7 @@ std::string GameScreen::ReadLocatedScreen() {
     state_started_ = true;
   }
   ResetScreenState();
-  if (ScreenMode == 5) {
+  if (ScreenMode == kModeQuestion) {
     QuestionStep();
   } else {
     ResetQuestionFlags();

@@ -1,80 +1,86 @@
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "image/pixel_tests.h"
-#include "image/window_capture.h"
 #include "settings/settings.h"
 
 namespace vm {
+namespace {
 
-bool GameScreen::ButtonTest(int index, uint16_t first, uint16_t second, Point& match) {
-  TemplateTolerance = 55;
+constexpr int32_t kButtonTolerance = 55;
+
+}  // namespace
+
+bool GameScreen::ButtonTest(int index, PicturePair pictures, Point& match) {
   const Rect& rect = target_rects_[index];
-  const bool found = FindTemplateApprox(game_window_, first, rect, match, 20) ||
-                     FindTemplateApprox(game_window_, second, rect, match, 20);
-  TemplateTolerance = 0;
-  return found;
+  return FindTemplateApprox(WindowCapture, pictures.first, rect, match, 20, kButtonTolerance) ||
+         FindTemplateApprox(WindowCapture, pictures.second, rect, match, 20, kButtonTolerance);
 }
 
 bool GameScreen::QuestionPanelReady() {
-  return CountColourPixels(game_window_, MakeColour(0x0D, 0x0D, 0x28),
-                           FromOrigin(432, 220, 587, 246), 75) >= 950;
+  return CountColourPixels(WindowCapture, MakeColour(0x0D, 0x0D, 0x28),
+                           FromOrigin(kQuestionPanelOffset), 75) >= 950;
 }
 
 bool GameScreen::TestQuestionButton() {
   Point match;
-  return ButtonTest(7, 185, 186, match) && QuestionPanelReady();
+  return ButtonTest(kTargetShowChoices, kShowChoicesPictures, match) && QuestionPanelReady();
 }
 
 void GameScreen::RunIntermissionTests() {
   Point m;
-  if (ButtonTest(10, 987, 986, m)) {
-    KeptScreenState[10] = 'X';
-    target_rects_[10] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
-    ButtonPictures[10].Clear();
+  if (ButtonTest(kTargetBreakContinue, kBreakContinuePictures, m)) {
+    KeptScreenState[kTargetBreakContinue] = 'X';
+    target_rects_[kTargetBreakContinue] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
+    ButtonPictures[kTargetBreakContinue].Clear();
   }
-  if (ButtonTest(11, 991, 992, m)) {
-    KeptScreenState[11] = 'X';
-    target_rects_[11] = {m.x - 90, m.y - 15, m.x + 50, m.y + 15};
-    ButtonPictures[11].Clear();
-  } else if (ButtonTest(11, 989, 990, m)) {
-    KeptScreenState[11] = 'X';
-    target_rects_[11] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
-    ButtonPictures[11].Clear();
+  if (ButtonTest(kTargetBackToGame, kBackToGamePictures, m)) {
+    KeptScreenState[kTargetBackToGame] = 'X';
+    target_rects_[kTargetBackToGame] = {m.x - 90, m.y - 15, m.x + 50, m.y + 15};
+    ButtonPictures[kTargetBackToGame].Clear();
+  } else if (ButtonTest(kTargetBackToGame, kContinueGamePictures, m)) {
+    KeptScreenState[kTargetBackToGame] = 'X';
+    target_rects_[kTargetBackToGame] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
+    ButtonPictures[kTargetBackToGame].Clear();
   }
 }
 
 void GameScreen::RunEndScreenTests() {
   Point m;
-  target_rects_[12] = target_rects_[6];
-  if (ButtonTest(12, 188, 189, m)) KeptScreenState[12] = 'X';
-  if (KeptScreenState[12] == '.') {
-    target_rects_[12] = target_rects_[5];
-    if (ButtonTest(12, 190, 191, m)) KeptScreenState[12] = 'X';
+  target_rects_[kTargetPlayAgain] = target_rects_[kTargetOverMenu];
+  if (ButtonTest(kTargetPlayAgain, kPlayAgainPictures, m)) KeptScreenState[kTargetPlayAgain] = 'X';
+  if (KeptScreenState[kTargetPlayAgain] == '.') {
+    target_rects_[kTargetPlayAgain] = target_rects_[kTargetOverContinue];
+    if (ButtonTest(kTargetPlayAgain, kPlayAgainAltPictures, m)) {
+      KeptScreenState[kTargetPlayAgain] = 'X';
+    }
   }
-  if (ButtonTest(4, 192, 193, m)) KeptScreenState[4] = 'X';
-  if (ButtonTest(3, 194, 195, m)) KeptScreenState[3] = 'X';
+  if (ButtonTest(kTargetRoundContinue, kRoundContinuePictures, m)) {
+    KeptScreenState[kTargetRoundContinue] = 'X';
+  }
+  if (ButtonTest(kTargetRoundMenu, kRoundMenuPictures, m)) KeptScreenState[kTargetRoundMenu] = 'X';
 }
 
 void GameScreen::RunStateTests() {
   Point m;
   switch (ScreenMode) {
-    case 8:
+    case kModeBreak:
       RunIntermissionTests();
       break;
-    case 1:
+    case kModeRoundOver:
       RunEndScreenTests();
       break;
-    case 3:
-      if (ButtonTest(2, 196, 197, m)) KeptScreenState[2] = 'X';
-      if (ButtonTest(8, 182, 183, m)) KeptScreenState[8] = 'X';
+    case kModeStart:
+      if (ButtonTest(kTargetPlay, kPlayPictures, m)) KeptScreenState[kTargetPlay] = 'X';
+      if (ButtonTest(kTargetProceed, kProceedPictures, m)) KeptScreenState[kTargetProceed] = 'X';
       break;
-    case 4:
+    case kModeChooseGame:
       if (Settings.playmodes == 1) {
-        if (ButtonTest(1, 198, 199, m)) KeptScreenState[1] = 'X';
-      } else if (ButtonTest(9, 178, 179, m)) {
-        KeptScreenState[9] = 'X';
+        if (ButtonTest(kTargetDaily, kDailyPictures, m)) KeptScreenState[kTargetDaily] = 'X';
+      } else if (ButtonTest(kTargetSinglePlayer, kSinglePlayerPictures, m)) {
+        KeptScreenState[kTargetSinglePlayer] = 'X';
       }
       break;
-    default:  // 5: the question step writes position 7; 7 has no tests
+    default:  // the question step writes its own position; the house-icon mode has no tests
       break;
   }
 }
@@ -92,7 +98,7 @@ void GameScreen::TakeButtonPictures() {
 }
 
 void GameScreen::TakeAnswerAreaPicture() {
-  AnswerAreaRect = FromOrigin(347, 6, 667, 439);
+  AnswerAreaRect = FromOrigin(kAnswerAreaOffset);
   CaptureRegion(game_window_, AnswerAreaRect, AnswerAreaPicture);
 }
 

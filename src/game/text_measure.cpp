@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "image/pixel_tests.h"
-#include "image/window_capture.h"
 
 namespace vm {
 namespace {

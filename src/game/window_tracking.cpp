@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
-#include "image/window_capture.h"
 #include "platform/browser_rules.h"
 #include "platform/mouse_input.h"
 #include "platform/window_discovery.h"

@@ -3,12 +3,8 @@
 #include <cstdint>
 
 #include "image/image_buffer.h"
-#include "platform/platform.h"
 
 namespace vm {
-
-// Per-channel tolerance of FindTemplateApprox: set by the reader around its searches, 0 else.
-extern int32_t TemplateTolerance;
 
 // Every channel within the tolerance, both bounds inclusive.
 inline bool ColourMatches(const uint8_t* bgr, Colour c, int32_t tolerance) {
@@ -16,23 +12,24 @@ inline bool ColourMatches(const uint8_t* bgr, Colour c, int32_t tolerance) {
   return near(bgr[0], BlueOf(c)) && near(bgr[1], GreenOf(c)) && near(bgr[2], RedOf(c));
 }
 
-// Pixels of the rectangle (from WindowCapture, or the screen for the desktop window) that
-// match the colour.
-int32_t CountColourPixels(WindowHandle window, Colour colour, const Rect& rect, int32_t tolerance);
+// Pixels of the capture's rectangle that match the colour; what lies outside the capture is
+// black.
+int32_t CountColourPixels(const ImageBuffer& capture, Colour colour, const Rect& rect,
+                          int32_t tolerance);
 
-// Searches the template picture in the rectangle, rows first, with at most percent % of its
-// pixels off by more than TemplateTolerance; on success out is the centre of the match in
-// window coordinates, else out is left alone.
-bool FindTemplateApprox(WindowHandle window, uint16_t id, const Rect& rect, Point& out,
-                        int32_t percent);
+// Searches the template picture in the capture's rectangle, rows first, with at most percent %
+// of its pixels off by more than the per-channel tolerance; on success out is the centre of the
+// match in capture coordinates, else out is left alone.
+bool FindTemplateApprox(const ImageBuffer& capture, uint16_t id, const Rect& rect, Point& out,
+                        int32_t percent, int32_t tolerance);
 
 // Every pixel near the key colour becomes exactly the key, every other one the other colour;
 // out may be the source itself. True when at least one pixel matched the key.
 bool IsolateColour(const ImageBuffer& source, Colour key, Colour other, ImageBuffer& out,
                    int32_t tolerance);
 
-// The same searches on pictures already in memory (used by the reader's helpers and the
-// benchmarks). FindTemplateIn reports the top-left corner of the match.
+// The same searches on whole pictures (used by the reader's helpers and the benchmarks).
+// FindTemplateIn reports the top-left corner of the match.
 int32_t CountColourPixelsIn(const ImageBuffer& image, Colour colour, int32_t tolerance);
 bool FindTemplateIn(const ImageBuffer& haystack, const ImageBuffer& templ, int32_t percent,
                     int32_t tolerance, Point& top_left);

@@ -41,10 +41,6 @@ const ImageBuffer& CachedTemplate(uint16_t id) {
   return *slot;
 }
 
-ImageBuffer LoadTemplateBitmap(uint16_t id) {
-  return CachedTemplate(id);
-}
-
 void SetTemplateOverrideFolder(const std::string& folder) {
   Cache().override_folder = folder;
   Cache().pictures.clear();

@@ -1,57 +1,43 @@
 #include "platform/file_replace.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
-#endif
+#include <filesystem>
+#include <system_error>
+
+#include "platform/file_system.h"
 
 namespace vm {
-
-#ifdef _WIN32
-
-bool ReplaceFileAtomically(const std::string& from, const std::string& to) {
-  HANDLE file = CreateFileA(from.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool flushed = FlushFileBuffers(file) != 0;
-  CloseHandle(file);
-  if (!flushed) return false;
-  return MoveFileExA(from.c_str(), to.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
-#else
+namespace fs = std::filesystem;
 
 namespace {
 
-bool SyncPath(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+bool WriteAndClose(std::FILE* file, const std::string& text) {
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  ok = std::fflush(file) == 0 && ok && std::ferror(file) == 0;
+  // A close that fails may have lost buffered data.
+  if (std::fclose(file) != 0) ok = false;
+  return ok;
 }
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& from, const std::string& to) {
-  if (!SyncPath(from, O_RDONLY)) return false;
-  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-  // The rename itself reaches the disk with the folder; the new file is in place either way.
-  SyncPath(FolderOf(to), O_RDONLY | O_DIRECTORY);
-  return true;
+bool ReplaceWholeFile(const std::string& path, const std::string& text) {
+  std::error_code error;
+  fs::path target(path);
+  if (fs::is_symlink(target, error)) {
+    target = fs::weakly_canonical(target, error);
+    if (error) return false;
+  }
+  const fs::file_status old_status = fs::status(target, error);
+  const fs::path temporary = target.string() + ".tmp";
+  // What stands in the temporary's place and cannot be opened (a folder) is not ours to remove.
+  std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = WriteAndClose(file, text);
+  if (ok && fs::exists(old_status)) fs::permissions(temporary, old_status.permissions(), error);
+  ok = ok && ReplaceFileAtomically(temporary.string(), target.string());
+  if (!ok) fs::remove(temporary, error);
+  return ok;
 }
-
-#endif
 
 }  // namespace vm

@@ -4,9 +4,9 @@
 
 namespace vm {
 
-// Puts the file `from` in place of `to` in one step, replacing `to` when it exists, after
-// pushing `from`'s data to the disk. On failure `to` is untouched and `from` is left where it
-// was for the caller to remove.
-bool ReplaceFileAtomically(const std::string& from, const std::string& to);
+// Puts text in place of the file in one step: written beside it (path + ".tmp"), pushed to
+// the disk and renamed over it, so a failed write leaves the old file whole and no temporary
+// behind. A link is followed; the old file's permissions are kept.
+bool ReplaceWholeFile(const std::string& path, const std::string& text);
 
 }  // namespace vm

@@ -1,7 +1,5 @@
 #include "platform/window_geometry.h"
 
-#include <cmath>
-
 namespace vm {
 
 WindowHandle TopLevelAncestor(WindowHandle window) {
@@ -32,14 +30,6 @@ Point RectCenter(const Rect& rect) {
   const int64_t half_w = (static_cast<int64_t>(rect.right) - rect.left + 1) / 2;
   const int64_t half_h = (static_cast<int64_t>(rect.bottom) - rect.top + 1) / 2;
   return {static_cast<int32_t>(rect.left + half_w), static_cast<int32_t>(rect.top + half_h)};
-}
-
-float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  // The squares are summed in double, which agrees with a 32-bit integer sum wherever that
-  // one does not overflow, and stays defined where it would.
-  const double dx = static_cast<double>(x2) - x1;
-  const double dy = static_cast<double>(y2) - y1;
-  return std::sqrt(static_cast<float>(dx * dx + dy * dy));
 }
 
 }  // namespace vm

@@ -1,7 +1,6 @@
 #include "settings/file_locations.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -41,24 +40,13 @@ FileLocations AllIn(const std::string& folder, const std::string& where,
   return out;
 }
 
-std::string EnvOrEmpty(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 LocationInputs ThisProcess() {
   LocationInputs in;
   in.program_folder = GetProgramFolder();
   in.program_folder_writable =
       !IsInstalledProgram(in.program_folder) && IsFolderWritable(in.program_folder);
   if (in.program_folder_writable) return in;
-#ifdef _WIN32
-  in.local_app_data = EnvOrEmpty("LOCALAPPDATA");
-#else
-  in.config_home = EnvOrEmpty("XDG_CONFIG_HOME");
-  in.data_home = EnvOrEmpty("XDG_DATA_HOME");
-  in.home = EnvOrEmpty("HOME");
-#endif
+  ReadLocationVariables(in);
   return in;
 }
 

@@ -14,6 +14,10 @@ struct LocationInputs {
   std::string home{};            // $HOME
 };
 
+// Fills the inputs that come from the system's environment variables; each backend reads its
+// own.
+void ReadLocationVariables(LocationInputs& in);
+
 struct FileLocations {
   std::string settings_file;    // full path of "Corvane.ini"
   std::string question_folder;  // folder of "questions.txt"

@@ -78,15 +78,4 @@ std::string ResolveFilePath(const std::string& folder, const std::string& name) 
   return base.drive + base.dir + file.dir + file.base + file.ext;
 }
 
-std::string NativeFilePath(const std::string& folder, const std::string& name) {
-#ifdef _WIN32
-  return ResolveFilePath(folder, name);
-#else
-  if (!name.empty() && name[0] == '/') return name;
-  std::string path = ResolveFilePath(folder, name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-#endif
-}
-
 }  // namespace vm

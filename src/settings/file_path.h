@@ -4,11 +4,8 @@
 
 namespace vm {
 
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
+// The system's own separator: a backslash on Windows, a slash elsewhere.
+extern const char kPathSeparator;
 
 // The running program's full file name; empty when the system does not tell.
 std::string ProgramFilePath();

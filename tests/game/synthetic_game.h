@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <map>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
 #include "image/image_file.h"
 #include "image/templates.h"
-#include "image/window_capture.h"
 #include "settings/settings.h"
 #include "tests/support/test_images.h"
 

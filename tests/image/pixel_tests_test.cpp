@@ -8,13 +8,10 @@
 #include "image/image_file.h"
 #include "image/pixel_view.h"
 #include "image/templates.h"
-#include "image/window_capture.h"
 #include "tests/support/test_images.h"
 
 namespace vm {
 namespace {
-
-constexpr WindowHandle kGame = 42;
 
 // The search exactly as written down: pixel by pixel, counter, abandon past the allowance.
 bool ReferenceSearch(const ImageBuffer& hay, const ImageBuffer& tpl, int32_t percent,
@@ -50,25 +47,24 @@ class PixelTests : public ::testing::Test {
   void TearDown() override {
     SetTemplateOverrideFolder("");
     std::filesystem::remove_all(folder_);
-    WindowCapture.Clear();
-    TemplateTolerance = 0;
   }
   void AddTemplate(uint16_t id, const ImageBuffer& picture) {
     ASSERT_TRUE(SaveBmpFile(picture, (folder_ / (std::to_string(id) + ".bmp")).string()));
     SetTemplateOverrideFolder(folder_.string());  // forget cached pictures
   }
   std::filesystem::path folder_;
+  ImageBuffer capture;  // what a read's capture of the game window would hold
 };
 
 TEST_F(PixelTests, ColourCountToleranceIsInclusive) {
-  WindowCapture = ImageBuffer(2, 2);
-  WindowCapture.SetPixel(0, 0, MakeColour(255, 255, 255));
-  WindowCapture.SetPixel(1, 0, MakeColour(230, 230, 230));
-  WindowCapture.SetPixel(0, 1, MakeColour(220, 255, 255));
-  WindowCapture.SetPixel(1, 1, MakeColour(255, 255, 219));
-  EXPECT_EQ(CountColourPixels(kGame, 0xFFFFFF, {0, 0, 1, 1}, 35), 3);
-  EXPECT_EQ(CountColourPixels(kGame, 0xFFFFFF, {0, 0, 1, 1}, 0), 1);
-  EXPECT_EQ(CountColourPixels(kGame, 0xFFFFFF, {0, 0, 1, 1}, -1), 0);
+  capture = ImageBuffer(2, 2);
+  capture.SetPixel(0, 0, MakeColour(255, 255, 255));
+  capture.SetPixel(1, 0, MakeColour(230, 230, 230));
+  capture.SetPixel(0, 1, MakeColour(220, 255, 255));
+  capture.SetPixel(1, 1, MakeColour(255, 255, 219));
+  EXPECT_EQ(CountColourPixels(capture, 0xFFFFFF, {0, 0, 1, 1}, 35), 3);
+  EXPECT_EQ(CountColourPixels(capture, 0xFFFFFF, {0, 0, 1, 1}, 0), 1);
+  EXPECT_EQ(CountColourPixels(capture, 0xFFFFFF, {0, 0, 1, 1}, -1), 0);
 }
 
 TEST_F(PixelTests, ColourCountAgreesWithAPlainWalkOnAnyRectangle) {
@@ -83,7 +79,7 @@ TEST_F(PixelTests, ColourCountAgreesWithAPlainWalkOnAnyRectangle) {
                      static_cast<uint8_t>(rng() % 4 * 40)));
     }
   }
-  WindowCapture = image;
+  capture = image;
   for (int trial = 0; trial < 600; ++trial) {
     UseSimdLevel(static_cast<SimdLevel>(trial % 3));
     const int32_t l = static_cast<int32_t>(rng() % 120) - 10,
@@ -99,7 +95,7 @@ TEST_F(PixelTests, ColourCountAgreesWithAPlainWalkOnAnyRectangle) {
         expected += ColourMatches(bgr, c, tol) ? 1 : 0;
       }
     }
-    ASSERT_EQ(CountColourPixels(kGame, c, r, tol), expected) << trial;
+    ASSERT_EQ(CountColourPixels(capture, c, r, tol), expected) << trial;
   }
   UseSimdLevel(SimdLevel::kBest);
 }
@@ -115,17 +111,17 @@ TEST(TemplateAllowance, ComputedInFloat) {
 TEST_F(PixelTests, TopmostOccurrenceWinsAndTheCentreIsReported) {
   const ImageBuffer tpl = test::RandomImage(23, 23, 5);
   AddTemplate(900, tpl);
-  WindowCapture = test::Filled(300, 300, 0x101010);
+  capture = test::Filled(300, 300, 0x101010);
   // Rectangle (100, 200, 160, 260): occurrences at (40, 5) and (3, 9) of it.
-  test::Paste(WindowCapture, tpl, 100 + 3, 200 + 9);
-  test::Paste(WindowCapture, tpl, 100 + 40, 200 + 5);
+  test::Paste(capture, tpl, 100 + 3, 200 + 9);
+  test::Paste(capture, tpl, 100 + 40, 200 + 5);
   Point out{-7, -7};
-  ASSERT_TRUE(FindTemplateApprox(kGame, 900, {100, 200, 180, 260}, out, 0));
+  ASSERT_TRUE(FindTemplateApprox(capture, 900, {100, 200, 180, 260}, out, 0, 0));
   EXPECT_EQ(out, (Point{100 + 40 + 11, 200 + 5 + 11}));
 
-  WindowCapture = test::Filled(300, 300, 0x101010);
-  test::Paste(WindowCapture, tpl, 100, 200);
-  ASSERT_TRUE(FindTemplateApprox(kGame, 900, {100, 200, 160, 260}, out, 0));
+  capture = test::Filled(300, 300, 0x101010);
+  test::Paste(capture, tpl, 100, 200);
+  ASSERT_TRUE(FindTemplateApprox(capture, 900, {100, 200, 160, 260}, out, 0, 0));
   EXPECT_EQ(out, (Point{111, 211}));
 }
 
@@ -133,29 +129,28 @@ TEST_F(PixelTests, AllowanceBoundaryAndTolerance) {
   const ImageBuffer tpl = test::Filled(23, 23, MakeColour(200, 200, 200));
   AddTemplate(901, tpl);
   for (int bad : {105, 106}) {
-    WindowCapture = test::Filled(40, 40, 0);
-    test::Paste(WindowCapture, tpl, 5, 5);
-    for (int i = 0; i < bad; ++i) WindowCapture.SetPixel(5 + i % 23, 5 + i / 23, 0);
+    capture = test::Filled(40, 40, 0);
+    test::Paste(capture, tpl, 5, 5);
+    for (int i = 0; i < bad; ++i) capture.SetPixel(5 + i % 23, 5 + i / 23, 0);
     Point out{-1, -1};
-    EXPECT_EQ(FindTemplateApprox(kGame, 901, {5, 5, 27, 27}, out, 20), bad == 105) << bad;
+    EXPECT_EQ(FindTemplateApprox(capture, 901, {5, 5, 27, 27}, out, 20, 0), bad == 105) << bad;
   }
   // Every channel 35 away: a match only with the tolerance.
-  WindowCapture = test::Filled(23, 23, MakeColour(235, 165, 235));
+  capture = test::Filled(23, 23, MakeColour(235, 165, 235));
   Point out{-1, -1};
-  EXPECT_FALSE(FindTemplateApprox(kGame, 901, {0, 0, 22, 22}, out, 0));
-  TemplateTolerance = 35;
-  EXPECT_TRUE(FindTemplateApprox(kGame, 901, {0, 0, 22, 22}, out, 0));
+  EXPECT_FALSE(FindTemplateApprox(capture, 901, {0, 0, 22, 22}, out, 0, 0));
+  EXPECT_TRUE(FindTemplateApprox(capture, 901, {0, 0, 22, 22}, out, 0, 35));
 }
 
 TEST_F(PixelTests, FailedSearchesLeaveThePointAlone) {
   AddTemplate(902, test::RandomImage(19, 19, 6));
-  WindowCapture = test::RandomImage(100, 100, 8);
+  capture = test::RandomImage(100, 100, 8);
   const Point before{-5, 9};
   Point out = before;
-  EXPECT_FALSE(FindTemplateApprox(kGame, 902, {0, 0, 17, 99}, out, 100));  // narrower than it
-  EXPECT_FALSE(FindTemplateApprox(kGame, 902, {0, 0, 99, 99}, out, 10));   // not there
-  EXPECT_FALSE(FindTemplateApprox(kGame, 903, {0, 0, 99, 99}, out, 100));  // no such picture
-  EXPECT_FALSE(FindTemplateApprox(kGame, 902, {-500, -500, -400, -400}, out, 10));
+  EXPECT_FALSE(FindTemplateApprox(capture, 902, {0, 0, 17, 99}, out, 100, 0));  // narrower than it
+  EXPECT_FALSE(FindTemplateApprox(capture, 902, {0, 0, 99, 99}, out, 10, 0));   // not there
+  EXPECT_FALSE(FindTemplateApprox(capture, 903, {0, 0, 99, 99}, out, 100, 0));  // no such picture
+  EXPECT_FALSE(FindTemplateApprox(capture, 902, {-500, -500, -400, -400}, out, 10, 0));
   EXPECT_EQ(out, before);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "image/window_capture.h"
 #include "platform/mouse_input.h"
+#include "platform/window_capture.h"
 #include "tests/platform/fake_system.h"
 #include "tests/support/test_images.h"
 
@@ -75,11 +75,11 @@ TEST_F(FakeSceneTest, CapturesAreInclusiveAndBlackOffTheScreen) {
 
 TEST_F(FakeSceneTest, TheWindowCaptureSeesWhatCoversTheWindow) {
   SetPlatform(&fake);
-  ASSERT_TRUE(TakeWindowCapture(back, WindowCapture));
-  EXPECT_EQ(GetBitmapSize(WindowCapture), (Point{201, 201}));
-  EXPECT_EQ(WindowCapture.PixelAt(0, 0), kRed);
-  EXPECT_EQ(WindowCapture.PixelAt(160, 160), kBlue);
-  WindowCapture.Clear();
+  ImageBuffer capture;
+  ASSERT_TRUE(TakeWindowCapture(back, capture));
+  EXPECT_EQ(GetBitmapSize(capture), (Point{201, 201}));
+  EXPECT_EQ(capture.PixelAt(0, 0), kRed);
+  EXPECT_EQ(capture.PixelAt(160, 160), kBlue);
 }
 
 TEST_F(FakeSceneTest, WindowFromPointTakesTheDeepestVisibleWindowInFront) {

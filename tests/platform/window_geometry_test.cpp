@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "platform/window_geometry.h"
 #include "tests/platform/fake_system.h"
 
@@ -60,24 +58,6 @@ TEST(RectHelpers, CentreRoundsTheHalvesTowardZero) {
       {{-5, -5, -4, -4}, {-4, -4}}, {{-10, 3, 10, 4}, {0, 4}},
   };
   for (const auto& c : cases) EXPECT_EQ(RectCenter(c.rect), c.centre);
-}
-
-TEST(RectHelpers, DistanceIsSinglePrecisionAndDoesNotOverflow) {
-  EXPECT_FLOAT_EQ(PointDistance(0, 0, 3, 4), 5.0f);
-  EXPECT_FLOAT_EQ(PointDistance(7, 7, 7, 7), 0.0f);
-  EXPECT_FLOAT_EQ(PointDistance(1, 1, 2, 2), std::sqrt(2.0f));
-  // 50000 squared does not fit a 32-bit sum.
-  EXPECT_FLOAT_EQ(PointDistance(-25000, 0, 25000, 0), 50000.0f);
-  EXPECT_TRUE(PointsEqual(3, 4, 3, 4));
-  EXPECT_FALSE(PointsEqual(3, 4, 4, 3));
-}
-
-TEST(RectHelpers, OffsetsAndOrigin) {
-  const Rect r{10, 20, 30, 60};
-  EXPECT_EQ(OffsetRectX(r, -4), (Rect{6, 20, 26, 60}));
-  EXPECT_EQ(OffsetRectY(r, 5), (Rect{10, 25, 30, 65}));
-  EXPECT_EQ(OffsetRectXY(r, -4, 5), (Rect{6, 25, 26, 65}));
-  EXPECT_EQ(RectAtOrigin(r), (Rect{0, 0, 20, 40}));
 }
 
 }  // namespace

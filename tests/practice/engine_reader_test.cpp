@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
 #include "game/reading_state.h"
-#include "image/window_capture.h"
 #include "practice/engine/board.h"
 #include "practice/engine/board_page.h"
 #include "practice/render/window_frame.h"

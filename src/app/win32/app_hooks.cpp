@@ -19,7 +19,7 @@ void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
   screen_.LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
   // The shipped list lies beside the program even where learned questions are kept elsewhere.
   screen_.LoadCoreQuestions(JoinPath(GetProgramFolder(), kCoreFileName));
-  timers_ = std::make_unique<DialogTimerService>(dialog);
+  timers_ = std::make_unique<WindowTimerService>(FromHwnd(dialog.GetSafeHwnd()));
   cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, *this, clock_);
   cycle_->Start();
 }

@@ -1,30 +1,15 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
 
 #include "app/play_cycle.h"
+#include "app/system_clock.h"
+#include "app/win32/window_timer_service.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "ui/win32/main_dialog.h"
 
 namespace vm {
-
-// The play cycle on the main dialog's own timers.
-class DialogTimerService : public TimerService {
- public:
-  explicit DialogTimerService(CBaseTemplateDlg& dialog) : dialog_(dialog) {}
-  void Arm(int id, uint32_t period_ms) override { dialog_.ArmTimer(id, period_ms); }
-  void Stop(int id) override { dialog_.StopTimer(id); }
-
- private:
-  CBaseTemplateDlg& dialog_;
-};
-
-class LocalClock : public WallClock {
- public:
-  int64_t NowSeconds() override { return static_cast<int64_t>(std::time(nullptr)); }
-};
 
 // What the application puts into the main dialog: the game reader, the decision, the
 // question lists and the play cycle, shown through the dialog's panes and hint display.
@@ -55,9 +40,9 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
  private:
   Engine engine_;
   GameScreen screen_;  // saves what was learned when the program ends
-  LocalClock clock_;
+  SystemClock clock_;
   CBaseTemplateDlg* dialog_ = nullptr;
-  std::unique_ptr<DialogTimerService> timers_;
+  std::unique_ptr<WindowTimerService> timers_;  // the dialog's own timers
   std::unique_ptr<PlayCycle> cycle_;
 };
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "app/bug_report.h"
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/reading_state.h"
-#include "image/window_capture.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
 #include "ui/maker_info.h"

@@ -1,6 +1,6 @@
 #include "platform/win32/dpi_awareness.h"
 
-#include "platform/win32/win32_headers.h"
+#include "platform/win32/gdi_guards.h"
 
 namespace vm {
 namespace {
@@ -28,10 +28,9 @@ HMODULE ShellCore() {
 }
 
 unsigned DesktopDpi() {
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return USER_DEFAULT_SCREEN_DPI;
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr, false);
+  if (screen.get() == nullptr) return USER_DEFAULT_SCREEN_DPI;
+  const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
   return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 

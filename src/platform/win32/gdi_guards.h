@@ -4,11 +4,14 @@
 
 namespace vm {
 
-// Owners of GDI resources, so each one is given back on every path out of a capture.
+// The one family of GDI owners, so each resource is given back on every path out.
 
+// A context got from a window (GetDC, or GetWindowDC when whole_window), released with the
+// object; a null window is the screen.
 class WindowDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+  explicit WindowDc(HWND window, bool whole_window = true)
+      : window_(window), dc_(whole_window ? GetWindowDC(window) : GetDC(window)) {}
   ~WindowDc() {
     if (dc_ != nullptr) ReleaseDC(window_, dc_);
   }
@@ -35,26 +38,39 @@ class MemoryDc {
   HDC dc_;
 };
 
-class GdiBitmap {
+// A bitmap, font or other object deleted with the owner or when another one replaces it.
+template <typename Handle>
+class GdiObject {
  public:
-  explicit GdiBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
-  ~GdiBitmap() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  explicit GdiObject(Handle object = nullptr) : object_(object) {}
+  ~GdiObject() { reset(); }
+  GdiObject(const GdiObject&) = delete;
+  GdiObject& operator=(const GdiObject&) = delete;
+  Handle get() const { return object_; }
+  void reset(Handle object = nullptr) {
+    if (object_ != nullptr) ::DeleteObject(object_);
+    object_ = object;
   }
-  GdiBitmap(const GdiBitmap&) = delete;
-  GdiBitmap& operator=(const GdiBitmap&) = delete;
-  HBITMAP get() const { return bitmap_; }
+  // Hands the object to the caller, who deletes it.
+  Handle release() {
+    Handle object = object_;
+    object_ = nullptr;
+    return object;
+  }
 
  private:
-  HBITMAP bitmap_;
+  Handle object_;
 };
+
+using GdiBitmap = GdiObject<HBITMAP>;
+using GdiFont = GdiObject<HFONT>;
 
 // Selects an object into a device context for the guard's lifetime.
 class Selection {
  public:
-  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
   ~Selection() {
-    if (ok()) SelectObject(dc_, previous_);
+    if (ok()) ::SelectObject(dc_, previous_);
   }
   Selection(const Selection&) = delete;
   Selection& operator=(const Selection&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/win32/screen_capture.h"
 
 #include <cstring>
+#include <memory>
 
 #include "platform/win32/gdi_guards.h"
 
@@ -13,13 +14,11 @@ namespace {
 // back when the program ends.
 class CaptureSurface {
  public:
-  ~CaptureSurface() { Release(); }
-
   bool Fit(int32_t width, int32_t height) {
-    if (bitmap_ != nullptr && width == width_ && height == height_) return true;
+    if (bitmap_.get() != nullptr && width == width_ && height == height_) return true;
     Release();
-    dc_ = CreateCompatibleDC(nullptr);
-    if (dc_ == nullptr) return false;
+    auto dc = std::make_unique<MemoryDc>(nullptr);
+    if (dc->get() == nullptr) return false;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -27,35 +26,34 @@ class CaptureSurface {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-    if (bitmap_ == nullptr || bits_ == nullptr) {
-      Release();
-      return false;
-    }
-    previous_ = SelectObject(dc_, bitmap_);
+    void* bits = nullptr;
+    GdiBitmap bitmap(CreateDIBSection(dc->get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (bitmap.get() == nullptr || bits == nullptr) return false;
+    dc_ = std::move(dc);
+    bitmap_.reset(bitmap.release());
+    selected_ = std::make_unique<Selection>(dc_->get(), bitmap_.get());
+    bits_ = bits;
     width_ = width;
     height_ = height;
     return true;
   }
 
-  HDC dc() const { return dc_; }
+  HDC dc() const { return dc_->get(); }
   const void* bits() const { return bits_; }
 
  private:
   void Release() {
-    if (dc_ != nullptr && previous_ != nullptr) SelectObject(dc_, previous_);
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    if (dc_ != nullptr) DeleteDC(dc_);
-    dc_ = nullptr;
-    bitmap_ = nullptr;
-    previous_ = nullptr;
+    selected_.reset();
+    bitmap_.reset();
+    dc_.reset();
     bits_ = nullptr;
     width_ = height_ = 0;
   }
 
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  // Given back in reverse order: the selection, then the bitmap, then the context.
+  std::unique_ptr<MemoryDc> dc_;
+  GdiBitmap bitmap_;
+  std::unique_ptr<Selection> selected_;
   void* bits_ = nullptr;
   int32_t width_ = 0;
   int32_t height_ = 0;

@@ -9,8 +9,9 @@
 
 #include <optional>
 
+#include "platform/file_replace.h"
+#include "platform/whole_file.h"
 #include "settings/profile_int.h"
-#include "settings/simpleini/whole_file.h"
 
 namespace vm {
 namespace {

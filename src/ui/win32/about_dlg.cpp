@@ -34,9 +34,8 @@ bool CAboutDlg::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESU
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The notices' small font grows with the display's scaling, as the dialog around it does.
-  HDC screen = GetDC(hwnd_);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : kBaseDpi;
-  if (screen != nullptr) ReleaseDC(hwnd_, screen);
+  const WindowDc screen(hwnd_, false);
+  const int dpi = screen.get() != nullptr ? GetDeviceCaps(screen.get(), LOGPIXELSY) : kBaseDpi;
   notice_font_.Create(MulDiv(kNoticeFontHeight, dpi, kBaseDpi),
                       MulDiv(kNoticeFontWidth, dpi, kBaseDpi), 200, "");
   for (int id : {IDC_LEGAL_TEXT, IDC_TRADEMARK_TEXT, IDC_FILES_TEXT}) {
@@ -69,7 +68,7 @@ int CAboutDlg::LinkAt(POINT pointer) const {
 MessageResult CAboutDlg::OnPaint(WPARAM, LPARAM) {
   CPaintDC dc(hwnd_);
   HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd_, WM_GETFONT, 0, 0));
-  SelectGuard selected(dc.GetSafeHdc(), font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+  Selection selected(dc.GetSafeHdc(), font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kLinkColour);
   const struct {

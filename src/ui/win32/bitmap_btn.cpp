@@ -55,7 +55,7 @@ bool CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& item) {
   }
   // Unscaled from the corner: a smaller button cuts the picture's right and bottom off.
   MemoryDC source(item.hDC);
-  SelectGuard selected(source.GetSafeHdc(), picture.GetSafeHandle());
+  Selection selected(source.GetSafeHdc(), picture.GetSafeHandle());
   if (selected.ok()) {
     dc.BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, source.GetSafeHdc(), 0, 0,
               SRCCOPY);
@@ -77,8 +77,8 @@ void CBitmapBtn::DrawPlainFace(CDC& dc, const RECT& rect, ButtonLook look) const
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(look == ButtonLook::kDisabled ? RGB(90, 90, 90) : RGB(40, 24, 0));
   HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd_, WM_GETFONT, 0, 0));
-  SelectGuard font_selected(dc.GetSafeHdc(),
-                            font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+  Selection font_selected(dc.GetSafeHdc(),
+                          font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
   dc.DrawText(text.data(), text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 

@@ -7,28 +7,26 @@ CBufferDC::CBufferDC(HWND window) : CPaintDC(window), window_dc_(hdc_) {
   const int width = client_.right - client_.left;
   const int height = client_.bottom - client_.top;
   if (window_dc_ == nullptr || width <= 0 || height <= 0) return;
-  memory_dc_ = CreateCompatibleDC(window_dc_);
-  bitmap_ = memory_dc_ != nullptr ? CreateCompatibleBitmap(window_dc_, width, height) : nullptr;
-  if (bitmap_ != nullptr) replaced_bitmap_ = ::SelectObject(memory_dc_, bitmap_);
-  if (replaced_bitmap_ != nullptr && replaced_bitmap_ != HGDI_ERROR) {
-    hdc_ = memory_dc_;
-    return;
-  }
   // Without an off-screen bitmap the painting goes straight to the window.
-  replaced_bitmap_ = nullptr;
-  if (bitmap_ != nullptr) ::DeleteObject(bitmap_);
-  if (memory_dc_ != nullptr) DeleteDC(memory_dc_);
-  bitmap_ = nullptr;
-  memory_dc_ = nullptr;
+  auto memory = std::make_unique<MemoryDc>(window_dc_);
+  if (memory->get() == nullptr) return;
+  GdiBitmap bitmap(CreateCompatibleBitmap(window_dc_, width, height));
+  if (bitmap.get() == nullptr) return;
+  auto selected = std::make_unique<Selection>(memory->get(), bitmap.get());
+  if (!selected->ok()) return;  // the locals give back the bitmap and the context
+  memory_ = std::move(memory);
+  bitmap_.reset(bitmap.release());
+  selected_ = std::move(selected);
+  hdc_ = memory_->get();
 }
 
 CBufferDC::~CBufferDC() {
-  if (memory_dc_ == nullptr) return;
-  ::BitBlt(window_dc_, 0, 0, client_.right - client_.left, client_.bottom - client_.top, memory_dc_,
-           0, 0, SRCCOPY);
-  ::SelectObject(memory_dc_, replaced_bitmap_);
-  ::DeleteObject(bitmap_);
-  DeleteDC(memory_dc_);
+  if (memory_ == nullptr) return;
+  ::BitBlt(window_dc_, 0, 0, client_.right - client_.left, client_.bottom - client_.top,
+           memory_->get(), 0, 0, SRCCOPY);
+  selected_.reset();
+  bitmap_.reset();
+  memory_.reset();
   hdc_ = window_dc_;
 }
 

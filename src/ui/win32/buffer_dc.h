@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/win32/gdi.h"
 
 namespace vm {
@@ -15,9 +17,10 @@ class CBufferDC : public CPaintDC {
 
  private:
   HDC window_dc_ = nullptr;
-  HDC memory_dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ replaced_bitmap_ = nullptr;
+  // Given back in reverse order: the selection, then the bitmap, then the context.
+  std::unique_ptr<MemoryDc> memory_;
+  GdiBitmap bitmap_;
+  std::unique_ptr<Selection> selected_;
   RECT client_{};
 };
 

@@ -57,28 +57,22 @@ CPaintDC::~CPaintDC() {
   EndPaint(window_, &paint_);
 }
 
-CBitmap::~CBitmap() {
-  DeleteObject();
-}
-
 bool CBitmap::LoadPicture(uint16_t id) {
   return CreateFromImage(CachedTemplate(id));
 }
 
 bool CBitmap::CreateFromImage(const ImageBuffer& image) {
-  DeleteObject();
-  bitmap_ = CreateBitmapFromImage(image);
-  return bitmap_ != nullptr;
+  bitmap_.reset(CreateBitmapFromImage(image));
+  return bitmap_.get() != nullptr;
 }
 
 void CBitmap::DeleteObject() {
-  if (bitmap_ != nullptr) ::DeleteObject(bitmap_);
-  bitmap_ = nullptr;
+  bitmap_.reset();
 }
 
 SIZE CBitmap::GetSize() const {
   BITMAP info{};
-  if (bitmap_ == nullptr || GetObjectA(bitmap_, sizeof info, &info) == 0) return {0, 0};
+  if (bitmap_.get() == nullptr || GetObjectA(bitmap_.get(), sizeof info, &info) == 0) return {0, 0};
   return {info.bmWidth, info.bmHeight};
 }
 
@@ -92,25 +86,17 @@ HBITMAP CreateBitmapFromImage(const ImageBuffer& image) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) {
-    if (bitmap != nullptr) ::DeleteObject(bitmap);
-    return nullptr;
-  }
+  GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (bitmap.get() == nullptr || bits == nullptr) return nullptr;
   std::memcpy(bits, image.Bits(), static_cast<size_t>(image.Stride()) * image.Height());
-  return bitmap;
-}
-
-CFont::~CFont() {
-  if (font_ != nullptr) DeleteObject(font_);
+  return bitmap.release();
 }
 
 bool CFont::Create(int height, int width, int weight, const char* face) {
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ =
-      ::CreateFontA(height, width, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, face);
-  return font_ != nullptr;
+  font_.reset(::CreateFontA(height, width, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                            face));
+  return font_.get() != nullptr;
 }
 
 }  // namespace vm

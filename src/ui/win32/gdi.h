@@ -4,6 +4,7 @@
 #include <string>
 
 #include "image/image_buffer.h"
+#include "platform/win32/gdi_guards.h"
 #include "ui/win32/windows_api.h"
 
 namespace vm {
@@ -38,26 +39,10 @@ class CDC {
 // A memory context compatible with another one, deleted with the object.
 class MemoryDC : public CDC {
  public:
-  explicit MemoryDC(HDC compatible_with) : CDC(CreateCompatibleDC(compatible_with)) {}
-  ~MemoryDC() override {
-    if (hdc_ != nullptr) DeleteDC(hdc_);
-  }
-};
-
-// Keeps an object selected into a context for the guard's lifetime.
-class SelectGuard {
- public:
-  SelectGuard(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
-  ~SelectGuard() {
-    if (ok()) ::SelectObject(dc_, previous_);
-  }
-  SelectGuard(const SelectGuard&) = delete;
-  SelectGuard& operator=(const SelectGuard&) = delete;
-  bool ok() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
+  explicit MemoryDC(HDC compatible_with) : owner_(compatible_with) { hdc_ = owner_.get(); }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_;
+  MemoryDc owner_;
 };
 
 // The painting of one WM_PAINT: BeginPaint in the constructor, EndPaint in the destructor.
@@ -75,7 +60,7 @@ class CPaintDC : public CDC {
 class CBitmap {
  public:
   CBitmap() = default;
-  virtual ~CBitmap();
+  virtual ~CBitmap() = default;
   CBitmap(const CBitmap&) = delete;
   CBitmap& operator=(const CBitmap&) = delete;
 
@@ -84,12 +69,12 @@ class CBitmap {
   bool CreateFromImage(const ImageBuffer& image);
   void DeleteObject();
 
-  HBITMAP GetSafeHandle() const { return bitmap_; }
+  HBITMAP GetSafeHandle() const { return bitmap_.get(); }
   // (0, 0) without a bitmap.
   SIZE GetSize() const;
 
  protected:
-  HBITMAP bitmap_ = nullptr;
+  GdiBitmap bitmap_;
 };
 
 // A DIB section holding the image's pixels, owned by the caller; null for an empty image.
@@ -99,15 +84,14 @@ HBITMAP CreateBitmapFromImage(const ImageBuffer& image);
 class CFont {
  public:
   CFont() = default;
-  ~CFont();
   CFont(const CFont&) = delete;
   CFont& operator=(const CFont&) = delete;
 
   bool Create(int height, int width, int weight, const char* face);
-  HFONT GetSafeHandle() const { return font_; }
+  HFONT GetSafeHandle() const { return font_.get(); }
 
  private:
-  HFONT font_ = nullptr;
+  GdiFont font_;
 };
 
 }  // namespace vm

@@ -41,7 +41,7 @@ MessageResult KestleDisplay::OnPaint(WPARAM, LPARAM) {
   GetWindowRect(hwnd_, &window);
   MemoryDC skin(dc.GetSafeHdc());
   {
-    SelectGuard selected(skin.GetSafeHdc(), background_.GetSafeHandle());
+    Selection selected(skin.GetSafeHdc(), background_.GetSafeHandle());
     if (selected.ok()) {
       dc.BitBlt(0, 0, window.right - window.left, window.bottom - window.top, skin.GetSafeHdc(),
                 kAdjustedHintDisplay.x, kAdjustedHintDisplay.y, SRCCOPY);

@@ -6,6 +6,7 @@
 #include "settings/sound.h"
 #include "ui/pane_layout.h"
 #include "ui/resource_ids.h"
+#include "ui/timer_ids.h"
 #include "ui/win32/program_options.h"
 
 namespace vm {
@@ -212,11 +213,11 @@ MessageResult CBaseTemplateDlg::OnEndSession(WPARAM wparam, LPARAM) {
 
 MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
   const auto id = static_cast<unsigned>(wparam);
-  if (id != kTrayHideTimer) {
+  if (id != IDT_TRAY_HIDE) {
     hooks_->OnTimer(*this, id);
     return Handled();
   }
-  StopTimer(kTrayHideTimer);
+  StopTimer(IDT_TRAY_HIDE);
   HideToTray();
   return Handled();
 }
@@ -234,11 +235,9 @@ void CBaseTemplateDlg::OnPlayHint() {
 }
 
 int ScreenResolutionSum() {
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return 0;
-  const int sum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return sum;
+  const WindowDc screen(nullptr, false);
+  if (screen.get() == nullptr) return 0;
+  return GetDeviceCaps(screen.get(), LOGPIXELSX) + GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 }  // namespace vm

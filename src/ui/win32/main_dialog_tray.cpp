@@ -1,11 +1,12 @@
 #include "settings/settings.h"
 #include "ui/resource_ids.h"
+#include "ui/timer_ids.h"
 #include "ui/win32/main_dialog.h"
 
 namespace vm {
 
 MessageResult CBaseTemplateDlg::OnSysCommand(WPARAM wparam, LPARAM) {
-  if ((wparam & 0xFFF0) == SC_MINIMIZE && Settings.MinimizeToTray) ArmTimer(kTrayHideTimer, 100);
+  if ((wparam & 0xFFF0) == SC_MINIMIZE && Settings.MinimizeToTray) ArmTimer(IDT_TRAY_HIDE, 100);
   return kNotHandled;
 }
 

@@ -94,7 +94,7 @@ void CSkinDialog::PaintSkin() {
   CPaintDC dc(hwnd_);
   MemoryDC skin(dc.GetSafeHdc());
   {
-    SelectGuard selected(skin.GetSafeHdc(), background_.GetSafeHandle());
+    Selection selected(skin.GetSafeHdc(), background_.GetSafeHandle());
     ::GetClientRect(hwnd_, &client_);
     if (selected.ok()) {
       const int top = expanded_ ? 0 : collapse_offset_;
@@ -107,7 +107,7 @@ void CSkinDialog::PaintSkin() {
   if (pane_font_.GetSafeHandle() == nullptr) {
     pane_font_.Create(kPaneFontHeight, 0, kPaneFontWeight, "Arial");
   }
-  SelectGuard font(dc.GetSafeHdc(), pane_font_.GetSafeHandle());
+  Selection font(dc.GetSafeHdc(), pane_font_.GetSafeHandle());
   dc.SetBkMode(TRANSPARENT);
   for (int pane = 0; pane < kPaneCount; ++pane) {
     const std::string& text = pane_texts_[static_cast<size_t>(pane)];

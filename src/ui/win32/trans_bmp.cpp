@@ -20,16 +20,16 @@ bool CTransBmp::StretchDraw(CDC& dc, int x, int y, int width, int height) const 
       work.GetSafeHdc() == nullptr) {
     return false;
   }
-  SelectGuard picture_selected(picture.GetSafeHdc(), bitmap_);
+  Selection picture_selected(picture.GetSafeHdc(), bitmap_.get());
   if (!picture_selected.ok()) return false;
 
   // One bit per pixel: 1 where the picture is white.
-  HBITMAP mask_bitmap = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
-  HBITMAP work_bitmap = CreateCompatibleBitmap(target, width, height);
+  const GdiBitmap mask_bitmap(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
+  const GdiBitmap work_bitmap(CreateCompatibleBitmap(target, width, height));
   bool drawn = false;
-  if (mask_bitmap != nullptr && work_bitmap != nullptr) {
-    SelectGuard mask_selected(mask.GetSafeHdc(), mask_bitmap);
-    SelectGuard work_selected(work.GetSafeHdc(), work_bitmap);
+  if (mask_bitmap.get() != nullptr && work_bitmap.get() != nullptr) {
+    Selection mask_selected(mask.GetSafeHdc(), mask_bitmap.get());
+    Selection work_selected(work.GetSafeHdc(), work_bitmap.get());
     if (mask_selected.ok() && work_selected.ok()) {
       picture.SetBkColor(RGB(255, 255, 255));
       mask.BitBlt(0, 0, size.cx, size.cy, picture.GetSafeHdc(), 0, 0, SRCCOPY);
@@ -51,8 +51,6 @@ bool CTransBmp::StretchDraw(CDC& dc, int x, int y, int width, int height) const 
               dc.BitBlt(x, y, width, height, work.GetSafeHdc(), 0, 0, SRCCOPY);
     }
   }
-  if (mask_bitmap != nullptr) ::DeleteObject(mask_bitmap);
-  if (work_bitmap != nullptr) ::DeleteObject(work_bitmap);
   return drawn;
 }
 

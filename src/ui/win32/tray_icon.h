@@ -7,8 +7,6 @@ namespace vm {
 // The callback message of the notification-area icon.
 inline constexpr UINT kTrayNotifyMessage = WM_USER + 25;
 inline constexpr UINT kTrayIconId = 1;
-// The main dialog's timer that hides the minimized window into the tray.
-inline constexpr UINT kTrayHideTimer = 103;
 
 // The main window's icon in the notification area, shown while the window hides there.
 class TrayIcon {

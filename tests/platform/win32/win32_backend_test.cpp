@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "image/window_capture.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/random.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/window_capture.h"
 #include "platform/window_discovery.h"
 #include "platform/window_geometry.h"
 #include "tests/support/test_images.h"
@@ -246,12 +246,12 @@ TEST_F(Win32BackendTest, ListsTheBrowserAndFindsItsPage) {
 
 TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
   // SetUp already waited for the exact picture; the window capture adds its extra edge.
-  ASSERT_TRUE(TakeWindowCapture(frame_handle_, WindowCapture));
-  EXPECT_EQ(GetBitmapSize(WindowCapture), (Point{901, 701}));
+  ImageBuffer capture;
+  ASSERT_TRUE(TakeWindowCapture(frame_handle_, capture));
+  EXPECT_EQ(GetBitmapSize(capture), (Point{901, 701}));
   ImageBuffer inside;
-  CropBitmap(WindowCapture, {0, 0, 899, 699}, inside);
+  CropBitmap(capture, {0, 0, 899, 699}, inside);
   EXPECT_TRUE(SamePixels(inside, ExpectedFrame()));
-  WindowCapture.Clear();
 
   // A rectangle reaching off the screen still comes back at its full size.
   const Point screen = platform_->ScreenSize();

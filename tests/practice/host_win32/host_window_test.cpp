@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
 #include "game/reading_state.h"
 #include "game/window_tracking.h"
-#include "image/window_capture.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/win32/win32_headers.h"

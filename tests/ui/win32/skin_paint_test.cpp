@@ -297,7 +297,7 @@ TEST(TransparentBitmap, WhitePixelsKeepTheDestination) {
   MemoryDC target(screen);
   CBitmap canvas;
   ASSERT_TRUE(canvas.CreateFromImage(Solid(30, 30, kBlue)));
-  SelectGuard selected(target.GetSafeHdc(), canvas.GetSafeHandle());
+  Selection selected(target.GetSafeHdc(), canvas.GetSafeHandle());
   ImageBuffer picture = Solid(10, 10, kRed);
   picture.SetPixel(3, 4, kWhite);
   CTransBmp bitmap;

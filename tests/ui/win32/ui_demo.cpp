@@ -106,7 +106,7 @@ class DemoHooks : public MainDialogHooks {
       return;
     }
     if (options_.hint) {
-      ButtonPictures[4] = LoadTemplateBitmap(147);
+      ButtonPictures[4] = CachedTemplate(147);
       dlg.HintDisplay().SetScreenState("....X..........");
       dlg.HintDisplay().SetTargets({4});
     }

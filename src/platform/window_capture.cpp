@@ -1,15 +1,6 @@
-#include "image/window_capture.h"
+#include "platform/window_capture.h"
 
 namespace vm {
-
-ImageBuffer WindowCapture;
-
-namespace {
-bool IsDesktop(WindowHandle window) {
-  Platform* platform = CurrentPlatform();
-  return platform != nullptr && window == platform->DesktopWindow();
-}
-}  // namespace
 
 bool TakeWindowCapture(WindowHandle window, ImageBuffer& slot) {
   slot.Clear();
@@ -17,12 +8,7 @@ bool TakeWindowCapture(WindowHandle window, ImageBuffer& slot) {
   Rect r;
   if (platform == nullptr || !platform->GetWindowRect(window, r)) return false;
   // The exclusive window rectangle is used as an inclusive one, as the reader's offsets expect.
-  return CaptureRegion(platform->DesktopWindow(), r, slot);
-}
-
-bool CaptureRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {
-  if (IsDesktop(window)) return CaptureScreenRegion(window, rect, out);
-  return CropBitmap(WindowCapture, rect, out);
+  return CaptureScreenRegion(platform->DesktopWindow(), r, slot);
 }
 
 bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {

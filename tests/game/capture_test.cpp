@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/captured_window.h"
 #include "image/pixel_tests.h"
-#include "image/window_capture.h"
 #include "tests/support/test_images.h"
 
 namespace vm {
@@ -65,7 +65,7 @@ TEST_F(CaptureTest, AFailedCaptureLeavesAnEmptySlot) {
   EXPECT_FALSE(TakeWindowCapture(5, WindowCapture));  // no such window
   EXPECT_TRUE(WindowCapture.Empty());
   // Tests on an empty capture see black and find nothing.
-  EXPECT_EQ(CountColourPixels(42, 0xFFFFFF, {0, 0, 9, 9}, 35), 0);
+  EXPECT_EQ(CountColourPixels(WindowCapture, 0xFFFFFF, {0, 0, 9, 9}, 35), 0);
   SetPlatform(nullptr);
   EXPECT_FALSE(TakeWindowCapture(42, WindowCapture));
 }

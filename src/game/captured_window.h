@@ -2,6 +2,7 @@
 
 #include "image/image_buffer.h"
 #include "platform/platform.h"
+#include "platform/window_capture.h"
 
 namespace vm {
 
@@ -9,15 +10,7 @@ namespace vm {
 // A stored screenshot can simply be assigned here.
 extern ImageBuffer WindowCapture;
 
-// Replaces the slot with a capture of the screen under the window's rectangle, taken
-// inclusively: one column and one row larger than the window.
-bool TakeWindowCapture(WindowHandle window, ImageBuffer& slot);
-
 // The desktop window reads the screen; any other window crops WindowCapture.
 bool CaptureRegion(WindowHandle window, const Rect& rect, ImageBuffer& out);
-
-// Copies a rectangle of the window's area from the screen; out always gets the rectangle's
-// size (black where nothing could be copied).
-bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out);
 
 }  // namespace vm

@@ -1,0 +1,9 @@
+#include "platform/local_time.h"
+
+namespace vm {
+
+bool LocalTime(std::time_t moment, std::tm& out) {
+  return localtime_r(&moment, &out) != nullptr;
+}
+
+}  // namespace vm
