@@ -1,4 +1,5 @@
 #include "app/bug_report.h"
+#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BugReport, FolderHoldsThePictureAndWhatTheReaderSaw) {
-  const fs::path parent = fs::temp_directory_path() / "verimind_bug_reports";
+  const fs::path parent = vm::test::ProcessTempFolder() / "verimind_bug_reports";
   fs::remove_all(parent);
   fs::create_directories(parent);
   const std::string first = MakeReportFolder(parent.string());

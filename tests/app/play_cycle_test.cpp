@@ -1,6 +1,7 @@
 // The play cycle driven by a manual scheduler on a fake desktop whose browser window shows a
 // synthetic game; the tests switch the pictures the game would show.
 #include "app/play_cycle.h"
+#include "tests/support/process_temp.h"
 
 #include <filesystem>
 #include <map>
@@ -158,7 +159,7 @@ TEST_F(PlayCycleTest, StatusTextFollowsTheSearch) {
 // the retry saves them and the status speaks of the game again.
 TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "verimind_cycle_unreadable";
+  const fs::path folder = vm::test::ProcessTempFolder() / "verimind_cycle_unreadable";
   fs::remove_all(folder);
   const fs::path learned = folder / "questions.txt";
   fs::create_directories(learned);  // a folder in its place reads as nothing

@@ -11,6 +11,7 @@
 #include "game/question_store.h"
 #include "image/image_file.h"
 #include "image/templates.h"
+#include "tests/support/process_temp.h"
 
 namespace vm {
 namespace {
@@ -49,7 +50,7 @@ class ReaderRun : public ::testing::Test {
  protected:
   void SetUp() override {
     SetTemplateOverrideFolder("");
-    folder_ = fs::temp_directory_path() / "verimind_cli_run";
+    folder_ = vm::test::ProcessTempFolder() / "verimind_cli_run";
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     std::ofstream(folder_ / "junk.png") << "not a picture";

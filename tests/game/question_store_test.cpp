@@ -1,4 +1,5 @@
 #include "game/question_store.h"
+#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 class QuestionStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
+    folder_ = vm::test::ProcessTempFolder() /
               ("verimind_store_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);

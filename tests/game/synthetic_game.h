@@ -14,6 +14,7 @@
 #include "image/image_file.h"
 #include "image/templates.h"
 #include "settings/settings.h"
+#include "tests/support/process_temp.h"
 #include "tests/support/test_images.h"
 
 namespace vm::test {
@@ -42,7 +43,7 @@ class SyntheticGame : public ::testing::Test {
   static constexpr int32_t kW = 848, kH = 600;  // window size; the capture is one larger
 
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "verimind_synthetic_templates";
+    folder_ = vm::test::ProcessTempFolder() / "verimind_synthetic_templates";
     std::filesystem::create_directories(folder_);
     uint32_t seed = 100;
     for (int number :

@@ -1,4 +1,5 @@
 #include "image/image_file.h"
+#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace vm {
 namespace {
 
 std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("verimind_image_" + name)).string();
+  return (vm::test::ProcessTempFolder() / ("verimind_image_" + name)).string();
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

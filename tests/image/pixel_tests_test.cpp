@@ -1,4 +1,5 @@
 #include "image/pixel_tests.h"
+#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ bool ReferenceSearch(const ImageBuffer& hay, const ImageBuffer& tpl, int32_t per
 class PixelTests : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "verimind_templates";
+    folder_ = vm::test::ProcessTempFolder() / "verimind_templates";
     std::filesystem::create_directories(folder_);
     SetTemplateOverrideFolder(folder_.string());
   }

@@ -12,7 +12,7 @@
 #include "app/wx/report_window_class.h"
 #include "game/play_flags.h"
 #include "game/reading_state.h"
-#include "image/window_capture.h"
+#include "game/captured_window.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"

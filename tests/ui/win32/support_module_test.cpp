@@ -1,5 +1,6 @@
 // Our support component under Wine: the pages it opens and the bug-report window.
 #include "app/win32/support_module.h"
+#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class SupportModuleTest : public ::testing::Test {
   void SetUp() override {
     g_opened.clear();
     SetWebPageOpener(&RecordPage);
-    folder_ = fs::temp_directory_path() / "verimind-support-test";
+    folder_ = vm::test::ProcessTempFolder() / "verimind-support-test";
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
