@@ -26,6 +26,20 @@ std::string MakeReportFolder(const std::string& parent) {
   return "";
 }
 
+std::string FileBugReport(const std::string& parent, BugReportInfo& info,
+                          const std::string& description, std::string& folder) {
+  static constexpr char kTryAgain[] = ". Your text is kept: press Send to try again.";
+  info.description = description;
+  folder = MakeReportFolder(parent);
+  if (folder.empty()) return "Could not make a report folder in " + parent + kTryAgain;
+  if (WriteBugReport(folder, info)) return "";
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);  // a half-written report helps no one
+  const std::string problem = "Could not write the report into " + folder + kTryAgain;
+  folder.clear();
+  return problem;
+}
+
 std::string BugReportText(const BugReportInfo& info) {
   const SettingsRecord& s = info.settings;
   std::string text = std::string(kProgramVersion) + "\n";

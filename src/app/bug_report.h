@@ -31,4 +31,10 @@ bool WriteBugReport(const std::string& folder, const BugReportInfo& info);
 // The text of report.txt.
 std::string BugReportText(const BugReportInfo& info);
 
+// A new report folder below parent holding the report with the user's description: its path
+// in folder and an empty answer, or what to tell the user (whose text is kept for another
+// try) with folder empty. A report that could not be written whole is removed.
+std::string FileBugReport(const std::string& parent, BugReportInfo& info,
+                          const std::string& description, std::string& folder);
+
 }  // namespace vm

@@ -1,5 +1,4 @@
 #include "app/bug_report.h"
-#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include <sstream>
 
 #include "image/image_file.h"
+#include "tests/support/process_temp.h"
 #include "tests/support/test_images.h"
 
 namespace vm {
@@ -48,6 +48,25 @@ TEST(BugReport, FolderHoldsThePictureAndWhatTheReaderSaw) {
   ASSERT_TRUE(WriteBugReport(second, info));
   EXPECT_FALSE(fs::exists(fs::path(second) / "screen.png"));
   EXPECT_TRUE(MakeReportFolder((parent / "no" / "such").string()).empty());
+  fs::remove_all(parent);
+}
+
+TEST(BugReport, FilingAnswersWithTheFolderOrWhatToTellTheUser) {
+  const fs::path parent = vm::test::ProcessTempFolder() / "verimind_filed_reports";
+  fs::create_directories(parent);
+  BugReportInfo info;
+  std::string folder = "stale";
+  EXPECT_EQ(FileBugReport(parent.string(), info, "Stuck on the break page.", folder), "");
+  ASSERT_FALSE(folder.empty());
+  std::stringstream text;
+  text << std::ifstream(fs::path(folder) / "report.txt").rdbuf();
+  EXPECT_NE(text.str().find("Stuck on the break page."), std::string::npos);
+
+  const std::string missing = (parent / "no" / "such").string();
+  const std::string problem = FileBugReport(missing, info, "again", folder);
+  EXPECT_EQ(problem, "Could not make a report folder in " + missing +
+                         ". Your text is kept: press Send to try again.");
+  EXPECT_TRUE(folder.empty());
   fs::remove_all(parent);
 }
 

@@ -1,7 +1,6 @@
 // The play cycle driven by a manual scheduler on a fake desktop whose browser window shows a
 // synthetic game; the tests switch the pictures the game would show.
 #include "app/play_cycle.h"
-#include "tests/support/process_temp.h"
 
 #include <filesystem>
 #include <map>
@@ -13,6 +12,7 @@
 #include "platform/mouse_input.h"
 #include "tests/game/synthetic_game.h"
 #include "tests/support/manual_scheduler.h"
+#include "tests/support/process_temp.h"
 
 namespace vm::test {
 namespace {

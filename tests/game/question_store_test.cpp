@@ -1,5 +1,4 @@
 #include "game/question_store.h"
-#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_lock.h"
+#include "tests/support/process_temp.h"
 #include "tests/support/question_walk.h"
 #include "tests/support/unreadable_file.h"
 

@@ -1,5 +1,4 @@
 #include "image/image_file.h"
-#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/support/process_temp.h"
 #include "tests/support/test_images.h"
 
 namespace vm {

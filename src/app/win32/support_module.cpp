@@ -1,8 +1,5 @@
 #include "app/win32/support_module.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/bug_report.h"
 #include "game/captured_window.h"
 #include "game/game_screen.h"
@@ -13,12 +10,6 @@
 #include "ui/win32/web_page.h"
 
 namespace vm {
-namespace {
-
-constexpr char kTryAgain[] = ". Your text is kept: press Send to try again.";
-
-}  // namespace
-
 void SupportModule::HelpFile() {
   OpenWebPage(JoinPath(folder_, kInstructionsPage));
 }
@@ -39,16 +30,8 @@ void SupportModule::BugReport(const std::string& from, WindowHandle game_window)
   info.game_origin = screen_.GetGameOrigin();
   info.settings = Settings;
   std::string report;
-  const ReportSender send = [&](const std::string& description) -> std::string {
-    info.description = description;
-    report = MakeReportFolder(report_folder_);
-    if (report.empty()) return "Could not make a report folder in " + report_folder_ + kTryAgain;
-    if (WriteBugReport(report, info)) return "";
-    std::error_code ignored;
-    std::filesystem::remove_all(report, ignored);  // a half-written report helps no one
-    const std::string problem = "Could not write the report into " + report + kTryAgain;
-    report.clear();
-    return problem;
+  const ReportSender send = [&](const std::string& description) {
+    return FileBugReport(report_folder_, info, description, report);
   };
   if (AskForDescription(send)) OpenWebPage(report);
 }

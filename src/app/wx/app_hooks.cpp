@@ -2,17 +2,15 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "app/bug_report.h"
 #include "app/wx/report_window_class.h"
+#include "game/captured_window.h"
 #include "game/play_flags.h"
 #include "game/reading_state.h"
-#include "game/captured_window.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
@@ -22,11 +20,6 @@
 #include "ui/wx/main_dialog.h"
 
 namespace vm {
-namespace {
-
-constexpr char kTryAgain[] = ". Your text is kept: press Send to try again.";
-
-}  // namespace
 
 int64_t AppHooks::Clock::NowSeconds() {
   return static_cast<int64_t>(std::time(nullptr));
@@ -83,16 +76,8 @@ void AppHooks::BugReport() {
   info.settings = Settings;
   const std::string parent = DataFolder();
   std::string report;
-  BugReportDlg window(nullptr, [&](const std::string& description) -> std::string {
-    info.description = description;
-    report = MakeReportFolder(parent);
-    if (report.empty()) return "Could not make a report folder in " + parent + kTryAgain;
-    if (WriteBugReport(report, info)) return "";
-    std::error_code ignored;
-    std::filesystem::remove_all(report, ignored);  // a half-written report helps no one
-    const std::string problem = "Could not write the report into " + report + kTryAgain;
-    report.clear();
-    return problem;
+  BugReportDlg window(nullptr, [&](const std::string& description) {
+    return FileBugReport(parent, info, description, report);
   });
   // Once it is on the screen, so that the play cycle sees it and pauses its watching.
   window.CallAfter([&window] { GiveReportWindowClass(window.GetTitle().utf8_string()); });

@@ -1,6 +1,5 @@
 // Our support component under Wine: the pages it opens and the bug-report window.
 #include "app/win32/support_module.h"
-#include "tests/support/process_temp.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "dialog_harness.h"
 #include "game/game_screen.h"
 #include "settings/file_path.h"
+#include "tests/support/process_temp.h"
 #include "ui/win32/web_page.h"
 
 namespace vm {
