@@ -1,8 +1,10 @@
+#include "game/captured_window.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
+#include "platform/window_capture.h"
 #include "platform/window_geometry.h"
 #include "settings/settings.h"
 
@@ -42,6 +44,12 @@ bool Click(WindowHandle window, const Rect& rect, std::string& refusal_text) {
 
 }  // namespace
 
+// A browser may show a first reveal click's effect only after the next read: the button's
+// place is then an answer box, and a second click there would answer the question unread.
+bool GameScreen::RevealButtonStillShown() {
+  return TakeWindowCapture(game_window_, WindowCapture) && TestQuestionButton();
+}
+
 bool GameScreen::ClickTarget(int target) {
   if (target == kAnswerTarget) {
     const Point p = AnswerPoint;
@@ -53,6 +61,7 @@ bool GameScreen::ClickTarget(int target) {
     return false;
   }
   if (target < 0 || target >= kTargetCount) return false;
+  if (target == kTargetShowChoices && !RevealButtonStillShown()) return false;
   const Rect& r = target_rects_[target];
   bool clicked = false;
   if (IsPointInWindow(game_window_, r.left, r.top) &&

@@ -92,6 +92,8 @@ class GameScreen {
   bool ShowsGame(WindowHandle window);
   void ResizeToContent(WindowHandle content);
   bool ClickTarget(int target);
+  // Looks at the game window again: whether the reveal button still shows there.
+  bool RevealButtonStillShown();
 
   WindowHandle game_window_ = 0;
   Point origin_;

@@ -176,12 +176,8 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
     int minus_presses;  // -1: no keys at all
     std::string problem;
   } cases[] = {
-      {1.0, 0, ""},
-      {1.25, 2, ""},
-      {1.5, 4, ""},
-      {2.0, 5, ""},
-      {3.0, 6, ""},
-      {1.75, -1, "Scaling 175 % unusable"},
+      {1.0, 0, ""}, {1.25, 2, ""}, {1.5, 4, ""},
+      {2.0, 5, ""}, {3.0, 6, ""},  {1.75, -1, "Scaling 175 % unusable"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
@@ -255,6 +251,12 @@ class Clicks : public LiveRead {
     AutoPlayOn = true;
     fake_.cursor = {5, 5};
   }
+  // The question screen's reveal button and the dark panel under it, on the window.
+  void ShowRevealButton() {
+    FillRect(Offset(kLocator, 432, 220, 587, 246), MakeColour(0x0D, 0x0D, 0x28));
+    Put(185, Centre(Offset(kLocator, 380, 191, 620, 227)));
+    Repaint(WindowCapture);
+  }
   // The screen point each button-down happened at.
   std::vector<Point> PressPoints() const {
     std::vector<Point> points;
@@ -268,6 +270,7 @@ class Clicks : public LiveRead {
 };
 
 TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
+  ShowRevealButton();
   screen_->ClickTargets({7});
   const std::vector<Point> presses = PressPoints();
   ASSERT_EQ(presses.size(), 1u);
@@ -280,6 +283,19 @@ TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
   ASSERT_EQ(events.size(), 4u);  // move, down, up, move back
   EXPECT_EQ(events[3].flags, kMouseEventMove | kMouseEventAbsolute | kMouseEventVirtualDesk);
   EXPECT_EQ(fake_.tick >= 1000u, true);
+}
+
+// The read saw the button, but the page has since shown the choices (a slow browser showing an
+// earlier reveal click late): the button's place is an answer box now and gets no click.
+TEST_F(Clicks, ARevealClickWaitsForTheButtonToStillShow) {
+  ShowRevealButton();
+  ASSERT_TRUE(screen_->TestQuestionButton());
+  NewCapture();
+  Put(184, kLocator);
+  Put(988, {kW - 30, 120});
+  Repaint(WindowCapture);
+  screen_->ClickTargets({7});
+  EXPECT_TRUE(PressPoints().empty());
 }
 
 TEST_F(Clicks, AnswerClicksGoAroundTheAnswerPointAndNeverToZero) {
@@ -296,6 +312,7 @@ TEST_F(Clicks, AnswerClicksGoAroundTheAnswerPointAndNeverToZero) {
 }
 
 TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
+  ShowRevealButton();
   const Rect r = screen_->TargetRects()[7];
   const Rect on_screen{kBrowserRect.left + r.left - 5, kBrowserRect.top + r.top - 5,
                        kBrowserRect.left + r.right + 5, kBrowserRect.top + r.bottom + 5};
@@ -313,6 +330,7 @@ TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
 }
 
 TEST_F(Clicks, StopConditions) {
+  ShowRevealButton();
   const struct {
     const char* name;
     void (*setup)(FakePlatform&);

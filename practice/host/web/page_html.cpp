@@ -53,9 +53,9 @@ async function follow() {
   }
 }
 page.addEventListener("mousedown", e => {
-  if (e.button !== 0) return;
+  if (e.button !== 0 || version < 0) return;
   const [x, y] = pagePoint(e);
-  send("/click?x=" + x + "&y=" + y);
+  send("/click?x=" + x + "&y=" + y + "&version=" + version);
 });
 let hoverBusy = false, hoverNext = null;
 function hover() {

@@ -42,9 +42,22 @@ void WebBoard::AfterChange() {
   changed_.notify_all();
 }
 
-bool WebBoard::Click(Point page_point) {
+void WebBoard::NoteScreenChange(uint64_t before) {
+  if (board_.Version() != before) screen_version_ = board_.Version();
+}
+
+bool WebBoard::Click(Point page_point, std::optional<uint64_t> shown) {
   std::lock_guard lock(mutex_);
+  if (shown && *shown < screen_version_) {
+    BoardEvent stale(BoardEventKind::kIgnoredClick);
+    stale.point = page_point;
+    board_.Note(stale, NowMs());
+    AfterChange();
+    return false;
+  }
+  const uint64_t before = board_.Version();
   const bool hit = board_.Click(page_point, NowMs());
+  NoteScreenChange(before);
   AfterChange();
   return hit;
 }
@@ -71,7 +84,9 @@ void WebBoard::PixelRatio(int32_t percent) {
 
 void WebBoard::Tick() {
   std::lock_guard lock(mutex_);
+  const uint64_t before = board_.Version();
   board_.Tick(NowMs());
+  NoteScreenChange(before);
   AfterChange();
 }
 

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "practice/engine/board.h"
@@ -25,7 +26,9 @@ class WebBoard {
  public:
   WebBoard(Board& board, BoardLogFile& log);
 
-  bool Click(Point page_point);
+  // A click on the page as the browser showed it at version shown; a click on a page older
+  // than the board's last change of screen hits nothing, as a click does in a browser.
+  bool Click(Point page_point, std::optional<uint64_t> shown = std::nullopt);
   void Hover(Point page_point);
   void ZoomReset();
   // The browser's screen pixels per page pixel changed (display scale x zoom), in percent.
@@ -39,6 +42,8 @@ class WebBoard {
 
  private:
   void AfterChange();
+  // Notes a change of the picture other than a button face under the pointer.
+  void NoteScreenChange(uint64_t before);
 
   Board& board_;
   BoardLogFile& log_;
@@ -46,6 +51,7 @@ class WebBoard {
   std::condition_variable changed_;
   PageSnapshot drawn_;
   bool drawn_valid_ = false;
+  uint64_t screen_version_ = 0;  // the version of the last change that was not a hover
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

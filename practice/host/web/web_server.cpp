@@ -28,6 +28,13 @@ std::optional<int32_t> Number(const httplib::Request& req, const char* name, int
   return value;
 }
 
+std::optional<uint64_t> Version(const std::string& text) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 // A page point from the x and y parameters; false (and a 400) when either is missing or off
 // the page.
 bool PagePoint(const httplib::Request& req, httplib::Response& res, Point& out) {
@@ -73,12 +80,7 @@ BoardServer::BoardServer(WebBoard& board) : impl_(std::make_unique<Impl>()) {
   });
   s.Get("/state", [&board](const httplib::Request& req, httplib::Response& res) {
     uint64_t seen = UINT64_MAX;
-    if (req.has_param("since")) {
-      const std::string text = req.get_param_value("since");
-      uint64_t value = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (error == std::errc() && end == text.data() + text.size()) seen = value;
-    }
+    if (req.has_param("since")) seen = Version(req.get_param_value("since")).value_or(UINT64_MAX);
     const PageSnapshot snap = board.Snapshot(seen, kLongPoll);
     res.set_header("Cache-Control", "no-store");
     res.set_content("{\"version\":" + std::to_string(snap.version) +
@@ -89,7 +91,16 @@ BoardServer::BoardServer(WebBoard& board) : impl_(std::make_unique<Impl>()) {
   s.Post("/click", [&board](const httplib::Request& req, httplib::Response& res) {
     Point p;
     if (!PagePoint(req, res, p)) return;
-    res.set_content(board.Click(p) ? "hit\n" : "missed\n", "text/plain");
+    std::optional<uint64_t> shown;
+    if (req.has_param("version")) {
+      shown = Version(req.get_param_value("version"));
+      if (!shown) {
+        res.status = 400;
+        res.set_content("version must be a number\n", "text/plain");
+        return;
+      }
+    }
+    res.set_content(board.Click(p, shown) ? "hit\n" : "missed\n", "text/plain");
   });
   s.Post("/hover", [&board](const httplib::Request& req, httplib::Response& res) {
     Point p;

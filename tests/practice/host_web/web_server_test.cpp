@@ -89,6 +89,22 @@ TEST_F(WebServerTest, PageReportsReachTheLog) {
   EXPECT_EQ(events[3].value, 100);
 }
 
+// The board is ahead of the browser: a click made on a picture older than the board's last
+// change of screen hits nothing, as it would on the page the browser showed.
+TEST_F(WebServerTest, AClickOnAnOlderScreenHitsNothing) {
+  const Rect face = served_.Game().Layout().buttons.at(0).face;
+  const std::string at = "x=" + std::to_string((face.left + face.right) / 2) +
+                         "&y=" + std::to_string((face.top + face.bottom) / 2);
+  const std::string shown = std::to_string(served_.Game().Version());
+  EXPECT_EQ(Post("/click?" + at + "&version=x"), 400);
+  ASSERT_EQ(Post("/click?" + at + "&version=" + shown), 200);
+  const size_t acted = served_.Game().Events().size();
+  ASSERT_GT(served_.Game().Version(), std::stoull(shown));
+  ASSERT_EQ(Post("/click?" + at + "&version=" + shown), 200);
+  ASSERT_EQ(served_.Game().Events().size(), acted + 1);
+  EXPECT_EQ(served_.Game().Events().back().kind, BoardEventKind::kIgnoredClick);
+}
+
 TEST_F(WebServerTest, ServesThePageAndItsState) {
   const auto page = client_.Get("/");
   ASSERT_TRUE(page);
