@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Figures of the native assistant against the served board in a real Chromium on Xvfb: the
-# share of the bank answered right on a replay of the one game that taught it every question,
-# the questions whose signature differed between the two askings (a new line learned on the
-# replay), and the CPU the assistant takes while it watches the game for a minute.
+# Figures of the native assistant against the served board in a real Chromium on Xvfb: the CPU
+# it takes while it watches the game for a minute, the share of the bank answered right on a
+# replay of the one game that taught it every question, and the questions whose signature
+# differed between the two askings (a new line learned on the replay).
 #   browser_figures.sh BOARD HEADLESS NUDGE WORKDIR [QUESTIONS]
 # e.g. bench/x11/browser_figures.sh build/linux/practice/host/web/verimind-practice \
 #        build/linux/src/app/x11/verimind-headless build/linux/tests/e2e/x11-nudge /tmp/figures
@@ -30,6 +30,24 @@ x11_start_display 1280x1024x24
 x11_start_board learn.log 5 0 --questions "$questions" --delays 1500,500
 port=$(x11_board_port)
 x11_start_chromium "$url" 1
+
+# Watching first: the game's lobby on the screen, the assistant reading it without playing.
+"$headless" --seconds 75 --folder "$work/watch" >idle.out 2>&1 &
+watcher=$!
+pids+=($watcher)
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$watcher/stat"; }
+wait_for 30 log_has 'Monitoring game' idle.out || fail "the assistant did not find the game"
+read -r -t 5 <> <(:) || true  # past its start-up
+before=$(cpu)
+start=$SECONDS
+read -r -t 60 <> <(:) || true
+used=$(($(cpu) - before))
+elapsed=$((SECONDS - start))
+awk -v u="$used" -v t="$ticks" -v s="$elapsed" \
+  'BEGIN { printf "watching: %.2f s of CPU in %d s, %.2f %% of one core\n", u / t, s, 100 * u / t / s }'
+kill "$watcher" && wait "$watcher" || true
+
 play_game learn.log learn.out
 learned=$(wc -l <learn/questions.txt)
 
@@ -45,20 +63,3 @@ echo "replay: $right of $answers right ($((100 * right / answers)) %)," \
   "$relearned questions read with another signature"
 grep ' answer ' replay.log | grep wrong | sed 's/^/  wrong: /' || true
 
-# Watching: the game's lobby on the screen, the assistant reading it without playing.
-x11_stop_board
-x11_start_board idle.log 5 "$port"
-"$headless" --seconds 75 --folder "$work/learn" >idle.out 2>&1 &
-watcher=$!
-pids+=($watcher)
-ticks=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$watcher/stat"; }
-wait_for 30 log_has 'Monitoring game' idle.out || fail "the assistant did not find the game"
-read -r -t 5 <> <(:) || true  # past its start-up
-before=$(cpu)
-start=$SECONDS
-read -r -t 60 <> <(:) || true
-used=$(($(cpu) - before))
-elapsed=$((SECONDS - start))
-awk -v u="$used" -v t="$ticks" -v s="$elapsed" \
-  'BEGIN { printf "watching: %.2f s of CPU in %d s, %.2f %% of one core\n", u / t, s, 100 * u / t / s }'
