@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/browser_window.h"
 #include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
@@ -34,32 +35,6 @@ void ResetWindowTracking() {
 
 namespace {
 
-constexpr size_t kClassNameLimit = 100;
-
-std::string ClassOf(WindowHandle window) {
-  std::string name = ActivePlatform().WindowClassName(window);
-  if (name.size() > kClassNameLimit) name.resize(kClassNameLimit);
-  return name;
-}
-
-// A window of the engine's class belongs to a browser only when its program is one; the
-// title decides only where the system does not name the program.
-bool IsBrowserProgramWindow(WindowHandle window) {
-  Platform& p = ActivePlatform();
-  const std::string program = p.WindowProgramName(window);
-  if (!program.empty()) return IsBrowserProgram(program);
-  return HasBrowserTitle(p.WindowTitle(window));
-}
-
-bool IsBrowser(WindowHandle window) {
-  const std::string name = ClassOf(window);
-  if (ContainsText(name, "Chrome_WidgetWin_1")) return IsBrowserProgramWindow(window);
-  // X11 browsers are named by their own class, which no other program carries.
-  if (IsPageInWindowBrowserClass(name)) return true;
-  return ContainsText(name, "ApplicationFrameWindow") &&
-         FindChildByTitle(window, "Microsoft Edge") != 0;
-}
-
 bool CachedWindowUsable() {
   Platform& p = ActivePlatform();
   return CachedGameWindow != 0 && p.IsWindow(CachedGameWindow) &&
@@ -73,24 +48,6 @@ int32_t Width(const Rect& r) {
 }
 int32_t Height(const Rect& r) {
   return r.bottom - r.top;
-}
-
-constexpr uint16_t kControlKey = 0x11;
-constexpr uint16_t kZeroKey = 0x30;
-constexpr uint16_t kMinusKey = 0xBD;
-
-void TapKey(Platform& p, uint16_t key) {
-  p.SendKeyEvent({key, 0});
-  p.SendKeyEvent({key, kKeyEventKeyUp});
-}
-
-// Ctrl+0 puts the page at 100 %; each Ctrl+minus then takes one zoom step down.
-void SendZoom(const ZoomForScale& zoom) {
-  Platform& p = ActivePlatform();
-  p.SendKeyEvent({kControlKey, 0});
-  TapKey(p, kZeroKey);
-  for (int32_t i = 0; i < zoom.steps_out; ++i) TapKey(p, kMinusKey);
-  p.SendKeyEvent({kControlKey, kKeyEventKeyUp});
 }
 
 // Short enough for the status pane; the instructions page lists the scalings that work.
@@ -164,8 +121,6 @@ void GameScreen::ResizeToContent(WindowHandle content) {
 
 void GameScreen::AdjustBrowser(const std::string& class_name) {
   Platform& p = ActivePlatform();
-  const bool page_in_window = IsPageInWindowBrowserClass(class_name);
-  const bool chromium = ContainsText(class_name, "Chrome_WidgetWin_1") || page_in_window;
   const double scale = p.WindowScale(game_window_);
   const ZoomForScale* zoom = ZoomForDisplayScale(scale);
   scale_problem_ = zoom == nullptr ? ScaleProblemText(scale) : std::string();
@@ -173,16 +128,13 @@ void GameScreen::AdjustBrowser(const std::string& class_name) {
       p.TickCount() - NewWindowTime >= kZoomResetDelayMs && !AutoPlayOn) {
     NewGameWindow = false;
     // At a scale no zoom step undoes, no zoom brings the page to its size.
-    if (zoom != nullptr && (chromium || ContainsText(class_name, "IEFrame") ||
-                            ContainsText(class_name, "MozillaWindowClass"))) {
+    if (zoom != nullptr && TakesZoomKeys(class_name)) {
       SendZoom(*zoom);
     }
     return;
   }
-  if (HomeIconFound && p.IsWindow(game_window_) && !AutoPlayOn && chromium) {
-    const WindowHandle content =
-        page_in_window ? game_window_
-                       : FindChildByClass(game_window_, "Chrome_RenderWidgetHostHWND");
+  if (HomeIconFound && p.IsWindow(game_window_) && !AutoPlayOn && IsChromiumBrowser(class_name)) {
+    const WindowHandle content = PageContentWindow(game_window_, class_name);
     if (content != 0) ResizeToContent(content);
   }
 }
@@ -212,7 +164,7 @@ bool GameScreen::LocateGame() {
     NewGameWindow = true;
     NewWindowTime = p.TickCount();
   }
-  AdjustBrowser(ClassOf(game_window_));
+  AdjustBrowser(BrowserClassOf(game_window_));
   LastGameWindow = game_window_;
   TakeWindowCapture(game_window_, WindowCapture);
   const bool adjusted = ResizedBrowser != 0 && p.IsWindow(ResizedBrowser);
