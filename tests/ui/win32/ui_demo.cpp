@@ -1,9 +1,10 @@
 // Opens the main dialog with no game behind it, so the windows can be looked at.
 //
-//   verimind-ui-demo [--collapsed] [--autoplay] [--hint] [--options] [--about]
+//   verimind-ui-demo [--collapsed] [--autoplay] [--hint] [--answer IMAGE] [--options] [--about]
 //                    [--measure FILE] [--quit-after MS]
 //
-// --hint fills the hint display with a sample button picture and its arrow; --options and
+// --hint fills the hint display with a sample button picture and its arrow; --answer shows
+// IMAGE as the answer area's thumbnail with the arrow on its centre; --options and
 // --about open those dialogs over the main one; --measure writes the window's geometry to FILE
 // and ends.
 
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/engine.h"
+#include "game/play_flags.h"
 #include "game/reading_state.h"
+#include "image/image_file.h"
 #include "image/templates.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/about_dlg.h"
@@ -28,6 +32,7 @@ struct DemoOptions {
   bool hint = false;
   bool options = false;
   bool about = false;
+  std::string answer_image;
   std::string measure_file;
   unsigned quit_after_ms = 0;
 };
@@ -41,6 +46,7 @@ DemoOptions ParseArguments(const std::vector<std::string>& args) {
     if (a == "--hint") o.hint = true;
     if (a == "--options") o.options = true;
     if (a == "--about") o.about = true;
+    if (a == "--answer" && i + 1 < args.size()) o.answer_image = args[++i];
     if (a == "--measure" && i + 1 < args.size()) o.measure_file = args[++i];
     if (a == "--quit-after" && i + 1 < args.size()) {
       o.quit_after_ms = static_cast<unsigned>(std::strtoul(args[++i].c_str(), nullptr, 10));
@@ -80,6 +86,17 @@ void Quit(HWND main) {
   PostMessageA(main, WM_CLOSE, 0, 0);
 }
 
+// The picture stands for an answer area taken at the game window's corner.
+void ShowAnswerArea(CBaseTemplateDlg& dlg, const std::string& file) {
+  AnswerAreaPicture = LoadImageFile(file);
+  const int32_t width = AnswerAreaPicture.Width();
+  const int32_t height = AnswerAreaPicture.Height();
+  AnswerAreaRect = {0, 0, width - 1, height - 1};
+  AnswerPoint = Point{width / 2, height / 2};
+  dlg.HintDisplay().SetScreenState(std::string(kTargetCount, '.'));
+  dlg.HintDisplay().SetTargets({kAnswerTarget});
+}
+
 // Plays the part of the application: quits, measures or opens the other dialogs once the
 // main one shows.
 class DemoHooks : public MainDialogHooks {
@@ -110,6 +127,7 @@ class DemoHooks : public MainDialogHooks {
       dlg.HintDisplay().SetScreenState("....X..........");
       dlg.HintDisplay().SetTargets({4});
     }
+    if (!options_.answer_image.empty()) ShowAnswerArea(dlg, options_.answer_image);
     if (options_.autoplay) dlg.SetAutoPlayLook(true);
     if (options_.collapsed) dlg.OnCollapse();
     if (options_.options) dlg.OnProgramOptions();
