@@ -2,73 +2,64 @@
 
 #include "game/play_flags.h"
 #include "game/reading_state.h"
+#include "image/templates.h"
 #include "settings/settings.h"
 #include "ui/main_layout.h"
 #include "ui/resource_ids.h"
-#include "ui/win32/buffer_dc.h"
+#include "ui/win32/gdi.h"
 
 namespace vm {
+namespace {
+
+// The one place that reads the reader's pictures for the display.
+HintSources CurrentHintSources() {
+  return HintSources{CachedTemplate(IDB_SKIN_BACKGROUND),
+                     {kAdjustedHintDisplay.x, kAdjustedHintDisplay.y},
+                     CachedTemplate(IDB_HINT_ARROW),
+                     ButtonPictures,
+                     AnswerAreaPicture,
+                     AnswerAreaRect};
+}
+
+}  // namespace
 
 const MessageEntry<KestleDisplay> KestleDisplay::kMessages[] = {
     OnMessage(WM_PAINT, &KestleDisplay::OnPaint),
     OnMessage(WM_ERASEBKGND, &KestleDisplay::OnEraseBkgnd),
 };
 
-KestleDisplay::KestleDisplay() {
-  background_.LoadPicture(IDB_SKIN_BACKGROUND);
-  arrow_.LoadPicture(IDB_HINT_ARROW);
-}
-
 bool KestleDisplay::ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
   return DispatchTable(kMessages, *this, message, wparam, lparam, result);
 }
 
 void KestleDisplay::SetScreenState(const std::string& state) {
-  if (state != state_) markers_.ScreenChanged();
-  state_ = state;
+  picture_.SetScreenState(state);
   Invalidate(true);
 }
 
 void KestleDisplay::SetTargets(const std::vector<int>& targets) {
-  markers_.SetTargets(targets, AnswerPoint.load(), AnswerAreaRect);
+  picture_.SetTargets(targets, AnswerPoint.load(), AnswerAreaRect);
   Invalidate(true);
 }
 
+// The whole display is drawn as one picture and reaches the window in one copy, so it never
+// shows half drawn.
 MessageResult KestleDisplay::OnPaint(WPARAM, LPARAM) {
-  CBufferDC dc(hwnd_);
-  // The part of the skin the dialog has around the display, so the two join seamlessly.
-  RECT window{};
-  GetWindowRect(hwnd_, &window);
-  MemoryDC skin(dc.GetSafeHdc());
-  {
-    Selection selected(skin.GetSafeHdc(), background_.GetSafeHandle());
-    if (selected.ok()) {
-      dc.BitBlt(0, 0, window.right - window.left, window.bottom - window.top, skin.GetSafeHdc(),
-                kAdjustedHintDisplay.x, kAdjustedHintDisplay.y, SRCCOPY);
-    } else {
-      dc.FillSolidRect(dc.ClientRect(), RGB(16, 32, 72));
-    }
+  CPaintDC dc(hwnd_);
+  RECT client{};
+  ::GetClientRect(hwnd_, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  if (dc.GetSafeHdc() == nullptr || width <= 0 || height <= 0) return Handled();
+  CBitmap shown;
+  if (!shown.CreateFromImage(
+          picture_.Paint(width, height, CurrentHintSources(), Settings.AlwaysHint))) {
+    return Handled();
   }
-  if (state_.empty()) return Handled();
-  DrawPicture(dc);
-  const Point marker = markers_.Paint(Settings.AlwaysHint);
-  if (marker != kNoMarker) arrow_.Draw(dc, marker.x - kArrowHotSpot, marker.y - kArrowHotSpot);
+  MemoryDC memory(dc.GetSafeHdc());
+  Selection selected(memory.GetSafeHdc(), shown.GetSafeHandle());
+  if (selected.ok()) dc.BitBlt(0, 0, width, height, memory.GetSafeHdc(), 0, 0, SRCCOPY);
   return Handled();
-}
-
-void KestleDisplay::DrawPicture(CDC& dc) const {
-  const int button = PictureToShow(state_);
-  CTransBmp picture;
-  if (button >= 0) {
-    if (!picture.CreateFromImage(ButtonPictures[static_cast<size_t>(button)])) return;
-    const Point at = TargetPosition(button);
-    picture.Draw(dc, at.x, at.y);
-    return;
-  }
-  const Thumbnail thumbnail = AnswerThumbnail(AnswerAreaRect);
-  if (thumbnail.width == 0 || !picture.CreateFromImage(AnswerAreaPicture)) return;
-  picture.StretchDraw(dc, kThumbnailOrigin.x, kThumbnailOrigin.y, thumbnail.width,
-                      thumbnail.height);
 }
 
 MessageResult KestleDisplay::OnEraseBkgnd(WPARAM, LPARAM) {

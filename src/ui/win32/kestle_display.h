@@ -4,24 +4,22 @@
 #include <vector>
 
 #include "ui/hint_markers.h"
-#include "ui/win32/gdi.h"
+#include "ui/hint_picture.h"
 #include "ui/win32/message_map.h"
-#include "ui/win32/trans_bmp.h"
 #include "ui/win32/wnd.h"
 
 namespace vm {
 
 // The hint area of the main dialog: the picture of the button the game shows, or a thumbnail
-// of its answer area, with a red arrow on what the hint or the play step chose.
+// of its answer area, with a red arrow on what the hint or the play step chose. Painted from
+// the portable hint picture, so both front ends show the same pixels.
 class KestleDisplay : public CWnd {
  public:
-  KestleDisplay();
-
   void SetScreenState(const std::string& state);
   void SetTargets(const std::vector<int>& targets);
 
-  const std::string& ScreenStateText() const { return state_; }
-  const HintMarkers& Markers() const { return markers_; }
+  const std::string& ScreenStateText() const { return picture_.ScreenState(); }
+  const HintMarkers& Markers() const { return picture_.Markers(); }
 
  protected:
   bool ProcessMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
@@ -29,14 +27,10 @@ class KestleDisplay : public CWnd {
  private:
   MessageResult OnPaint(WPARAM wparam, LPARAM lparam);
   MessageResult OnEraseBkgnd(WPARAM wparam, LPARAM lparam);
-  void DrawPicture(CDC& dc) const;
 
   static const MessageEntry<KestleDisplay> kMessages[];
 
-  std::string state_;
-  CBitmap background_;
-  HintMarkers markers_;
-  CTransBmp arrow_;
+  HintPicture picture_;
 };
 
 }  // namespace vm
