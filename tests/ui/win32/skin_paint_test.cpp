@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialog_harness.h"
 #include "game/play_flags.h"
@@ -10,6 +11,7 @@
 #include "image/templates.h"
 #include "recording_hooks.h"
 #include "ui/button_pictures.h"
+#include "ui/hint_picture.h"
 #include "ui/main_layout.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/main_dialog.h"
@@ -289,6 +291,48 @@ TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
   // Marker (105, 86): the arrow's red shaft runs down its middle column.
   const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
   EXPECT_EQ(DisplayPixel(shot, 105 - 12 + 11, 86 - 12 + 11), arrow.PixelAt(11, 11));
+}
+
+// Every pixel says where it is, so a copy that is flipped, shifted or scaled wrongly shows.
+ImageBuffer CoordinatePicture(int32_t w, int32_t h) {
+  ImageBuffer image(w, h);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      image.SetPixel(x, y, MakeColour(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90));
+    }
+  }
+  return image;
+}
+
+TEST_F(SkinPaintTest, HintDisplayShowsThePortablePicturePixelForPixel) {
+  Settings.AlwaysHint = false;  // the arrow stays however often the display is painted
+  ButtonPictures[4] = CoordinatePicture(40, 20);
+  AnswerAreaPicture = CoordinatePicture(240, 200);
+  AnswerAreaRect = {100, 50, 339, 249};
+  AnswerPoint = Point{220, 150};
+  struct Case {
+    std::string state;
+    std::vector<int> targets;
+  } cases[] = {{"....X..........", {4}}, {"...............", {kAnswerTarget}}};
+  const EdgeRect r = ControlRect(hwnd(), IDC_HINT_DISPLAY);
+  const HintSources sources{CachedTemplate(IDB_SKIN_BACKGROUND),
+                            {r.left, r.top},
+                            CachedTemplate(IDB_HINT_ARROW),
+                            ButtonPictures,
+                            AnswerAreaPicture,
+                            AnswerAreaRect};
+  for (const Case& c : cases) {
+    dialog_->HintDisplay().SetScreenState(c.state);
+    dialog_->HintDisplay().SetTargets(c.targets);
+    HintPicture expected;
+    expected.SetScreenState(c.state);
+    expected.SetTargets(c.targets, AnswerPoint.load(), AnswerAreaRect);
+    ASSERT_NE(expected.Markers().Marker(), kNoMarker) << c.state;
+    const ImageBuffer picture = expected.Paint(r.right - r.left, r.bottom - r.top, sources, false);
+    EXPECT_EQ(Differences(Shot(), r.left, r.top, picture, 0, 0, picture.Width(), picture.Height()),
+              0)
+        << c.state;
+  }
 }
 
 TEST(TransparentBitmap, WhitePixelsKeepTheDestination) {
