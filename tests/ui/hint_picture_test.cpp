@@ -178,6 +178,30 @@ TEST(StretchTransparent, AveragesCoveredPixelsAndKeepsMostlyWhiteBlocks) {
   EXPECT_EQ(target.PixelAt(1, 0), ground);
 }
 
+TEST(TransparentDrawing, WhitePixelsKeepTheTargetWhetherCopiedOrGrown) {
+  const Colour blue = MakeColour(10, 20, 200);
+  ImageBuffer target = Filled(30, 30, blue);
+  ImageBuffer picture = Filled(10, 10, kRed);
+  picture.SetPixel(3, 4, kWhite);
+  DrawTransparent(target, picture, 5, 5);
+  ImageBuffer half = Filled(10, 10, kRed);
+  for (int32_t y = 0; y < 10; ++y) {
+    for (int32_t x = 5; x < 10; ++x) half.SetPixel(x, y, kWhite);
+  }
+  StretchTransparent(target, half, 0, 15, 20, 14);
+
+  EXPECT_EQ(target.PixelAt(5, 5), kRed);
+  EXPECT_EQ(target.PixelAt(14, 14), kRed);
+  EXPECT_EQ(target.PixelAt(8, 9), blue);  // the white pixel
+  EXPECT_EQ(target.PixelAt(4, 5), blue);
+  EXPECT_EQ(target.PixelAt(15, 5), blue);
+  EXPECT_EQ(target.PixelAt(4, 22), kRed);   // left half grown to 10 columns
+  EXPECT_EQ(target.PixelAt(15, 22), blue);  // right half white: transparent
+  EXPECT_EQ(target.PixelAt(25, 22), blue);  // beyond the grown rectangle
+  EXPECT_EQ(target.PixelAt(4, 28), kRed);   // last grown row
+  EXPECT_EQ(target.PixelAt(4, 29), blue);
+}
+
 TEST(DrawTransparent, CutsAtEveryEdgeOfTheTarget) {
   const ImageBuffer picture = Filled(4, 4, kRed);
   struct Case {

@@ -15,7 +15,6 @@
 #include "ui/main_layout.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/main_dialog.h"
-#include "ui/win32/trans_bmp.h"
 
 namespace vm {
 namespace {
@@ -333,42 +332,6 @@ TEST_F(SkinPaintTest, HintDisplayShowsThePortablePicturePixelForPixel) {
               0)
         << c.state;
   }
-}
-
-TEST(TransparentBitmap, WhitePixelsKeepTheDestination) {
-  constexpr Colour kBlue = MakeColour(10, 20, 200);
-  HDC screen = GetDC(nullptr);
-  MemoryDC target(screen);
-  CBitmap canvas;
-  ASSERT_TRUE(canvas.CreateFromImage(Solid(30, 30, kBlue)));
-  Selection selected(target.GetSafeHdc(), canvas.GetSafeHandle());
-  ImageBuffer picture = Solid(10, 10, kRed);
-  picture.SetPixel(3, 4, kWhite);
-  CTransBmp bitmap;
-  ASSERT_TRUE(bitmap.CreateFromImage(picture));
-  ASSERT_TRUE(bitmap.Draw(target, 5, 5));
-
-  ImageBuffer half = Solid(10, 10, kRed);
-  for (int32_t y = 0; y < 10; ++y) {
-    for (int32_t x = 5; x < 10; ++x) half.SetPixel(x, y, kWhite);
-  }
-  CTransBmp stretched;
-  ASSERT_TRUE(stretched.CreateFromImage(half));
-  ASSERT_TRUE(stretched.StretchDraw(target, 0, 15, 20, 14));
-
-  auto pixel = [&](int x, int y) {
-    const COLORREF c = GetPixel(target.GetSafeHdc(), x, y);
-    return MakeColour(GetRValue(c), GetGValue(c), GetBValue(c));
-  };
-  EXPECT_EQ(pixel(5, 5), kRed);
-  EXPECT_EQ(pixel(14, 14), kRed);
-  EXPECT_EQ(pixel(8, 9), kBlue);  // the white pixel
-  EXPECT_EQ(pixel(4, 5), kBlue);
-  EXPECT_EQ(pixel(15, 5), kBlue);
-  EXPECT_EQ(pixel(4, 22), kRed);    // left half scaled to 10 columns
-  EXPECT_EQ(pixel(15, 22), kBlue);  // right half white: transparent
-  EXPECT_EQ(pixel(25, 22), kBlue);  // beyond the stretched rectangle
-  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace
