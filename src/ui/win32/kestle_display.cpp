@@ -1,7 +1,6 @@
 #include "ui/win32/kestle_display.h"
 
-#include "game/play_flags.h"
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "settings/settings.h"
 #include "ui/main_layout.h"
 #include "ui/resource_ids.h"
@@ -30,7 +29,12 @@ void KestleDisplay::SetScreenState(const std::string& state) {
 }
 
 void KestleDisplay::SetTargets(const std::vector<int>& targets) {
-  markers_.SetTargets(targets, AnswerPoint.load(), AnswerAreaRect);
+  if (game_ == nullptr) {
+    markers_.SetTargets(targets, kNoAnswerPoint, {});
+  } else {
+    markers_.SetTargets(targets, game_->Flags().AnswerPoint.load(),
+                        game_->Reader().Kept().AnswerAreaRect);
+  }
   Invalidate(true);
 }
 
@@ -57,16 +61,18 @@ MessageResult KestleDisplay::OnPaint(WPARAM, LPARAM) {
 }
 
 void KestleDisplay::DrawPicture(CDC& dc) const {
+  if (game_ == nullptr) return;
+  const KeptReading& game = game_->Reader().Kept();
   const int button = PictureToShow(state_);
   CTransBmp picture;
   if (button >= 0) {
-    if (!picture.CreateFromImage(ButtonPictures[static_cast<size_t>(button)])) return;
+    if (!picture.CreateFromImage(game.ButtonPictures[static_cast<size_t>(button)])) return;
     const Point at = TargetPosition(button);
     picture.Draw(dc, at.x, at.y);
     return;
   }
-  const Thumbnail thumbnail = AnswerThumbnail(AnswerAreaRect);
-  if (thumbnail.width == 0 || !picture.CreateFromImage(AnswerAreaPicture)) return;
+  const Thumbnail thumbnail = AnswerThumbnail(game.AnswerAreaRect);
+  if (thumbnail.width == 0 || !picture.CreateFromImage(game.AnswerAreaPicture)) return;
   picture.StretchDraw(dc, kThumbnailOrigin.x, kThumbnailOrigin.y, thumbnail.width,
                       thumbnail.height);
 }

@@ -11,6 +11,8 @@
 
 namespace vm {
 
+class GameScreen;
+
 // The hint area of the main dialog: the picture of the button the game shows, or a thumbnail
 // of its answer area, with a red arrow on what the hint or the play step chose.
 class KestleDisplay : public CWnd {
@@ -19,6 +21,8 @@ class KestleDisplay : public CWnd {
 
   void SetScreenState(const std::string& state);
   void SetTargets(const std::vector<int>& targets);
+  // The game whose pictures the display shows; none draws only the skin and the arrow.
+  void ShowGame(const GameScreen* game) { game_ = game; }
 
   const std::string& ScreenStateText() const { return state_; }
   const HintMarkers& Markers() const { return markers_; }
@@ -37,6 +41,7 @@ class KestleDisplay : public CWnd {
   CBitmap background_;
   HintMarkers markers_;
   CTransBmp arrow_;
+  const GameScreen* game_ = nullptr;
 };
 
 }  // namespace vm

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "dialog_harness.h"
-#include "game/play_flags.h"
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/templates.h"
 #include "recording_hooks.h"
 #include "ui/button_pictures.h"
@@ -51,19 +50,14 @@ class SkinPaintTest : public ::testing::Test {
   void SetUp() override {
     RemoveSettingsFile();
     Settings = SettingsRecord{};
-    AutoPlayOn = false;
     SetCursorPos(0, 0);  // no button lights up by accident
-    for (ImageBuffer& picture : ButtonPictures) picture.Clear();
-    AnswerAreaPicture.Clear();
     dialog_ = std::make_unique<CBaseTemplateDlg>(&hooks_);
     ASSERT_TRUE(dialog_->Create());
+    dialog_->HintDisplay().ShowGame(&game_);
     PumpFor(200);
   }
   void TearDown() override {
     dialog_.reset();
-    for (ImageBuffer& picture : ButtonPictures) picture.Clear();
-    AnswerAreaPicture.Clear();
-    AnswerPoint = kNoAnswerPoint;
     RemoveSettingsFile();
   }
 
@@ -89,6 +83,7 @@ class SkinPaintTest : public ::testing::Test {
   }
 
   RecordingHooks hooks_;
+  GameScreen game_;  // the pictures the hint display shows
   std::unique_ptr<CBaseTemplateDlg> dialog_;
 };
 
@@ -215,8 +210,8 @@ TEST_F(SkinPaintTest, CollapsedSkinIsDrawnFromRow232) {
 TEST_F(SkinPaintTest, HintDisplayShowsTheFirstButtonWithWhiteTransparent) {
   ImageBuffer picture = Solid(40, 20, kRed);
   picture.SetPixel(5, 5, kWhite);
-  ButtonPictures[4] = picture;
-  ButtonPictures[12] = Solid(30, 10, kGreen);
+  game_.Reader().Kept().ButtonPictures[4] = picture;
+  game_.Reader().Kept().ButtonPictures[12] = Solid(30, 10, kGreen);
   dialog_->HintDisplay().SetScreenState("....X.......X..");
   ImageBuffer shot = Shot();
   EXPECT_EQ(DisplayPixel(shot, 60, 80), kRed);
@@ -249,7 +244,7 @@ ArrowPixels ArrowOnButton(const ImageBuffer& shot, const EdgeRect& display) {
 }
 
 TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
-  ButtonPictures[4] = Solid(40, 20, kRed);
+  game_.Reader().Kept().ButtonPictures[4] = Solid(40, 20, kRed);
   dialog_->HintDisplay().SetScreenState("....X..........");
   Shot();
   dialog_->HintDisplay().SetTargets({4});
@@ -260,8 +255,8 @@ TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
 
 TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
   Settings.AlwaysHint = false;
-  ButtonPictures[4] = Solid(40, 20, kRed);
-  ButtonPictures[5] = Solid(40, 20, kGreen);
+  game_.Reader().Kept().ButtonPictures[4] = Solid(40, 20, kRed);
+  game_.Reader().Kept().ButtonPictures[5] = Solid(40, 20, kGreen);
   const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
   KestleDisplay& hints = dialog_->HintDisplay();
   hints.SetScreenState("....X..........");
@@ -275,9 +270,9 @@ TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
 }
 
 TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
-  AnswerAreaPicture = Solid(321, 434, kGreen);
-  AnswerAreaRect = {100, 50, 420, 483};
-  AnswerPoint = Point{260, 268};
+  game_.Reader().Kept().AnswerAreaPicture = Solid(321, 434, kGreen);
+  game_.Reader().Kept().AnswerAreaRect = {100, 50, 420, 483};
+  game_.Flags().AnswerPoint = Point{260, 268};
   dialog_->HintDisplay().SetScreenState("...............");
   dialog_->HintDisplay().SetTargets({14});
   const ImageBuffer shot = Shot();

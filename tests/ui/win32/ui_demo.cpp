@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/templates.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/about_dlg.h"
@@ -106,7 +106,8 @@ class DemoHooks : public MainDialogHooks {
       return;
     }
     if (options_.hint) {
-      ButtonPictures[4] = CachedTemplate(147);
+      game_.Reader().Kept().ButtonPictures[4] = CachedTemplate(147);
+      dlg.HintDisplay().ShowGame(&game_);
       dlg.HintDisplay().SetScreenState("....X..........");
       dlg.HintDisplay().SetTargets({4});
     }
@@ -118,6 +119,7 @@ class DemoHooks : public MainDialogHooks {
 
  private:
   DemoOptions options_;
+  GameScreen game_;  // only the pictures the hint display shows
 };
 
 }  // namespace
