@@ -1,9 +1,8 @@
 // One read of the rendered practice board, from the capture to the screen state.
 #include <benchmark/benchmark.h>
 
-#include "game/captured_window.h"
-#include "game/game_screen.h"
 #include "game/question_store.h"
+#include "game/screen_reader.h"
 #include "practice/render/page.h"
 #include "practice/render/window_frame.h"
 #include "settings/settings.h"
@@ -12,8 +11,6 @@ namespace {
 
 using vm::practice::PageState;
 using vm::practice::Screen;
-
-constexpr vm::WindowHandle kStoredWindow = 1;
 
 vm::ImageBuffer Window(const PageState& state) {
   return vm::practice::RenderWindow(vm::practice::RenderPage(state));
@@ -28,51 +25,47 @@ PageState QuestionHidden() {
 }
 
 struct Reader {
-  vm::GameScreen screen;
-  Reader() {
-    vm::BuildInitialScreenState();
-    screen.SetGameWindow(kStoredWindow);
-  }
+  explicit Reader(vm::ImageBuffer picture) : capture(std::move(picture)) {}
   // Reads until located, so that the timed reads follow a known game.
   void Settle() {
-    for (int i = 0; i < 7 && !vm::GameAreaLocated; ++i) screen.ReadCapture(false);
+    for (int i = 0; i < 7 && !screen.Kept().GameAreaLocated; ++i) screen.Read(capture, false);
   }
+  vm::ImageBuffer capture;
+  vm::QuestionStore store;
+  vm::ScreenReader screen{store};
 };
 
 // A located question screen: the question is measured and looked up on every read, as on the
 // first read of each new question.
 void BM_ReadLocatedQuestion(benchmark::State& state) {
-  vm::WindowCapture = Window(QuestionHidden());
-  Reader reader;
+  Reader reader(Window(QuestionHidden()));
   reader.Settle();
   for (auto _ : state) {
-    vm::ResetQuestionFlags();
-    benchmark::DoNotOptimize(reader.screen.ReadCapture(false));
+    reader.screen.Question().ResetQuestionFlags();
+    benchmark::DoNotOptimize(reader.screen.Read(reader.capture, false));
   }
-  state.SetLabel(vm::QuestionSignature);
+  state.SetLabel(reader.screen.Question().QuestionSignature);
 }
 
 void BM_ReadLocatedButtons(benchmark::State& state) {
   PageState s;
   s.screen = Screen::kGameOver;
-  vm::WindowCapture = Window(s);
-  Reader reader;
+  Reader reader(Window(s));
   reader.Settle();
   std::string read;
-  for (auto _ : state) read = reader.screen.ReadCapture(false);
+  for (auto _ : state) read = reader.screen.Read(reader.capture, false);
   state.SetLabel(read);
 }
 
 // The search of a lost game in one phase: nothing is found, so every locator of the phase
 // and the house icon are searched in full.
 void BM_LostGameSearch(benchmark::State& state) {
-  vm::WindowCapture = vm::ImageBuffer(865, 690);
-  Reader reader;
+  Reader reader(vm::ImageBuffer(865, 690));
   const int phase = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    vm::GameAreaLocated = false;
-    vm::SearchPhase = phase - 1;
-    benchmark::DoNotOptimize(reader.screen.FindGameArea(864, 689, false));
+    reader.screen.Kept().GameAreaLocated = false;
+    reader.screen.Kept().SearchPhase = phase - 1;
+    benchmark::DoNotOptimize(reader.screen.FindGameArea(reader.capture, 864, 689, false));
   }
 }
 

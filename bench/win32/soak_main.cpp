@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "platform/win32/win32_headers.h"
+#include "platform/window_capture.h"
 // After windows.h, which it needs.
 #include <psapi.h>
 #include "platform/win32/win32_platform.h"
@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
   const int reads = argc > 1 ? std::atoi(argv[1]) : 10000;
   std::unique_ptr<vm::Platform> platform = vm::CreateWin32Platform();
   vm::SetPlatform(platform.get());
-  vm::BuildInitialScreenState();
   HWND window = ShowBoard();
   Pump();
   vm::GameScreen screen;
@@ -101,11 +100,12 @@ int main(int argc, char** argv) {
     Pump();
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
-    vm::TakeWindowCapture(vm::FromHwnd(window), vm::WindowCapture);
+    vm::ImageBuffer capture;
+    vm::TakeWindowCapture(vm::FromHwnd(window), capture);
     const auto t1 = Clock::now();
     const std::string state = screen.ReadScreen();  // the whole read, its own capture included
     const auto t2 = Clock::now();
-    located += vm::GameAreaLocated ? 1 : 0;
+    located += screen.Reader().Kept().GameAreaLocated ? 1 : 0;
     capture_ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     read_ms.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count() -
                       capture_ms.back());

@@ -46,15 +46,14 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
 }
 
 void PrepareHeadlessRun() {
-  BuildInitialScreenState();
   SeedRandomFromClock();
   SetTemplateOverrideFolder(PicturesFolder());
 }
 
 void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options) {
   const std::string folder = options.folder.empty() ? GetProgramFolder() : options.folder;
-  screen.LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
-  screen.LoadCoreQuestions(JoinPath(folder, kCoreFileName));
+  screen.Store().LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
+  screen.Store().LoadCoreQuestions(JoinPath(folder, kCoreFileName));
 }
 
 bool ConsoleView::SetPaneText(int pane, const std::string& text, bool) {

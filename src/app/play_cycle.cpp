@@ -5,8 +5,6 @@
 
 #include "game/engine.h"
 #include "game/game_screen.h"
-#include "game/play_flags.h"
-#include "game/window_tracking.h"
 #include "platform/mouse_input.h"
 #include "settings/settings.h"
 
@@ -38,11 +36,6 @@ uint32_t Now() {
   return ActivePlatform().TickCount();
 }
 
-bool AnswerPointValid() {
-  const Point p = AnswerPoint;
-  return p.x > -1 && p.y > -1;
-}
-
 }  // namespace
 
 bool BugReportWindowOpen() {
@@ -64,7 +57,12 @@ std::string ElapsedText(int64_t seconds) {
 
 PlayCycle::PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, PlayCycleView& view,
                      WallClock& clock)
-    : screen_(screen), engine_(engine), timers_(timers), view_(view), clock_(clock) {}
+    : screen_(screen),
+      flags_(screen.Flags()),
+      engine_(engine),
+      timers_(timers),
+      view_(view),
+      clock_(clock) {}
 
 void PlayCycle::Start() {
   view_.SetPaneText(2, "Games: 0", true);
@@ -79,7 +77,7 @@ std::string PlayCycle::Read() {
 }
 
 void PlayCycle::ShowLearnedCount(bool always) {
-  const int count = screen_.GetLearnedCount();
+  const int count = screen_.Store().GetLearnedCount();
   if (!always && count == shown_learned_) return;
   shown_learned_ = count;
   view_.SetPaneText(4, "Learned: " + std::to_string(count), true);
@@ -89,7 +87,8 @@ void PlayCycle::ShowLearnedCount(bool always) {
 // the disk, then a click held back, then a display scaling the game cannot be read at.
 void PlayCycle::SetStatus(const std::string& text) {
   for (const std::string& problem :
-       {screen_.LearnedFileProblem(), screen_.LastClickRefusal(), screen_.DisplayScaleProblem()}) {
+       {screen_.Store().LearnedFileProblem(), screen_.Actions().LastClickRefusal(),
+        screen_.Tracker().DisplayScaleProblem()}) {
     if (!problem.empty()) {
       view_.SetPaneText(0, problem, true);
       return;
@@ -138,40 +137,44 @@ void PlayCycle::OnMonitorTimer() {
   timers_.Stop(IDT_MONITOR);
   if (++save_retry_ticks_ >= kSaveRetryTicks) {
     save_retry_ticks_ = 0;
-    screen_.SaveLearnedQuestions();
+    screen_.Store().SavePending();
   }
   if (!BugReportWindowOpen()) {
-    if (screen_.IsGameLocated() || screen_.LocateGame()) {
+    if (screen_.Tracker().IsGameLocated() || screen_.Tracker().LocateGame()) {
       MonitorTick();
-    } else if (!screen_.HasGameWindow()) {
+    } else if (!screen_.Tracker().HasGameWindow()) {
       SetStatus("Game Not Found");
-    } else if (!screen_.IsGameLocated()) {
-      SetStatus(NewGameWindow ? "searching for game area" : "Searching for game area");
+    } else if (!screen_.Tracker().IsGameLocated()) {
+      SetStatus(screen_.Tracker().Tracking().NewGameWindow ? "searching for game area"
+                                                           : "Searching for game area");
     }
   }
   timers_.Arm(IDT_MONITOR, kMonitorMs);
 }
 
 void PlayCycle::MonitorTick() {
-  if (!AutoPlayOn) {
+  if (!flags_.AutoPlayOn) {
     const std::string state = Read();
     UpdateCounters(state);
     view_.SetScreenState(state);
-    if (Settings.AlwaysHint) view_.SetTargets(engine_.ChooseTargets(state));
+    if (Settings.AlwaysHint)
+      view_.SetTargets(engine_.ChooseTargets(state, screen_.Reader().Question()));
   }
-  SetStatus(DecisionBusy ? "Thinking..." : AutoPlayOn ? "Playing..." : "Monitoring game...");
+  SetStatus(flags_.DecisionBusy ? "Thinking..."
+            : flags_.AutoPlayOn ? "Playing..."
+                                : "Monitoring game...");
 }
 
 void PlayCycle::ToggleAutoPlay() {
-  if (!AutoPlayOn && !screen_.LocateGame()) return;
-  AutoPlayOn = !AutoPlayOn;
-  if (AutoPlayOn && !SinglePlay) {
+  if (!flags_.AutoPlayOn && !screen_.Tracker().LocateGame()) return;
+  flags_.AutoPlayOn = !flags_.AutoPlayOn;
+  if (flags_.AutoPlayOn && !flags_.SinglePlay) {
     Point p;
     // Lifts the pointer off whatever it rests on, so it does not hide the game.
     if (ActivePlatform().GetCursorPos(p)) MoveCursorTo(p.x, p.y - kPointerLift);
   }
-  if (!AutoPlayOn) SinglePlay = false;
-  if (AutoPlayOn) {
+  if (!flags_.AutoPlayOn) flags_.SinglePlay = false;
+  if (flags_.AutoPlayOn) {
     timers_.Arm(IDT_AUTOPLAY, kFirstAutoPlayMs);
     play_started_ = Now();
     ArmPlayTimeLimit();
@@ -184,13 +187,14 @@ void PlayCycle::ToggleAutoPlay() {
     timers_.Stop(IDT_ELAPSED_CLOCK);
   }
   if (Settings.PlayTime < kNoPlayLimit) Settings.AlwaysPlayAgain = true;
-  if (AutoPlayOn && !screen_.IsGameForeground()) screen_.ActivateGameWindow();
-  if (AutoPlayOn) {
+  if (flags_.AutoPlayOn && !screen_.Tracker().IsGameForeground())
+    screen_.Tracker().ActivateGameWindow();
+  if (flags_.AutoPlayOn) {
     timers_.Arm(IDT_REFOCUS, kRefocusMs);
   } else {
     timers_.Stop(IDT_REFOCUS);
   }
-  view_.SetAutoPlayLook(AutoPlayOn);
+  view_.SetAutoPlayLook(flags_.AutoPlayOn);
 }
 
 void PlayCycle::OnAutoPlayTimer() {
@@ -201,14 +205,14 @@ void PlayCycle::OnAutoPlayTimer() {
   }
   if (StepReady) PlayStep();
   // Only ever switches off: AutoPlay may have stopped during the step.
-  if (AutoPlayOn && !screen_.HasGameWindow()) ToggleAutoPlay();
+  if (flags_.AutoPlayOn && !screen_.Tracker().HasGameWindow()) ToggleAutoPlay();
   CheckHoldToStop();
-  if (AutoPlayOn) ArmAutoPlayTick();
+  if (flags_.AutoPlayOn) ArmAutoPlayTick();
 }
 
 void PlayCycle::CheckHoldToStop() {
   Platform& p = ActivePlatform();
-  if (!IsPrimaryButtonDown() || !AutoPlayOn) {
+  if (!IsPrimaryButtonDown() || !flags_.AutoPlayOn) {
     HoldStart = Now();
     return;
   }
@@ -235,36 +239,36 @@ void PlayCycle::PlayStep() {
     return;
   }
   StepReady = false;
-  const std::vector<int> targets = engine_.ChooseTargets(state);
-  if (DecisionBusy) {
+  const std::vector<int> targets = engine_.ChooseTargets(state, screen_.Reader().Question());
+  if (flags_.DecisionBusy) {
     timers_.Arm(IDT_STEP_RETRY, kRetryMs);
     return;
   }
-  StepReady = screen_.ClickTargets(targets);
-  if (SinglePlay && (!targets.empty() || Now() - SinglePlayStart >= kSinglePlayMs)) {
+  StepReady = screen_.Actions().ClickTargets(targets);
+  if (flags_.SinglePlay && (!targets.empty() || Now() - SinglePlayStart >= kSinglePlayMs)) {
     ToggleAutoPlay();
   }
 }
 
 void PlayCycle::OnStepRetry() {
-  if (DecisionBusy) return;
+  if (flags_.DecisionBusy) return;
   timers_.Stop(IDT_STEP_RETRY);
   Read();
-  if (AnswerPointValid()) {
-    if (AutoPlayOn) screen_.ClickTargets({kAnswerTarget});
-    if (SinglePlay) ToggleAutoPlay();
+  if (flags_.AnswerPointValid()) {
+    if (flags_.AutoPlayOn) screen_.Actions().ClickTargets({kAnswerTarget});
+    if (flags_.SinglePlay) ToggleAutoPlay();
   }
   StepReady = true;
-  if (AutoPlayOn) ArmAutoPlayTick();
+  if (flags_.AutoPlayOn) ArmAutoPlayTick();
 }
 
 void PlayCycle::OnShowHint() {
-  if (!screen_.IsGameLocated() || AutoPlayOn || !StepReady) return;
+  if (!screen_.Tracker().IsGameLocated() || flags_.AutoPlayOn || !StepReady) return;
   const std::string state = Read();
   view_.SetScreenState(state);
   UpdateCounters(state);
-  const std::vector<int> targets = engine_.ChooseTargets(state);
-  if (DecisionBusy) {
+  const std::vector<int> targets = engine_.ChooseTargets(state, screen_.Reader().Question());
+  if (flags_.DecisionBusy) {
     timers_.Arm(IDT_HINT_RETRY, kRetryMs);
   } else {
     view_.SetTargets(targets);
@@ -272,22 +276,22 @@ void PlayCycle::OnShowHint() {
 }
 
 void PlayCycle::OnHintRetry() {
-  if (DecisionBusy) return;
+  if (flags_.DecisionBusy) return;
   timers_.Stop(IDT_HINT_RETRY);
   const std::string state = Read();
-  if (AnswerPointValid()) {
+  if (flags_.AnswerPointValid()) {
     view_.SetScreenState(state);
     view_.SetTargets({kAnswerTarget});
   }
 }
 
 void PlayCycle::OnPlayHint() {
-  if (!screen_.IsGameLocated() || AutoPlayOn || !StepReady) return;
+  if (!screen_.Tracker().IsGameLocated() || flags_.AutoPlayOn || !StepReady) return;
   SinglePlayStart = Now();
-  SinglePlay = true;
+  flags_.SinglePlay = true;
   ToggleAutoPlay();
   // The fresh search for the game failed: no single play is under way.
-  if (!AutoPlayOn) SinglePlay = false;
+  if (!flags_.AutoPlayOn) flags_.SinglePlay = false;
 }
 
 void PlayCycle::UpdateCounters(const std::string& state) {
@@ -298,7 +302,7 @@ void PlayCycle::UpdateCounters(const std::string& state) {
       view_.SetPaneText(2, "Games: " + std::to_string(GamesCount), true);
       ShowLearnedCount(true);
     }
-  } else if (screen_.IsGameForeground()) {
+  } else if (screen_.Tracker().IsGameForeground()) {
     GameInProgress = true;
   }
 }
@@ -312,7 +316,9 @@ void PlayCycle::ArmPlayTimeLimit() {
 }
 
 void PlayCycle::SettingsReloaded() {
-  if (!AutoPlayOn) return;
+  // New options may decide differently on the same screen.
+  flags_.ForceRedecide = true;
+  if (!flags_.AutoPlayOn) return;
   // The reload forces play-again on under a limit; the running AutoPlay's limit is still
   // counted from its switch-on, so one that has run out stays run out.
   if (PlayTimeLimited(Settings.PlayTime)) {
@@ -342,13 +348,13 @@ void PlayCycle::OnRefocus() {
   if (view_.OwnWindowActive()) {
     // The user works in one of our windows; once it closes the game gets its grace again.
     RefocusPending = false;
-  } else if (!screen_.IsGameForeground() && !IsPrimaryButtonDown()) {
+  } else if (!screen_.Tracker().IsGameForeground() && !IsPrimaryButtonDown()) {
     if (!RefocusPending) {
       RefocusPending = true;
       timers_.Arm(IDT_REFOCUS, kRefocusGraceMs);
       return;
     }
-    screen_.ActivateGameWindow();
+    screen_.Tracker().ActivateGameWindow();
     RefocusPending = false;
   }
   timers_.Arm(IDT_REFOCUS, kRefocusMs);

@@ -12,6 +12,7 @@ namespace vm {
 
 class GameScreen;
 class Engine;
+struct PlayFlags;
 
 // The clockwork of the main dialog: timer ticks watch the game, count games, show hints and
 // play. Each handler does one short step and re-arms a timer; nothing loops in the background.
@@ -60,6 +61,7 @@ class PlayCycle {
   void ShowLearnedCount(bool always);
 
   GameScreen& screen_;
+  PlayFlags& flags_;
   Engine& engine_;
   TimerService& timers_;
   PlayCycleView& view_;

@@ -44,22 +44,24 @@ std::string QuestionJson(const ReadReport& r) {
 
 }  // namespace
 
-ReadReport ReportOfRead(const std::string& file, const GameScreen& screen, const std::string& state,
-                        std::optional<std::string> learned) {
+ReadReport ReportOfRead(const std::string& file, const ScreenReader& reader,
+                        const std::string& state, std::optional<std::string> learned) {
   ReadReport r;
   r.file = file;
-  r.located = GameAreaLocated;
-  r.mode = ScreenMode;
-  r.origin = screen.GetGameOrigin();
+  const KeptReading& kept = reader.Kept();
+  const QuestionFacts& q = reader.Question();
+  r.located = kept.GameAreaLocated;
+  r.mode = kept.ScreenMode;
+  r.origin = reader.Origin();
   r.state = state;
-  if (HomeIconFound) r.home_icon = HomeIconPoint;
-  r.question = GameAreaLocated && ScreenMode == kModeQuestion;
+  if (kept.HomeIconFound) r.home_icon = kept.HomeIconPoint;
+  r.question = kept.GameAreaLocated && kept.ScreenMode == kModeQuestion;
   if (r.question) {
-    r.signature = QuestionRead ? QuestionSignature : "";
-    r.lookup = LookupResult;
-    r.choices_visible = ChoicesVisible;
-    r.marked = screen.LastMarkedBox();
-    if (CountsTaken) r.counts = AnswerCounts;
+    r.signature = q.QuestionRead ? q.QuestionSignature : "";
+    r.lookup = q.LookupResult;
+    r.choices_visible = q.ChoicesVisible;
+    r.marked = reader.LastMarkedBox();
+    if (q.CountsTaken) r.counts = q.AnswerCounts;
     r.learned = std::move(learned);
   }
   return r;

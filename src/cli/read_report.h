@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 
 namespace vm {
 
@@ -25,8 +25,8 @@ struct ReadReport {
 };
 
 // Collects the report from the reader's state right after a read.
-ReadReport ReportOfRead(const std::string& file, const GameScreen& screen, const std::string& state,
-                        std::optional<std::string> learned);
+ReadReport ReportOfRead(const std::string& file, const ScreenReader& reader,
+                        const std::string& state, std::optional<std::string> learned);
 
 std::string ReportJson(const ReadReport& report);
 std::string ReportText(const ReadReport& report);

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "cli/read_report.h"
-#include "game/captured_window.h"
-#include "game/game_screen.h"
 #include "game/question_store.h"
+#include "game/screen_reader.h"
 #include "image/image_file.h"
 #include "image/templates.h"
 #include "settings/settings.h"
@@ -14,21 +13,20 @@
 namespace vm {
 namespace {
 
-// Stands for the game window: any handle but the desktop's makes the tests crop the capture.
-constexpr WindowHandle kStoredWindow = 1;
 constexpr int kPhases = 6;
 
 // One read per search phase at most, so a lost game is looked for everywhere before it is
 // called not found; a house-icon fallback is kept only when no locator turns up.
-std::string ReadPicture(GameScreen& screen, bool& browser_adjusted) {
+std::string ReadPicture(ScreenReader& reader, const ImageBuffer& picture, bool& browser_adjusted) {
   std::string state;
+  const KeptReading& kept = reader.Kept();
   for (int attempt = 0; attempt < kPhases; ++attempt) {
-    state = screen.ReadCapture(browser_adjusted);
+    state = reader.Read(picture, browser_adjusted);
     // A Chromium window is resized once its house icon has been seen; from then on the
     // reader trusts the icon when no locator is found.
-    browser_adjusted = browser_adjusted || HomeIconFound;
-    const bool fallback = ScreenMode == kModeHouseIcon || ScreenMode == kModeBreak;
-    if (GameAreaLocated && !fallback) break;
+    browser_adjusted = browser_adjusted || kept.HomeIconFound;
+    const bool fallback = kept.ScreenMode == kModeHouseIcon || kept.ScreenMode == kModeBreak;
+    if (kept.GameAreaLocated && !fallback) break;
   }
   return state;
 }
@@ -38,28 +36,28 @@ std::string ReadPicture(GameScreen& screen, bool& browser_adjusted) {
 int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
   Settings.playmodes = options.playmodes;
   SetTemplateOverrideFolder(options.pictures_folder);
-  BuildInitialScreenState();
   int status = 0;
-  GameScreen screen;  // saves what was learned when it goes, as the program does at exit
-  screen.SetGameWindow(kStoredWindow);
-  if (!options.learned_file.empty()) screen.LoadLearnedQuestions(options.learned_file);
-  if (!options.core_file.empty()) screen.LoadCoreQuestions(options.core_file);
+  QuestionStore store;
+  ScreenReader reader(store);
+  if (!options.learned_file.empty()) store.LoadLearnedQuestions(options.learned_file);
+  if (!options.core_file.empty()) store.LoadCoreQuestions(options.core_file);
   bool browser_adjusted = false;
   for (const std::string& shot : options.shots) {
-    WindowCapture = LoadImageFile(shot);
-    if (WindowCapture.Empty()) {
+    const ImageBuffer picture = LoadImageFile(shot);
+    if (picture.Empty()) {
       std::fprintf(err, "verimind-read: cannot read picture %s\n", shot.c_str());
       status = 1;
       continue;
     }
-    const int before = screen.GetLearnedCount();
-    const std::string state = ReadPicture(screen, browser_adjusted);
+    const int before = store.GetLearnedCount();
+    const std::string state = ReadPicture(reader, picture, browser_adjusted);
     std::optional<std::string> learned;
-    if (screen.GetLearnedCount() > before) learned = Questions.Learned().Lines().back();
-    const ReadReport report = ReportOfRead(shot, screen, state, learned);
+    if (store.GetLearnedCount() > before) learned = store.Learned().Lines().back();
+    const ReadReport report = ReportOfRead(shot, reader, state, learned);
     std::fprintf(out, "%s\n", (options.json ? ReportJson(report) : ReportText(report)).c_str());
     std::fflush(out);
   }
+  store.SavePending();  // as the program does at exit
   return status;
 }
 

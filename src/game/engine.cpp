@@ -1,7 +1,6 @@
 #include "game/engine.h"
 
 #include <system_error>
-#include <thread>
 
 #include "game/play_flags.h"
 #include "game/reading_state.h"
@@ -9,81 +8,83 @@
 #include "platform/window_geometry.h"
 
 namespace vm {
+namespace {
 
-std::string DecidedState;
-std::string PendingState;
+bool CanGuess(const QuestionFacts& q) {
+  return q.ChoicesVisible && !q.AnswerRects.empty() && !q.LearnedThisQuestion && !q.AnswerMarked;
+}
 
-bool LaunchDetachedThread(void (*work)()) {
+// A stored rank outside the boxes selects nothing: the question is then answered as unknown.
+bool CanAnswerFromStore(const QuestionFacts& q) {
+  return q.ChoicesVisible && !q.SortedAnswerRects.empty() && !q.AnswerMarked &&
+         q.LookupResult.rank >= 0 &&
+         q.LookupResult.rank < static_cast<int>(q.SortedAnswerRects.size());
+}
+
+}  // namespace
+
+Engine::Engine(PlayFlags& flags) : flags_(flags) {
+  flags_.AnswerPoint = kNoAnswerPoint;
+  launcher_ = [this](std::function<void()> work) { return LaunchOnThread(std::move(work)); };
+}
+
+Engine::~Engine() {
+  if (worker_.joinable()) worker_.join();
+}
+
+// The worker of the last launch cleared DecisionBusy as its last step before a new one can
+// start, so the join does not wait.
+bool Engine::LaunchOnThread(std::function<void()> work) {
+  if (worker_.joinable()) worker_.join();
   try {
-    std::thread(work).detach();
+    worker_ = std::thread(std::move(work));
   } catch (const std::system_error&) {
     return false;
   }
   return true;
 }
 
-WorkerLauncher LaunchDecisionWorker = LaunchDetachedThread;
-
-namespace {
-
 // The worker's whole job: drop any answer point and say it is done. The store of AnswerPoint
 // happens before DecisionBusy clears (sequentially consistent atomics), so a reader that sees
 // the worker idle also sees the cleared point.
-void DecisionWorker() {
-  AnswerPoint = kNoAnswerPoint;
-  DecisionBusy = false;
-}
-
-void StartWorker() {
+void Engine::StartWorker() {
   DecidedState = PendingState;
-  AnswerPoint = kNoAnswerPoint;
-  DecisionBusy = true;
-  if (!LaunchDecisionWorker(DecisionWorker)) DecisionBusy = false;
+  flags_.AnswerPoint = kNoAnswerPoint;
+  flags_.DecisionBusy = true;
+  PlayFlags& flags = flags_;
+  const bool started = launcher_([&flags] {
+    flags.AnswerPoint = kNoAnswerPoint;
+    flags.DecisionBusy = false;
+  });
+  if (!started) flags_.DecisionBusy = false;
 }
 
-bool CanGuess() {
-  return ChoicesVisible && !AnswerRects.empty() && !LearnedThisQuestion && !AnswerMarked;
-}
-
-// A stored rank outside the boxes selects nothing: the question is then answered as unknown.
-bool CanAnswerFromStore() {
-  return ChoicesVisible && !SortedAnswerRects.empty() && !AnswerMarked && LookupResult.rank >= 0 &&
-         LookupResult.rank < static_cast<int>(SortedAnswerRects.size());
-}
-
-}  // namespace
-
-Engine::Engine() {
-  AnswerPoint = kNoAnswerPoint;
-}
-
-std::vector<int> Engine::ChooseTargets(const std::string& state) {
-  if (!DecisionBusy) PendingState = state;
+std::vector<int> Engine::ChooseTargets(const std::string& state, const QuestionFacts& q) {
+  if (!flags_.DecisionBusy) PendingState = state;
   bool changed = DecidedState != PendingState;
-  if (ForceRedecide) {
+  if (flags_.ForceRedecide) {
     changed = true;
-    ForceRedecide = false;
+    flags_.ForceRedecide = false;
   }
   for (int i = 0; i <= kLastTestedTarget && i < static_cast<int>(state.size()); ++i) {
     if (state[i] == 'X') {
       DecidedState.clear();
-      AnswerPoint = kNoAnswerPoint;
+      flags_.AnswerPoint = kNoAnswerPoint;
       return {i};
     }
   }
-  const bool known = LookupResult.entry != -1;
-  if (known && CanAnswerFromStore()) {
-    AnswerPoint = RectCenter(SortedAnswerRects[LookupResult.rank]);
+  const bool known = q.LookupResult.entry != -1;
+  if (known && CanAnswerFromStore(q)) {
+    flags_.AnswerPoint = RectCenter(q.SortedAnswerRects[q.LookupResult.rank]);
     return {kAnswerTarget};
   }
-  if (!known && CanGuess()) {
-    const int r = NextRandom() % static_cast<int>(AnswerRects.size());
-    AnswerPoint = RectCenter(AnswerRects[r]);
+  if (!known && CanGuess(q)) {
+    const int r = NextRandom() % static_cast<int>(q.AnswerRects.size());
+    flags_.AnswerPoint = RectCenter(q.AnswerRects[r]);
     return {kAnswerTarget};
   }
-  if (!DecisionBusy && changed) StartWorker();
-  const Point p = AnswerPoint;
-  if (p.x > -1 && p.y > -1) return {kAnswerTarget};
+  if (!flags_.DecisionBusy && changed) StartWorker();
+  if (flags_.AnswerPointValid()) return {kAnswerTarget};
   return {};
 }
 

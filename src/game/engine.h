@@ -1,34 +1,49 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/game_layout.h"
 
 namespace vm {
 
+struct PlayFlags;
+struct QuestionFacts;
+
 // The answer box at AnswerPoint rather than a target rectangle.
 inline constexpr int kAnswerTarget = kTargetAnswer;
+
+// Starts the decision worker's work; false when it could not be started.
+using WorkerLauncher = std::function<bool(std::function<void()>)>;
 
 // Decides what to click next on the screen the reader saw.
 class Engine {
  public:
-  Engine();
-  virtual ~Engine() = default;
+  explicit Engine(PlayFlags& flags);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
 
-  // Empty, {i} for the first present button i (0..12), or {kAnswerTarget}. May start the
-  // decision worker when there is nothing to click.
-  std::vector<int> ChooseTargets(const std::string& state);
+  // Empty, {i} for the first present button i (0..12), or {kAnswerTarget} with AnswerPoint
+  // set. May start the decision worker when there is nothing to click.
+  std::vector<int> ChooseTargets(const std::string& state, const QuestionFacts& question);
+
+  // A test may run the work its own way (for instance at once) instead of on a thread.
+  void SetWorkerLauncher(WorkerLauncher launcher) { launcher_ = std::move(launcher); }
+
+  // The screen state the worker was last started for, and the last one seen while it was idle.
+  std::string DecidedState;
+  std::string PendingState;
+
+ private:
+  void StartWorker();
+  bool LaunchOnThread(std::function<void()> work);
+
+  PlayFlags& flags_;
+  WorkerLauncher launcher_;
+  std::thread worker_;
 };
-
-// Starts the decision worker; false when it could not be started. A detached thread unless a
-// test puts a launcher of its own here (for instance one that runs the work at once).
-using WorkerLauncher = bool (*)(void (*work)());
-extern WorkerLauncher LaunchDecisionWorker;
-bool LaunchDetachedThread(void (*work)());
-
-// The screen state the worker was last started for, and the last one seen while it was idle.
-extern std::string DecidedState;
-extern std::string PendingState;
 
 }  // namespace vm

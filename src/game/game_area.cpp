@@ -1,7 +1,6 @@
 #include <initializer_list>
 
-#include "game/captured_window.h"
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "image/pixel_tests.h"
 
 namespace vm {
@@ -51,69 +50,71 @@ bool InPhase(const Locator& locator, int phase) {
 
 }  // namespace
 
-Rect GameScreen::FromOrigin(const Rect& offset) const {
+Rect ScreenReader::FromOrigin(const Rect& offset) const {
   return OffsetFrom(origin_, offset);
 }
 
-void GameScreen::BuildTargetRects() {
+void ScreenReader::BuildTargetRects() {
   target_rects_.fill(kUntestedRect);
   for (int i = kFirstTestedTarget; i <= kLastTestedTarget; ++i) {
     target_rects_[i] = FromOrigin(kTargetOffsets[i]);
   }
-  AnswerRects.clear();
-  for (int32_t d : kAnswerStep) AnswerRects.push_back(MovedDown(FromOrigin(kAnswerBoxOffset), d));
+  std::vector<Rect>& boxes = question_.AnswerRects;
+  boxes.clear();
+  for (int32_t d : kAnswerStep) boxes.push_back(MovedDown(FromOrigin(kAnswerBoxOffset), d));
 }
 
-bool GameScreen::LocatorSearch(const Rect& search) {
+bool ScreenReader::LocatorSearch(const ImageBuffer& capture, const Rect& search) {
   for (const Locator& locator : kLocators) {
-    if (!InPhase(locator, SearchPhase)) continue;
+    if (!InPhase(locator, kept_.SearchPhase)) continue;
     Point match;
-    if (!FindTemplateApprox(WindowCapture, locator.id, search, match, 10, kLocatorTolerance)) {
+    if (!FindTemplateApprox(capture, locator.id, search, match, 10, kLocatorTolerance)) {
       continue;
     }
-    origin_ = LocatorPoint = match;
+    origin_ = kept_.LocatorPoint = match;
     BuildTargetRects();
-    ScreenMode = locator.mode;
+    kept_.ScreenMode = locator.mode;
     return true;
   }
   return false;
 }
 
-bool GameScreen::ShowsGame(WindowHandle window) {
-  if (!TakeWindowCapture(window, WindowCapture)) return false;
-  const Rect whole{0, 0, WindowCapture.Width() - 1, WindowCapture.Height() - 1};
+bool ScreenReader::ShowsGame(const ImageBuffer& capture) {
+  if (capture.Empty()) return false;
+  const Rect whole{0, 0, capture.Width() - 1, capture.Height() - 1};
   for (const Locator& locator : kLocators) {
     Point match;
-    if (FindTemplateApprox(WindowCapture, locator.id, whole, match, 10, kLocatorTolerance)) {
-      return true;
-    }
+    if (FindTemplateApprox(capture, locator.id, whole, match, 10, kLocatorTolerance)) return true;
   }
   return false;
 }
 
-bool GameScreen::FindGameArea(int32_t w, int32_t h, bool adjusted_browser) {
-  if (++SearchPhase >= 7) SearchPhase = 1;
+bool ScreenReader::FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h,
+                                bool adjusted_browser) {
+  KeptReading& k = kept_;
+  if (++k.SearchPhase >= 7) k.SearchPhase = 1;
   Rect search;
-  if (GameAreaLocated && ScreenMode != kModeHouseIcon && ScreenMode != kModeBreak) {
-    SearchPhase = 7;
-    search = {LocatorPoint.x - 25, LocatorPoint.y - 25, LocatorPoint.x + 25, LocatorPoint.y + 25};
+  if (k.GameAreaLocated && k.ScreenMode != kModeHouseIcon && k.ScreenMode != kModeBreak) {
+    k.SearchPhase = 7;
+    search = {k.LocatorPoint.x - 25, k.LocatorPoint.y - 25, k.LocatorPoint.x + 25,
+              k.LocatorPoint.y + 25};
   } else {
-    search = PhaseRect(SearchPhase, w, h);
+    search = PhaseRect(k.SearchPhase, w, h);
   }
 
-  HomeIconFound = FindTemplateApprox(WindowCapture, picture_id::kHouseIcon, {w - 60, 70, w, 375},
-                                     HomeIconPoint, 15, kHomeIconTolerance);
+  k.HomeIconFound = FindTemplateApprox(capture, picture_id::kHouseIcon, {w - 60, 70, w, 375},
+                                       k.HomeIconPoint, 15, kHomeIconTolerance);
 
-  bool located = LocatorSearch(search);
+  bool located = LocatorSearch(capture, search);
   if (!located && adjusted_browser) {
     // The browser is known to show the page at its size: trust the last house-icon point.
-    origin_ = HomeIconPoint;
+    origin_ = k.HomeIconPoint;
     BuildTargetRects();
-    ScreenMode = HomeIconFound ? kModeHouseIcon : kModeBreak;
+    k.ScreenMode = k.HomeIconFound ? kModeHouseIcon : kModeBreak;
     located = true;
   }
   if (!located) origin_ = {0, 0};
-  GameAreaLocated = located;
+  k.GameAreaLocated = located;
   return located;
 }
 

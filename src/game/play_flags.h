@@ -6,14 +6,22 @@
 
 namespace vm {
 
-// Program-wide play flags, read and written directly by the play cycle, the decision and the
-// reader. Only AnswerPoint and DecisionBusy are shared with the decision worker thread.
-extern bool AutoPlayOn;
-extern bool SinglePlay;
-extern std::atomic<Point> AnswerPoint;  // game coordinates; valid when both are above -1
-extern std::atomic<bool> DecisionBusy;
-extern bool ForceRedecide;
-
 inline constexpr Point kNoAnswerPoint{-1, -1};
+
+// How the program plays, for one run. Only AnswerPoint and DecisionBusy are shared with the
+// decision worker thread.
+struct PlayFlags {
+  bool AutoPlayOn = false;
+  bool SinglePlay = false;
+  std::atomic<Point> AnswerPoint{kNoAnswerPoint};  // game coordinates
+  std::atomic<bool> DecisionBusy{false};
+  bool ForceRedecide = false;
+
+  // Valid when both coordinates are above -1.
+  bool AnswerPointValid() const {
+    const Point p = AnswerPoint;
+    return p.x > -1 && p.y > -1;
+  }
+};
 
 }  // namespace vm

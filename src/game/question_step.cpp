@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/captured_window.h"
-#include "game/game_screen.h"
-#include "game/play_flags.h"
 #include "game/question_store.h"
+#include "game/screen_reader.h"
 #include "image/pixel_tests.h"
 
 namespace vm {
@@ -15,80 +13,84 @@ constexpr Colour kAnswerText = MakeColour(0x28, 0x28, 0x28);
 
 }  // namespace
 
-int GameScreen::MarkedBox() {
+int ScreenReader::MarkedBox(const ImageBuffer& capture) const {
   int marked = -1;
   for (int i = 0; i < kAnswerCount; ++i) {
     const Rect r = MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]);
-    if (CountColourPixels(WindowCapture, kMarkerGreen, r, 35) >= 100) marked = i;
+    if (CountColourPixels(capture, kMarkerGreen, r, 35) >= 100) marked = i;
   }
   return marked;
 }
 
-void GameScreen::ReadQuestion() {
-  QuestionRead = true;
+void ScreenReader::ReadQuestion(const ImageBuffer& capture) {
+  QuestionFacts& q = question_;
+  q.QuestionRead = true;
   std::vector<Rect> lines;
   std::vector<Rect> words;
-  const int line_count = MeasureLines(FromOrigin(kQuestionTextOffset), lines);
+  const int line_count = MeasureLines(capture, FromOrigin(kQuestionTextOffset), lines);
   int word_count = 0;
-  for (const Rect& line : lines) word_count += MeasureWords(line, words);
-  QuestionSignature = std::to_string(line_count) + ":" + std::to_string(word_count);
-  for (const Rect& word : words) QuestionSignature += ":" + std::to_string(RectWidth(word));
-  LookupResult = Questions.Find(Questions.Learned(), QuestionSignature, 3);
-  if (LookupResult.entry == -1)
-    LookupResult = Questions.Find(Questions.Core(), QuestionSignature, 3);
+  for (const Rect& line : lines) word_count += MeasureWords(capture, line, words);
+  q.QuestionSignature = std::to_string(line_count) + ":" + std::to_string(word_count);
+  for (const Rect& word : words) q.QuestionSignature += ":" + std::to_string(RectWidth(word));
+  q.LookupResult = store_.Find(store_.Learned(), q.QuestionSignature, 3);
+  if (q.LookupResult.entry == -1)
+    q.LookupResult = store_.Find(store_.Core(), q.QuestionSignature, 3);
 }
 
-void GameScreen::MeasureAnswers() {
-  CountsTaken = true;
-  AnswerCounts.clear();
-  for (int i = 0; i < kAnswerCount && i < static_cast<int>(AnswerRects.size()); ++i) {
-    AnswerCounts.push_back(CountColourPixels(WindowCapture, kAnswerText, AnswerRects[i], 75));
+void ScreenReader::MeasureAnswers(const ImageBuffer& capture) {
+  QuestionFacts& q = question_;
+  q.CountsTaken = true;
+  q.AnswerCounts.clear();
+  for (int i = 0; i < kAnswerCount && i < static_cast<int>(q.AnswerRects.size()); ++i) {
+    q.AnswerCounts.push_back(CountColourPixels(capture, kAnswerText, q.AnswerRects[i], 75));
   }
   // Fewest dark pixels first; equal counts keep their screen order.
-  std::vector<int> order(AnswerCounts.size());
+  std::vector<int> order(q.AnswerCounts.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(),
-                   [](int a, int b) { return AnswerCounts[a] < AnswerCounts[b]; });
-  SortedAnswerRects.clear();
-  for (int i : order) SortedAnswerRects.push_back(AnswerRects[i]);
+                   [&q](int a, int b) { return q.AnswerCounts[a] < q.AnswerCounts[b]; });
+  q.SortedAnswerRects.clear();
+  for (int i : order) q.SortedAnswerRects.push_back(q.AnswerRects[i]);
 }
 
-void GameScreen::LearnQuestion(int marked) {
-  LearnedThisQuestion = true;
-  const int value = AnswerCounts[marked];
-  std::vector<int> sorted = AnswerCounts;
+void ScreenReader::LearnQuestion(int marked) {
+  QuestionFacts& q = question_;
+  q.LearnedThisQuestion = true;
+  const int value = q.AnswerCounts[marked];
+  std::vector<int> sorted = q.AnswerCounts;
   std::sort(sorted.begin(), sorted.end());
   int rank = 0;
   for (int i = 0; i < static_cast<int>(sorted.size()); ++i) {
     if (sorted[i] == value) rank = i;
   }
-  Questions.Learn(QuestionSignature + ";" + std::to_string(rank));
+  store_.Learn(q.QuestionSignature + ";" + std::to_string(rank));
 }
 
-void GameScreen::QuestionStep() {
-  const int marked = last_marked_ = MarkedBox();
+void ScreenReader::QuestionStep(const ImageBuffer& capture) {
+  QuestionFacts& q = question_;
+  const int marked = last_marked_ = MarkedBox(capture);
   if (marked >= 0) {
-    AnswerMarked = true;
-    AnswerPoint = kNoAnswerPoint;  // nothing more to click on this question
+    q.AnswerMarked = true;
+    answer_point_void_ = true;  // nothing more to click on this question
   }
-  ChoicesVisible =
-      CountColourPixels(WindowCapture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
-  const bool button = TestQuestionButton();
-  KeptScreenState[kTargetShowChoices] = button ? 'X' : '.';
+  q.ChoicesVisible = CountColourPixels(capture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
+  const bool button = RevealButtonShows(capture);
+  kept_.KeptScreenState[kTargetShowChoices] = button ? 'X' : '.';
   // The reveal button back over hidden choices after this question's choices were measured or
   // marked: a new question followed at once, with no other screen between to clear the old one.
-  if (button && !ChoicesVisible && marked < 0 && (CountsTaken || AnswerMarked)) {
-    ResetQuestionFlags();
-    AnswerPoint = kNoAnswerPoint;
+  if (button && !q.ChoicesVisible && marked < 0 && (q.CountsTaken || q.AnswerMarked)) {
+    q.ResetQuestionFlags();
+    answer_point_void_ = true;
   }
-  if (!QuestionRead && button) ReadQuestion();
-  if (QuestionRead && marked < 0 && ChoicesVisible && !CountsTaken) MeasureAnswers();
-  const bool measured = static_cast<int>(AnswerCounts.size()) == kAnswerCount;
-  if (LookupResult.entry == -1 && QuestionRead && CountsTaken && marked >= 0 &&
-      !LearnedThisQuestion && measured) {
+  if (!q.QuestionRead && button) ReadQuestion(capture);
+  if (q.QuestionRead && marked < 0 && q.ChoicesVisible && !q.CountsTaken) MeasureAnswers(capture);
+  const bool measured = static_cast<int>(q.AnswerCounts.size()) == kAnswerCount;
+  if (q.LookupResult.entry == -1 && q.QuestionRead && q.CountsTaken && marked >= 0 &&
+      !q.LearnedThisQuestion && measured) {
     LearnQuestion(marked);
   }
-  TakeAnswerAreaPicture();
+  kept_.AnswerAreaRect = FromOrigin(kAnswerAreaOffset);
+  CropBitmap(capture, kept_.AnswerAreaRect, kept_.AnswerAreaPicture);
 }
 
 }  // namespace vm

@@ -9,8 +9,6 @@
 
 namespace vm {
 
-QuestionStore Questions;
-
 namespace {
 
 // Long enough for another copy's save of a large file; a lock not had is a save retried later.

@@ -64,7 +64,4 @@ class QuestionStore {
   LearnedFileState learned_state_ = LearnedFileState::kNone;
 };
 
-// The program's one store.
-extern QuestionStore Questions;
-
 }  // namespace vm

@@ -10,34 +10,44 @@
 
 namespace vm {
 
-// What the reader keeps between reads; one instance each for the whole run.
-extern int ScreenMode;  // a ScreenModeId: which locator found the game
-extern bool GameAreaLocated;
-extern bool HomeIconFound;
-extern Point HomeIconPoint;
-extern Point LocatorPoint;
-extern int SearchPhase;                // 1..6 while the game is lost, 7 while it is tracked
-extern std::vector<Rect> AnswerRects;  // the four answer boxes, top to bottom
-extern std::string InitialScreenState;
-extern std::string KeptScreenState;  // the state being built, kept between reads
-extern std::array<ImageBuffer, kTargetCount> ButtonPictures;
-extern ImageBuffer AnswerAreaPicture;
-extern Rect AnswerAreaRect;
+// Fifteen '.': the state of a screen that shows none of the targets.
+inline std::string InitialScreenState() {
+  return std::string(kTargetCount, '.');
+}
 
-// Per question; cleared whenever the game is lost or leaves the question screen.
-extern bool QuestionRead;
-extern bool CountsTaken;
-extern bool LearnedThisQuestion;
-extern bool ChoicesVisible;
-extern bool AnswerMarked;
-extern QuestionMatch LookupResult;
-extern std::string QuestionSignature;
-extern std::vector<int> AnswerCounts;
-extern std::vector<Rect> SortedAnswerRects;
+// What the reader keeps from one read of the game window to the next.
+struct KeptReading {
+  int ScreenMode = 0;  // a ScreenModeId: which locator found the game
+  bool GameAreaLocated = false;
+  bool HomeIconFound = false;
+  Point HomeIconPoint;
+  Point LocatorPoint;
+  int SearchPhase = 0;  // 1..6 while the game is lost, 7 while it is tracked
+  std::string KeptScreenState = InitialScreenState();  // the state being built
+  std::array<ImageBuffer, kTargetCount> ButtonPictures;
+  ImageBuffer AnswerAreaPicture;
+  Rect AnswerAreaRect;
+};
 
-// Fifteen '.', built once at start-up before the first read.
-void BuildInitialScreenState();
-// All five question flags false and no lookup result.
-void ResetQuestionFlags();
+// What the reader knows of the question on screen. The flags and the lookup start afresh with
+// every question; the rest is overwritten as the next question is read.
+struct QuestionFacts {
+  bool QuestionRead = false;
+  bool CountsTaken = false;
+  bool LearnedThisQuestion = false;
+  bool ChoicesVisible = false;
+  bool AnswerMarked = false;
+  QuestionMatch LookupResult;
+  std::string QuestionSignature;
+  std::vector<int> AnswerCounts;
+  std::vector<Rect> AnswerRects;  // the four answer boxes, top to bottom
+  std::vector<Rect> SortedAnswerRects;
+
+  // A new question: all five flags false and no lookup result.
+  void ResetQuestionFlags() {
+    QuestionRead = CountsTaken = LearnedThisQuestion = ChoicesVisible = AnswerMarked = false;
+    LookupResult = {};
+  }
+};
 
 }  // namespace vm

@@ -1,63 +1,45 @@
-#include "game/captured_window.h"
-#include "game/game_screen.h"
-#include "game/play_flags.h"
-#include "game/question_store.h"
+#include "game/screen_reader.h"
 
 namespace vm {
 
-GameScreen::GameScreen() = default;
-
-GameScreen::~GameScreen() {
-  SaveLearnedQuestions();
-  WindowCapture.Clear();
-}
-
-std::string GameScreen::ReadLocatedScreen() {
-  if (!state_started_) {
-    ResetScreenState();
-    state_started_ = true;
-  }
-  ResetScreenState();
-  if (ScreenMode == kModeQuestion) {
-    QuestionStep();
-  } else {
-    ResetQuestionFlags();
-  }
-  RunStateTests();
-  TakeButtonPictures();
-  return KeptScreenState;
-}
-
-std::string GameScreen::ReadCapture(bool adjusted_browser) {
+std::string ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser) {
   // The capture is one pixel larger than the window it was taken of.
-  const int32_t w = WindowCapture.Width() - 1;
-  const int32_t h = WindowCapture.Height() - 1;
-  if (WindowCapture.Empty() || !FindGameArea(w, h, adjusted_browser)) {
-    ResetQuestionFlags();
-    AnswerPoint = kNoAnswerPoint;
-    return InitialScreenState;
+  if (capture.Empty() ||
+      !FindGameArea(capture, capture.Width() - 1, capture.Height() - 1, adjusted_browser)) {
+    LoseGame();
+    return InitialScreenState();
   }
-  return ReadLocatedScreen();
+  return ReadLocated(capture);
 }
 
-bool GameScreen::LoadLearnedQuestions(const std::string& path) {
-  return Questions.LoadLearnedQuestions(path);
+std::string ScreenReader::ReadLocated(const ImageBuffer& capture) {
+  kept_.KeptScreenState = InitialScreenState();
+  if (kept_.ScreenMode == kModeQuestion) {
+    QuestionStep(capture);
+  } else {
+    question_.ResetQuestionFlags();
+  }
+  RunStateTests(capture);
+  TakeButtonPictures(capture);
+  return kept_.KeptScreenState;
 }
 
-bool GameScreen::LoadCoreQuestions(const std::string& path) {
-  return Questions.LoadCoreQuestions(path);
+void ScreenReader::LoseGame() {
+  question_.ResetQuestionFlags();
+  answer_point_void_ = true;
 }
 
-bool GameScreen::SaveLearnedQuestions() {
-  return Questions.SavePending();
+void ScreenReader::ForgetGameArea(bool origin_too) {
+  kept_.GameAreaLocated = false;
+  if (!origin_too) return;
+  kept_.HomeIconFound = false;
+  origin_ = {0, 0};
 }
 
-std::string GameScreen::LearnedFileProblem() const {
-  return Questions.LearnedFileProblem();
-}
-
-int GameScreen::GetLearnedCount() const {
-  return Questions.GetLearnedCount();
+bool ScreenReader::TakeAnswerPointVoid() {
+  const bool was = answer_point_void_;
+  answer_point_void_ = false;
+  return was;
 }
 
 }  // namespace vm

@@ -1,5 +1,4 @@
-#include "game/captured_window.h"
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "image/pixel_tests.h"
 #include "settings/settings.h"
 
@@ -10,74 +9,81 @@ constexpr int32_t kButtonTolerance = 55;
 
 }  // namespace
 
-bool GameScreen::ButtonTest(int index, PicturePair pictures, Point& match) {
+bool ScreenReader::ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures,
+                              Point& match) const {
   const Rect& rect = target_rects_[index];
-  return FindTemplateApprox(WindowCapture, pictures.first, rect, match, 20, kButtonTolerance) ||
-         FindTemplateApprox(WindowCapture, pictures.second, rect, match, 20, kButtonTolerance);
+  return FindTemplateApprox(capture, pictures.first, rect, match, 20, kButtonTolerance) ||
+         FindTemplateApprox(capture, pictures.second, rect, match, 20, kButtonTolerance);
 }
 
-bool GameScreen::QuestionPanelReady() {
-  return CountColourPixels(WindowCapture, MakeColour(0x0D, 0x0D, 0x28),
-                           FromOrigin(kQuestionPanelOffset), 75) >= 950;
+bool ScreenReader::QuestionPanelReady(const ImageBuffer& capture) const {
+  return CountColourPixels(capture, MakeColour(0x0D, 0x0D, 0x28), FromOrigin(kQuestionPanelOffset),
+                           75) >= 950;
 }
 
-bool GameScreen::TestQuestionButton() {
+bool ScreenReader::RevealButtonShows(const ImageBuffer& capture) const {
   Point match;
-  return ButtonTest(kTargetShowChoices, kShowChoicesPictures, match) && QuestionPanelReady();
+  return ButtonTest(capture, kTargetShowChoices, kShowChoicesPictures, match) &&
+         QuestionPanelReady(capture);
 }
 
-void GameScreen::RunIntermissionTests() {
+void ScreenReader::RunIntermissionTests(const ImageBuffer& capture) {
   Point m;
-  if (ButtonTest(kTargetBreakContinue, kBreakContinuePictures, m)) {
-    KeptScreenState[kTargetBreakContinue] = 'X';
+  if (ButtonTest(capture, kTargetBreakContinue, kBreakContinuePictures, m)) {
+    kept_.KeptScreenState[kTargetBreakContinue] = 'X';
     target_rects_[kTargetBreakContinue] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
-    ButtonPictures[kTargetBreakContinue].Clear();
+    kept_.ButtonPictures[kTargetBreakContinue].Clear();
   }
-  if (ButtonTest(kTargetBackToGame, kBackToGamePictures, m)) {
-    KeptScreenState[kTargetBackToGame] = 'X';
+  if (ButtonTest(capture, kTargetBackToGame, kBackToGamePictures, m)) {
+    kept_.KeptScreenState[kTargetBackToGame] = 'X';
     target_rects_[kTargetBackToGame] = {m.x - 90, m.y - 15, m.x + 50, m.y + 15};
-    ButtonPictures[kTargetBackToGame].Clear();
-  } else if (ButtonTest(kTargetBackToGame, kContinueGamePictures, m)) {
-    KeptScreenState[kTargetBackToGame] = 'X';
+    kept_.ButtonPictures[kTargetBackToGame].Clear();
+  } else if (ButtonTest(capture, kTargetBackToGame, kContinueGamePictures, m)) {
+    kept_.KeptScreenState[kTargetBackToGame] = 'X';
     target_rects_[kTargetBackToGame] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
-    ButtonPictures[kTargetBackToGame].Clear();
+    kept_.ButtonPictures[kTargetBackToGame].Clear();
   }
 }
 
-void GameScreen::RunEndScreenTests() {
+void ScreenReader::RunEndScreenTests(const ImageBuffer& capture) {
   Point m;
   target_rects_[kTargetPlayAgain] = target_rects_[kTargetOverMenu];
-  if (ButtonTest(kTargetPlayAgain, kPlayAgainPictures, m)) KeptScreenState[kTargetPlayAgain] = 'X';
-  if (KeptScreenState[kTargetPlayAgain] == '.') {
+  if (ButtonTest(capture, kTargetPlayAgain, kPlayAgainPictures, m))
+    kept_.KeptScreenState[kTargetPlayAgain] = 'X';
+  if (kept_.KeptScreenState[kTargetPlayAgain] == '.') {
     target_rects_[kTargetPlayAgain] = target_rects_[kTargetOverContinue];
-    if (ButtonTest(kTargetPlayAgain, kPlayAgainAltPictures, m)) {
-      KeptScreenState[kTargetPlayAgain] = 'X';
+    if (ButtonTest(capture, kTargetPlayAgain, kPlayAgainAltPictures, m)) {
+      kept_.KeptScreenState[kTargetPlayAgain] = 'X';
     }
   }
-  if (ButtonTest(kTargetRoundContinue, kRoundContinuePictures, m)) {
-    KeptScreenState[kTargetRoundContinue] = 'X';
+  if (ButtonTest(capture, kTargetRoundContinue, kRoundContinuePictures, m)) {
+    kept_.KeptScreenState[kTargetRoundContinue] = 'X';
   }
-  if (ButtonTest(kTargetRoundMenu, kRoundMenuPictures, m)) KeptScreenState[kTargetRoundMenu] = 'X';
+  if (ButtonTest(capture, kTargetRoundMenu, kRoundMenuPictures, m))
+    kept_.KeptScreenState[kTargetRoundMenu] = 'X';
 }
 
-void GameScreen::RunStateTests() {
+void ScreenReader::RunStateTests(const ImageBuffer& capture) {
   Point m;
-  switch (ScreenMode) {
+  switch (kept_.ScreenMode) {
     case kModeBreak:
-      RunIntermissionTests();
+      RunIntermissionTests(capture);
       break;
     case kModeRoundOver:
-      RunEndScreenTests();
+      RunEndScreenTests(capture);
       break;
     case kModeStart:
-      if (ButtonTest(kTargetPlay, kPlayPictures, m)) KeptScreenState[kTargetPlay] = 'X';
-      if (ButtonTest(kTargetProceed, kProceedPictures, m)) KeptScreenState[kTargetProceed] = 'X';
+      if (ButtonTest(capture, kTargetPlay, kPlayPictures, m))
+        kept_.KeptScreenState[kTargetPlay] = 'X';
+      if (ButtonTest(capture, kTargetProceed, kProceedPictures, m))
+        kept_.KeptScreenState[kTargetProceed] = 'X';
       break;
     case kModeChooseGame:
       if (Settings.playmodes == 1) {
-        if (ButtonTest(kTargetDaily, kDailyPictures, m)) KeptScreenState[kTargetDaily] = 'X';
-      } else if (ButtonTest(kTargetSinglePlayer, kSinglePlayerPictures, m)) {
-        KeptScreenState[kTargetSinglePlayer] = 'X';
+        if (ButtonTest(capture, kTargetDaily, kDailyPictures, m))
+          kept_.KeptScreenState[kTargetDaily] = 'X';
+      } else if (ButtonTest(capture, kTargetSinglePlayer, kSinglePlayerPictures, m)) {
+        kept_.KeptScreenState[kTargetSinglePlayer] = 'X';
       }
       break;
     default:  // the question step writes its own position; the house-icon mode has no tests
@@ -85,21 +91,12 @@ void GameScreen::RunStateTests() {
   }
 }
 
-void GameScreen::ResetScreenState() {
-  KeptScreenState = InitialScreenState;
-}
-
-void GameScreen::TakeButtonPictures() {
-  for (int i = 0; i < kTargetCount && i < static_cast<int>(KeptScreenState.size()); ++i) {
-    if (KeptScreenState[i] == 'X' && ButtonPictures[i].Empty()) {
-      CaptureRegion(game_window_, target_rects_[i], ButtonPictures[i]);
+void ScreenReader::TakeButtonPictures(const ImageBuffer& capture) {
+  for (int i = 0; i < kTargetCount && i < static_cast<int>(kept_.KeptScreenState.size()); ++i) {
+    if (kept_.KeptScreenState[i] == 'X' && kept_.ButtonPictures[i].Empty()) {
+      CropBitmap(capture, target_rects_[i], kept_.ButtonPictures[i]);
     }
   }
-}
-
-void GameScreen::TakeAnswerAreaPicture() {
-  AnswerAreaRect = FromOrigin(kAnswerAreaOffset);
-  CaptureRegion(game_window_, AnswerAreaRect, AnswerAreaPicture);
 }
 
 }  // namespace vm

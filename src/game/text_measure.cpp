@@ -1,7 +1,6 @@
 #include <vector>
 
-#include "game/captured_window.h"
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "image/pixel_tests.h"
 
 namespace vm {
@@ -10,9 +9,9 @@ namespace {
 constexpr Colour kWhite = 0xFFFFFF;
 
 // The rectangle reduced to two colours: white where it is near white, black elsewhere.
-ImageBuffer TwoTone(WindowHandle window, const Rect& rect) {
+ImageBuffer TwoTone(const ImageBuffer& capture, const Rect& rect) {
   ImageBuffer region;
-  CaptureRegion(window, rect, region);
+  CropBitmap(capture, rect, region);
   IsolateColour(region, kWhite, 0, region, 75);
   return region;
 }
@@ -58,8 +57,9 @@ int ScanRuns(int32_t count, int32_t gap, Blank blank, Found found) {
 
 }  // namespace
 
-int GameScreen::MeasureLines(const Rect& rect, std::vector<Rect>& lines) {
-  const ImageBuffer image = TwoTone(game_window_, rect);
+int ScreenReader::MeasureLines(const ImageBuffer& capture, const Rect& rect,
+                               std::vector<Rect>& lines) const {
+  const ImageBuffer image = TwoTone(capture, rect);
   return ScanRuns(
       image.Height(), 2, [&](int32_t y) { return RowBlank(image, y); },
       [&](int32_t start, int32_t end) {
@@ -67,8 +67,9 @@ int GameScreen::MeasureLines(const Rect& rect, std::vector<Rect>& lines) {
       });
 }
 
-int GameScreen::MeasureWords(const Rect& line, std::vector<Rect>& words) {
-  const ImageBuffer image = TwoTone(game_window_, line);
+int ScreenReader::MeasureWords(const ImageBuffer& capture, const Rect& line,
+                               std::vector<Rect>& words) const {
+  const ImageBuffer image = TwoTone(capture, line);
   return ScanRuns(
       image.Width(), 5, [&](int32_t x) { return ColumnBlank(image, x); },
       [&](int32_t start, int32_t end) {

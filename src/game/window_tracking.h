@@ -7,18 +7,17 @@
 
 namespace vm {
 
-// How the reader follows the browser window between reads; one instance each.
-extern bool NewGameWindow;      // taken, zoom not reset yet
-extern uint32_t NewWindowTime;  // tick count when the game window last changed
-extern WindowHandle LastGameWindow;
-extern Rect GameWindowRect;  // screen rectangle now and on the previous read
-extern Rect PreviousWindowRect;
-extern WindowHandle ResizedBrowser;    // Chromium window whose content area was found
-extern WindowHandle CachedGameWindow;  // kept between reads once seen uncovered
-extern bool TrackingStarted;
-
-// Back to the state at program start.
-void ResetWindowTracking();
+// How the tracker follows the browser window from one read to the next.
+struct WindowTracking {
+  bool NewGameWindow = false;  // taken, zoom not reset yet
+  uint32_t NewWindowTime = 0;  // tick count when the game window last changed
+  WindowHandle LastGameWindow = 0;
+  Rect GameWindowRect;  // screen rectangle now and on the previous read
+  Rect PreviousWindowRect;
+  WindowHandle ResizedBrowser = 0;    // Chromium window whose content area was found
+  WindowHandle CachedGameWindow = 0;  // kept between reads once seen uncovered
+  bool TrackingStarted = false;
+};
 
 inline constexpr uint32_t kZoomResetDelayMs = 3000;
 inline constexpr int32_t kPageWidth = 848;

@@ -53,42 +53,38 @@ class PlayCycleTest : public SyntheticGame {
 
   void SetUp() override {
     SyntheticGame::SetUp();
-    ResetWindowTracking();
-    AutoPlayOn = SinglePlay = false;
-    DecisionBusy = false;
-    DecidedState.clear();
+    engine_ = std::make_unique<Engine>(screen_->Flags());
     fake_.scheduler = &timers_;
     SetPlatform(&fake_);
-    question_ = Question();
+    question_ = QuestionPicture();
     end_ = EndOfGame();
     browser_ = fake_.AddWindow(
         {0, "Chrome_WidgetWin_1", "Trivia - Chromium", kBrowserRect, true, false, question_});
     fake_.foreground = browser_;
     fake_.cursor = {400, 400};
-    cycle_ = std::make_unique<PlayCycle>(*screen_, engine_, timers_, view_, clock_);
+    cycle_ = std::make_unique<PlayCycle>(*screen_, *engine_, timers_, view_, clock_);
     timers_.on_tick = [this](int id) { cycle_->OnTimer(id); };
     // The worker's whole job done at once, so no test depends on a thread's timing.
-    LaunchDecisionWorker = [](void (*work)()) {
+    engine_->SetWorkerLauncher([](std::function<void()> work) {
       work();
       return true;
-    };
+    });
   }
   void TearDown() override {
-    LaunchDecisionWorker = LaunchDetachedThread;
-    DecisionBusy = false;
+    cycle_.reset();
+    engine_.reset();
     SetPlatform(nullptr);
-    AutoPlayOn = SinglePlay = false;
     SyntheticGame::TearDown();
   }
 
   // The question with its reveal button: the button (position 7) is to be clicked.
-  ImageBuffer Question() {
+  ImageBuffer QuestionPicture() {
     NewCapture();
     const Point o{150, 120};
     Put(184, o);
     FillRect(Offset(o, 432, 220, 587, 246), MakeColour(0x0D, 0x0D, 0x28));
     Put(185, Centre(Offset(o, 380, 191, 620, 227)));
-    return WindowCapture;
+    return Capture();
   }
   // The end-of-game screen: its button in rectangle 6.
   ImageBuffer EndOfGame() {
@@ -96,14 +92,14 @@ class PlayCycleTest : public SyntheticGame {
     const Point o{600, 60};
     Put(187, o);
     Put(188, Centre(Offset(o, -235, 467, -71, 517)));
-    return WindowCapture;
+    return Capture();
   }
   void Show(const ImageBuffer& picture) { fake_.Window(browser_)->picture = picture; }
   // Locates the game now, turning through the search phases as the monitor would.
   void LocateNow() {
-    for (int i = 0; i < 7 && !screen_->LocateGame(); ++i) {
+    for (int i = 0; i < 7 && !screen_->Tracker().LocateGame(); ++i) {
     }
-    ASSERT_TRUE(screen_->IsGameLocated());
+    ASSERT_TRUE(screen_->Tracker().IsGameLocated());
   }
   size_t Presses() const {
     size_t n = 0;
@@ -115,7 +111,7 @@ class PlayCycleTest : public SyntheticGame {
   ManualScheduler timers_{fake_};
   RecordingView view_;
   ManualClock clock_;
-  Engine engine_;
+  std::unique_ptr<Engine> engine_;
   std::unique_ptr<PlayCycle> cycle_;
   ImageBuffer question_, end_;
   WindowHandle browser_ = 0;
@@ -163,8 +159,8 @@ TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
   fs::remove_all(folder);
   const fs::path learned = folder / "questions.txt";
   fs::create_directories(learned);  // a folder in its place reads as nothing
-  Questions.LoadLearnedQuestions(learned.string());
-  Questions.Learn("1:1:40;2");
+  Store().LoadLearnedQuestions(learned.string());
+  Store().Learn("1:1:40;2");
   Show(question_);
   cycle_->Start();
   timers_.Advance(600);
@@ -172,7 +168,7 @@ TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
   fs::remove(learned);
   timers_.Advance(5000);
   EXPECT_EQ(view_.panes[0], "Monitoring game...");
-  EXPECT_EQ(Questions.LearnedSinceSave(), 0);
+  EXPECT_EQ(Store().LearnedSinceSave(), 0);
   EXPECT_TRUE(fs::is_regular_file(learned));
   fs::remove_all(folder);
 }
@@ -180,7 +176,7 @@ TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
 TEST_F(PlayCycleTest, AutoPlayIsRefusedWhileTheGameCannotBeLocated) {
   Show(test::Filled(kW + 1, kH + 1, 0x909090));
   cycle_->ToggleAutoPlay();
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
   EXPECT_FALSE(timers_.Armed(IDT_AUTOPLAY));
   EXPECT_TRUE(view_.looks.empty());
   EXPECT_TRUE(fake_.MouseEvents().empty());
@@ -188,7 +184,7 @@ TEST_F(PlayCycleTest, AutoPlayIsRefusedWhileTheGameCannotBeLocated) {
 
 TEST_F(PlayCycleTest, AutoPlayLiftsThePointerAndPlayHintDoesNot) {
   cycle_->ToggleAutoPlay();
-  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_TRUE(Flags().AutoPlayOn);
   ASSERT_EQ(fake_.MouseEvents().size(), 1u);
   const MouseEvent lift = fake_.MouseEvents()[0];
   EXPECT_EQ(AbsoluteToPixel(lift.dy, 1080), 375);
@@ -200,9 +196,9 @@ TEST_F(PlayCycleTest, AutoPlayLiftsThePointerAndPlayHintDoesNot) {
     EXPECT_FALSE(timers_.Armed(id));
   }
   fake_.inputs.clear();
-  ASSERT_TRUE(screen_->LocateGame());
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
   cycle_->OnPlayHint();
-  EXPECT_TRUE(AutoPlayOn && SinglePlay);
+  EXPECT_TRUE(Flags().AutoPlayOn && Flags().SinglePlay);
   EXPECT_TRUE(fake_.MouseEvents().empty());
 }
 
@@ -228,9 +224,9 @@ TEST_F(PlayCycleTest, WithoutPlayAgainAutoPlayStopsAtTheEndAfterCounting) {
   Show(end_);
   LocateNow();
   cycle_->ToggleAutoPlay();
-  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_TRUE(Flags().AutoPlayOn);
   timers_.Advance(500);
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
   EXPECT_EQ(cycle_->GamesCount, 1);
   EXPECT_EQ(Presses(), 0u);
 }
@@ -244,10 +240,10 @@ TEST_F(PlayCycleTest, PlayTimeLimitThenStopAtTheNextEndOfGame) {
   EXPECT_EQ(timers_.Period(IDT_PLAY_TIME_LIMIT), 3'600'000u);
   cycle_->OnTimer(IDT_PLAY_TIME_LIMIT);
   EXPECT_FALSE(Settings.AlwaysPlayAgain);
-  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(Flags().AutoPlayOn);
   Show(end_);
   timers_.Advance(3000);
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
 }
 
 TEST_F(PlayCycleTest, ElapsedClockShowsFromTheFirstSecondAndCountsPastADay) {
@@ -269,38 +265,38 @@ TEST_F(PlayCycleTest, ElapsedClockShowsFromTheFirstSecondAndCountsPastADay) {
 }
 
 TEST_F(PlayCycleTest, PlayHintEndsAfterOneActionOrThreeSeconds) {
-  ASSERT_TRUE(screen_->LocateGame());
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
   cycle_->OnPlayHint();
   timers_.Advance(500);
   EXPECT_EQ(Presses(), 1u);
-  EXPECT_FALSE(AutoPlayOn);
-  EXPECT_FALSE(SinglePlay);
+  EXPECT_FALSE(Flags().AutoPlayOn);
+  EXPECT_FALSE(Flags().SinglePlay);
 
   // Nothing to click: the play hint runs out at the first step three seconds after the press.
   NewCapture();
   Put(184, {150, 120});
-  Show(WindowCapture);
+  Show(Capture());
   LocateNow();
   cycle_->OnPlayHint();
   timers_.Advance(2500);
-  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(Flags().AutoPlayOn);
   timers_.Advance(1500);
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
   EXPECT_EQ(Presses(), 1u);
 }
 
 TEST_F(PlayCycleTest, AStepWaitsForTheBusyWorker) {
   NewCapture();
   Put(184, {150, 120});
-  Show(WindowCapture);
+  Show(Capture());
   cycle_->ToggleAutoPlay();
-  DecisionBusy = true;  // a worker that has not finished
+  Flags().DecisionBusy = true;  // a worker that has not finished
   timers_.Advance(500);
   EXPECT_FALSE(cycle_->StepReady);
   EXPECT_TRUE(timers_.Armed(IDT_STEP_RETRY));
   timers_.Advance(2000);
   EXPECT_FALSE(cycle_->StepReady);  // AutoPlay ticks pass it by
-  DecisionBusy = false;
+  Flags().DecisionBusy = false;
   timers_.Advance(25);
   EXPECT_TRUE(cycle_->StepReady);
   EXPECT_FALSE(timers_.Armed(IDT_STEP_RETRY));
@@ -310,7 +306,7 @@ TEST_F(PlayCycleTest, AStepWaitsForTheBusyWorker) {
 TEST_F(PlayCycleTest, HoldingTheButtonThreeSecondsStopsAutoPlay) {
   NewCapture();
   Put(184, {150, 120});
-  Show(WindowCapture);  // nothing to click, so the ticks only watch the hold
+  Show(Capture());  // nothing to click, so the ticks only watch the hold
   const WindowHandle button =
       fake_.AddWindow({0, "Button", "AutoPlay", {0, 0, 50, 50}, true, false, {}});
   view_.autoplay_button = button;
@@ -319,15 +315,15 @@ TEST_F(PlayCycleTest, HoldingTheButtonThreeSecondsStopsAutoPlay) {
   fake_.left_down = true;
   fake_.cursor = {10, 10};  // on the AutoPlay button: never stops
   timers_.Advance(5000);
-  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(Flags().AutoPlayOn);
   fake_.cursor = {300, 300};
   timers_.Advance(2500);
-  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(Flags().AutoPlayOn);
   fake_.cursor = {316, 300};  // moved 16 pixels: the three seconds start again
   timers_.Advance(2500);
-  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(Flags().AutoPlayOn);
   timers_.Advance(1000);
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
 }
 
 TEST_F(PlayCycleTest, ShowHintMarksTheNextClickWithoutClicking) {
@@ -341,13 +337,13 @@ TEST_F(PlayCycleTest, ShowHintMarksTheNextClickWithoutClicking) {
   EXPECT_EQ(Presses(), 0u);
   // A hint while the decision worker runs is finished by the retry once it is done.
   view_.targets.clear();
-  DecisionBusy = true;
+  Flags().DecisionBusy = true;
   cycle_->OnShowHint();
   EXPECT_TRUE(view_.targets.empty());
   EXPECT_TRUE(timers_.Armed(IDT_HINT_RETRY));
-  DecisionBusy = false;
-  AnswerPoint = Point{600, 300};
-  LookupResult = {0, 1};
+  Flags().DecisionBusy = false;
+  Flags().AnswerPoint = Point{600, 300};
+  Question().LookupResult = {0, 1};
   timers_.Advance(25);
   EXPECT_FALSE(timers_.Armed(IDT_HINT_RETRY));
   ASSERT_FALSE(view_.targets.empty());
@@ -381,18 +377,18 @@ TEST_F(PlayCycleTest, APlayHintThatCannotFindTheGameLeavesNoSinglePlayBehind) {
   LocateNow();
   Show(test::Filled(kW + 1, kH + 1, 0x909090));  // the screen changed: the fresh search fails
   cycle_->OnPlayHint();
-  EXPECT_FALSE(AutoPlayOn);
-  EXPECT_FALSE(SinglePlay);
+  EXPECT_FALSE(Flags().AutoPlayOn);
+  EXPECT_FALSE(Flags().SinglePlay);
   // The next AutoPlay press is a whole AutoPlay: the pointer is lifted and it goes on after
   // its first click.
   Show(question_);
   LocateNow();
   cycle_->ToggleAutoPlay();
-  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_TRUE(Flags().AutoPlayOn);
   EXPECT_EQ(fake_.MouseEvents().size(), 1u);
   timers_.Advance(500);
   EXPECT_EQ(Presses(), 1u);
-  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(Flags().AutoPlayOn);
 }
 
 TEST_F(PlayCycleTest, TheAutoPlayTickNeverSwitchesAutoPlayOn) {
@@ -409,10 +405,10 @@ TEST_F(PlayCycleTest, TheAutoPlayTickNeverSwitchesAutoPlayOn) {
       600);
   timers_.Advance(500);
   ASSERT_EQ(Presses(), 1u);
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
   EXPECT_EQ(view_.looks, (std::vector<bool>{true, false}));
   timers_.Advance(3000);
-  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(Flags().AutoPlayOn);
   EXPECT_EQ(Presses(), 1u);
 }
 
@@ -440,7 +436,7 @@ TEST_F(PlayCycleTest, ReloadedSettingsKeepTheLimitCountedFromTheSwitchOn) {
     Settings.PlayTime = c.play_time_before;
     Settings.AlwaysPlayAgain = true;
     cycle_->ToggleAutoPlay();
-    ASSERT_TRUE(AutoPlayOn);
+    ASSERT_TRUE(Flags().AutoPlayOn);
     // Time passes without ticks; a limit that was due has run out.
     fake_.tick += c.minutes_played * kMinute;
     if (timers_.Armed(IDT_PLAY_TIME_LIMIT) &&
@@ -457,7 +453,7 @@ TEST_F(PlayCycleTest, ReloadedSettingsKeepTheLimitCountedFromTheSwitchOn) {
     }
     EXPECT_EQ(Settings.AlwaysPlayAgain, c.play_again);
     cycle_->ToggleAutoPlay();
-    ASSERT_FALSE(AutoPlayOn);
+    ASSERT_FALSE(Flags().AutoPlayOn);
   }
 }
 
@@ -466,6 +462,8 @@ TEST_F(PlayCycleTest, ReloadedSettingsWhileAutoPlayIsOffChangeNoTimer) {
   cycle_->SettingsReloaded();
   EXPECT_FALSE(timers_.Armed(IDT_PLAY_TIME_LIMIT));
   EXPECT_TRUE(Settings.AlwaysPlayAgain);
+  // The same screen is decided again under the new options.
+  EXPECT_TRUE(Flags().ForceRedecide);
 }
 
 TEST_F(PlayCycleTest, TheLearnedPaneFollowsEveryLearn) {
@@ -473,14 +471,14 @@ TEST_F(PlayCycleTest, TheLearnedPaneFollowsEveryLearn) {
   timers_.Advance(1000);
   ASSERT_EQ(view_.panes[4], "Learned: 0");
   const int writes = view_.pane_writes[4];
-  Questions.Learn("1:3:40:52:18;2");  // as a read of a marked answer would
+  Store().Learn("1:3:40:52:18;2");  // as a read of a marked answer would
   timers_.Advance(500);
   EXPECT_EQ(view_.panes[4], "Learned: 1");
   timers_.Advance(2000);
   EXPECT_EQ(view_.pane_writes[4], writes + 1);  // once per change, not per read
   // The AutoPlay step's read refreshes it as well.
   cycle_->ToggleAutoPlay();
-  Questions.Learn("2:5:40:52:18:30:33;0");
+  Store().Learn("2:5:40:52:18:30:33;0");
   timers_.Advance(500);
   EXPECT_EQ(view_.panes[4], "Learned: 2");
 }

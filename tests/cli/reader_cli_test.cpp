@@ -54,7 +54,6 @@ class ReaderRun : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     std::ofstream(folder_ / "junk.png") << "not a picture";
-    Questions = QuestionStore();
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -74,7 +73,6 @@ class ReaderRun : public ::testing::Test {
     const int status = RunReader(options, out, err);
     std::fclose(out);
     std::fclose(err);
-    Questions = QuestionStore();
     std::ifstream in(out_path);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::stringstream e;

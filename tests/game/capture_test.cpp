@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/captured_window.h"
 #include "image/pixel_tests.h"
+#include "platform/platform.h"
+#include "platform/window_capture.h"
 #include "tests/support/test_images.h"
 
 namespace vm {
@@ -29,45 +30,28 @@ class ScreenOnly : public Platform {
 class CaptureTest : public ::testing::Test {
  protected:
   void SetUp() override { SetPlatform(&platform_); }
-  void TearDown() override {
-    SetPlatform(nullptr);
-    WindowCapture.Clear();
-  }
+  void TearDown() override { SetPlatform(nullptr); }
+  ImageBuffer& Capture() { return capture_; }
+
   ScreenOnly platform_;
+  ImageBuffer capture_;
 };
 
 TEST_F(CaptureTest, WindowCaptureIsOnePixelLargerThanTheWindow) {
-  ASSERT_TRUE(TakeWindowCapture(42, WindowCapture));
-  EXPECT_EQ(GetBitmapSize(WindowCapture), (Point{801, 601}));
-  EXPECT_EQ(WindowCapture.PixelAt(0, 0), platform_.screen.PixelAt(100, 50));
-  EXPECT_EQ(WindowCapture.PixelAt(800, 600), platform_.screen.PixelAt(900, 650));
-}
-
-TEST_F(CaptureTest, OtherWindowsCropTheCaptureAndTheDesktopReadsTheScreen) {
-  ASSERT_TRUE(TakeWindowCapture(42, WindowCapture));
-  const int reads = platform_.screen_reads;
-  ImageBuffer out;
-  ASSERT_TRUE(CaptureRegion(42, {10, 20, 10, 20}, out));
-  EXPECT_EQ(GetBitmapSize(out), (Point{1, 1}));
-  EXPECT_EQ(out.PixelAt(0, 0), WindowCapture.PixelAt(10, 20));
-  // Any non-desktop handle reads the capture, whichever window it was taken of.
-  ASSERT_TRUE(CaptureRegion(7, {10, 20, 10, 20}, out));
-  EXPECT_EQ(out.PixelAt(0, 0), WindowCapture.PixelAt(10, 20));
-  EXPECT_EQ(platform_.screen_reads, reads);
-
-  ASSERT_TRUE(CaptureRegion(1, {10, 20, 10, 20}, out));
-  EXPECT_EQ(out.PixelAt(0, 0), platform_.screen.PixelAt(10, 20));
-  EXPECT_EQ(platform_.screen_reads, reads + 1);
+  ASSERT_TRUE(TakeWindowCapture(42, Capture()));
+  EXPECT_EQ(GetBitmapSize(Capture()), (Point{801, 601}));
+  EXPECT_EQ(Capture().PixelAt(0, 0), platform_.screen.PixelAt(100, 50));
+  EXPECT_EQ(Capture().PixelAt(800, 600), platform_.screen.PixelAt(900, 650));
 }
 
 TEST_F(CaptureTest, AFailedCaptureLeavesAnEmptySlot) {
-  ASSERT_TRUE(TakeWindowCapture(42, WindowCapture));
-  EXPECT_FALSE(TakeWindowCapture(5, WindowCapture));  // no such window
-  EXPECT_TRUE(WindowCapture.Empty());
+  ASSERT_TRUE(TakeWindowCapture(42, Capture()));
+  EXPECT_FALSE(TakeWindowCapture(5, Capture()));  // no such window
+  EXPECT_TRUE(Capture().Empty());
   // Tests on an empty capture see black and find nothing.
-  EXPECT_EQ(CountColourPixels(WindowCapture, 0xFFFFFF, {0, 0, 9, 9}, 35), 0);
+  EXPECT_EQ(CountColourPixels(Capture(), 0xFFFFFF, {0, 0, 9, 9}, 35), 0);
   SetPlatform(nullptr);
-  EXPECT_FALSE(TakeWindowCapture(42, WindowCapture));
+  EXPECT_FALSE(TakeWindowCapture(42, Capture()));
 }
 
 }  // namespace

@@ -15,18 +15,19 @@ namespace {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetQuestionFlags();
-    DecidedState.clear();
-    PendingState.clear();
-    ForceRedecide = false;
-    AnswerRects = {{10, 10, 29, 29}, {10, 40, 29, 59}, {10, 70, 29, 89}, {10, 100, 29, 119}};
-    SortedAnswerRects = {AnswerRects[2], AnswerRects[0], AnswerRects[3], AnswerRects[1]};
+    q_.ResetQuestionFlags();
+    engine_.DecidedState.clear();
+    engine_.PendingState.clear();
+    flags_.ForceRedecide = false;
+    q_.AnswerRects = {{10, 10, 29, 29}, {10, 40, 29, 59}, {10, 70, 29, 89}, {10, 100, 29, 119}};
+    q_.SortedAnswerRects = {q_.AnswerRects[2], q_.AnswerRects[0], q_.AnswerRects[3],
+                            q_.AnswerRects[1]};
     SeedRandom(7);
   }
   void TearDown() override { WaitForWorker(); }
 
-  static void WaitForWorker() {
-    for (int i = 0; i < 2000 && DecisionBusy; ++i) {
+  void WaitForWorker() {
+    for (int i = 0; i < 2000 && flags_.DecisionBusy; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
@@ -34,7 +35,9 @@ class EngineTest : public ::testing::Test {
     return {r.left + (r.right - r.left + 1) / 2, r.top + (r.bottom - r.top + 1) / 2};
   }
 
-  Engine engine_;
+  PlayFlags flags_;
+  QuestionFacts q_;
+  Engine engine_{flags_};
 };
 
 TEST_F(EngineTest, TheLowestPresentButtonWinsAndPositionsPast12AreIgnored) {
@@ -48,55 +51,55 @@ TEST_F(EngineTest, TheLowestPresentButtonWinsAndPositionsPast12AreIgnored) {
       {".............XX", {}},
   };
   for (const auto& c : cases) {
-    AnswerPoint = Point{50, 50};
+    flags_.AnswerPoint = Point{50, 50};
     WaitForWorker();
-    const std::vector<int> got = engine_.ChooseTargets(c.state);
+    const std::vector<int> got = engine_.ChooseTargets(c.state, q_);
     if (c.targets.empty()) {
       WaitForWorker();  // nothing to click: the worker clears the answer point
-      EXPECT_EQ(AnswerPoint.load(), kNoAnswerPoint) << c.state;
+      EXPECT_EQ(flags_.AnswerPoint.load(), kNoAnswerPoint) << c.state;
     } else {
       EXPECT_EQ(got, c.targets) << c.state;
-      EXPECT_EQ(AnswerPoint.load(), kNoAnswerPoint) << c.state;
-      EXPECT_TRUE(DecidedState.empty());
+      EXPECT_EQ(flags_.AnswerPoint.load(), kNoAnswerPoint) << c.state;
+      EXPECT_TRUE(engine_.DecidedState.empty());
     }
   }
 }
 
 TEST_F(EngineTest, StoredAnswerClicksTheBoxOfItsRank) {
-  ChoicesVisible = true;
-  LookupResult = {4, 1};
-  EXPECT_EQ(engine_.ChooseTargets(std::string(15, '.')), std::vector<int>{kAnswerTarget});
-  EXPECT_EQ(AnswerPoint.load(), Centre(AnswerRects[0]));
+  q_.ChoicesVisible = true;
+  q_.LookupResult = {4, 1};
+  EXPECT_EQ(engine_.ChooseTargets(std::string(15, '.'), q_), std::vector<int>{kAnswerTarget});
+  EXPECT_EQ(flags_.AnswerPoint.load(), Centre(q_.AnswerRects[0]));
   // After the game marks the box, nothing more is clicked on this question.
-  AnswerMarked = true;
-  AnswerPoint = kNoAnswerPoint;
-  EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.')).empty());
+  q_.AnswerMarked = true;
+  flags_.AnswerPoint = kNoAnswerPoint;
+  EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.'), q_).empty());
 }
 
 TEST_F(EngineTest, AStoredRankOutsideTheBoxesSelectsNothing) {
-  ChoicesVisible = true;
+  q_.ChoicesVisible = true;
   for (int rank : {-1, 4, 1000}) {
-    LookupResult = {0, rank};
-    AnswerPoint = kNoAnswerPoint;
+    q_.LookupResult = {0, rank};
+    flags_.AnswerPoint = kNoAnswerPoint;
     WaitForWorker();
-    EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.')).empty()) << rank;
+    EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.'), q_).empty()) << rank;
   }
 }
 
 TEST_F(EngineTest, UnknownQuestionsAreGuessedAmongTheBoxes) {
-  ChoicesVisible = true;
+  q_.ChoicesVisible = true;
   std::vector<Point> seen;
   for (int i = 0; i < 40; ++i) {
-    ASSERT_EQ(engine_.ChooseTargets(std::string(15, '.')), std::vector<int>{kAnswerTarget});
-    seen.push_back(AnswerPoint);
+    ASSERT_EQ(engine_.ChooseTargets(std::string(15, '.'), q_), std::vector<int>{kAnswerTarget});
+    seen.push_back(flags_.AnswerPoint);
   }
   int distinct = 0;
-  for (const Rect& r : AnswerRects) {
+  for (const Rect& r : q_.AnswerRects) {
     distinct += std::count(seen.begin(), seen.end(), Centre(r)) > 0 ? 1 : 0;
   }
   EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
                           [&](Point p) {
-                            for (const Rect& r : AnswerRects) {
+                            for (const Rect& r : q_.AnswerRects) {
                               if (p == Centre(r)) return true;
                             }
                             return false;
@@ -104,41 +107,42 @@ TEST_F(EngineTest, UnknownQuestionsAreGuessedAmongTheBoxes) {
             40);
   EXPECT_GT(distinct, 1);  // each call draws again
   // Hidden choices, or a question already learned: no guess.
-  for (auto set : {+[] { ChoicesVisible = false; }, +[] { LearnedThisQuestion = true; }}) {
-    ChoicesVisible = true;
-    LearnedThisQuestion = false;
-    set();
-    AnswerPoint = kNoAnswerPoint;
+  for (bool QuestionFacts::*flag :
+       {&QuestionFacts::ChoicesVisible, &QuestionFacts::LearnedThisQuestion}) {
+    q_.ChoicesVisible = true;
+    q_.LearnedThisQuestion = false;
+    q_.*flag = !(q_.*flag);
+    flags_.AnswerPoint = kNoAnswerPoint;
     WaitForWorker();
-    EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.')).empty());
+    EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.'), q_).empty());
   }
 }
 
 TEST_F(EngineTest, WorkerStartsOncePerNewScreenAndClearsThePoint) {
   const std::string empty(15, '.');
-  AnswerPoint = Point{5, 5};
-  EXPECT_TRUE(engine_.ChooseTargets(empty).empty());
-  EXPECT_EQ(DecidedState, empty);
+  flags_.AnswerPoint = Point{5, 5};
+  EXPECT_TRUE(engine_.ChooseTargets(empty, q_).empty());
+  EXPECT_EQ(engine_.DecidedState, empty);
   WaitForWorker();
-  EXPECT_FALSE(DecisionBusy);
-  EXPECT_EQ(AnswerPoint.load(), kNoAnswerPoint);
+  EXPECT_FALSE(flags_.DecisionBusy);
+  EXPECT_EQ(flags_.AnswerPoint.load(), kNoAnswerPoint);
   // The same screen again: no new worker, and a point set meanwhile is clicked.
-  AnswerPoint = Point{5, 5};
-  EXPECT_EQ(engine_.ChooseTargets(empty), std::vector<int>{kAnswerTarget});
-  EXPECT_FALSE(DecisionBusy);
+  flags_.AnswerPoint = Point{5, 5};
+  EXPECT_EQ(engine_.ChooseTargets(empty, q_), std::vector<int>{kAnswerTarget});
+  EXPECT_FALSE(flags_.DecisionBusy);
   // ForceRedecide makes the same screen count as changed, once.
-  ForceRedecide = true;
-  EXPECT_TRUE(engine_.ChooseTargets(empty).empty());
-  EXPECT_FALSE(ForceRedecide);
+  flags_.ForceRedecide = true;
+  EXPECT_TRUE(engine_.ChooseTargets(empty, q_).empty());
+  EXPECT_FALSE(flags_.ForceRedecide);
   WaitForWorker();
 }
 
 TEST_F(EngineTest, StateSeenWhileBusyIsNotTakenAsPending) {
-  DecisionBusy = true;  // as if a worker ran
-  PendingState = "old";
-  engine_.ChooseTargets(std::string(15, '.'));
-  EXPECT_EQ(PendingState, "old");
-  DecisionBusy = false;
+  flags_.DecisionBusy = true;  // as if a worker ran
+  engine_.PendingState = "old";
+  engine_.ChooseTargets(std::string(15, '.'), q_);
+  EXPECT_EQ(engine_.PendingState, "old");
+  flags_.DecisionBusy = false;
 }
 
 }  // namespace

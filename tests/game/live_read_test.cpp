@@ -17,14 +17,13 @@ class LiveRead : public SyntheticGame {
 
   void SetUp() override {
     SyntheticGame::SetUp();
-    ResetWindowTracking();
-    AutoPlayOn = SinglePlay = false;
+    Flags().AutoPlayOn = Flags().SinglePlay = false;
     SetPlatform(&fake_);
     SeedRandom(3);
     Put(184, kLocator);
     Put(988, {kW - 30, 120});
     browser_ = fake_.AddWindow(
-        {0, "Chrome_WidgetWin_1", "Trivia - Chromium", kBrowserRect, true, false, WindowCapture});
+        {0, "Chrome_WidgetWin_1", "Trivia - Chromium", kBrowserRect, true, false, Capture()});
     content_ = fake_.AddWindow({browser_,
                                 "Chrome_RenderWidgetHostHWND",
                                 "",
@@ -36,7 +35,7 @@ class LiveRead : public SyntheticGame {
   }
   void TearDown() override {
     SetPlatform(nullptr);
-    AutoPlayOn = SinglePlay = false;
+    Flags().AutoPlayOn = Flags().SinglePlay = false;
     SyntheticGame::TearDown();
   }
 
@@ -53,67 +52,67 @@ TEST_F(LiveRead, TheFrontMostBrowserIsTakenAndTheGameLocated) {
   const WindowHandle back = fake_.AddWindow(
       {0, "Chrome_WidgetWin_1", "Other - Chromium", {0, 0, 900, 700}, true, false, {}});
   (void)back;
-  screen_->SetGameWindow(0);
-  ASSERT_TRUE(screen_->LocateGame());
-  EXPECT_EQ(screen_->GameWindow(), browser_);
-  EXPECT_EQ(ScreenMode, 5);
-  EXPECT_EQ(screen_->GetGameOrigin(), kLocator);
-  EXPECT_TRUE(screen_->IsGameForeground());
+  screen_->Tracker().SetGameWindow(0);
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
+  EXPECT_EQ(Kept().ScreenMode, 5);
+  EXPECT_EQ(screen_->Reader().Origin(), kLocator);
+  EXPECT_TRUE(screen_->Tracker().IsGameForeground());
 }
 
 TEST_F(LiveRead, ACoveredGameAreaFailsUntilCachedThenTheCacheHolds) {
-  ASSERT_TRUE(screen_->LocateGame());
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
   // A window over the game area before the browser was cached: the read fails.
   const WindowHandle cover = fake_.AddWindow(
       {0, "Notepad", "notes", {250, 150, 450, 350}, true, false, test::Filled(200, 200, 0x123456)});
   fake_.BringToTop(cover);
-  EXPECT_FALSE(screen_->FindGameWindow());
-  EXPECT_EQ(CachedGameWindow, 0u);
+  EXPECT_FALSE(screen_->Tracker().FindGameWindow());
+  EXPECT_EQ(Tracking().CachedGameWindow, 0u);
   // Uncovered, it is cached; covered again, the cached window stays in use.
   fake_.RemoveWindow(cover);
-  ASSERT_TRUE(screen_->LocateGame());
-  EXPECT_EQ(CachedGameWindow, browser_);
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  EXPECT_EQ(Tracking().CachedGameWindow, browser_);
   const WindowHandle cover2 = fake_.AddWindow(
       {0, "Notepad", "notes", {250, 150, 450, 350}, true, false, test::Filled(200, 200, 0x123456)});
   fake_.BringToTop(cover2);
-  EXPECT_TRUE(screen_->FindGameWindow());
-  EXPECT_EQ(screen_->GameWindow(), browser_);
+  EXPECT_TRUE(screen_->Tracker().FindGameWindow());
+  EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
 }
 
 TEST_F(LiveRead, ASizeChangeSearchesAgainFromTheQuarters) {
-  ASSERT_TRUE(screen_->LocateGame());
-  ASSERT_TRUE(screen_->LocateGame());
-  EXPECT_EQ(SearchPhase, 7);
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  EXPECT_EQ(Kept().SearchPhase, 7);
   fake_.Window(browser_)->rect.right += 1;
-  screen_->LocateGame();
-  EXPECT_NE(SearchPhase, 7);
+  screen_->Tracker().LocateGame();
+  EXPECT_NE(Kept().SearchPhase, 7);
 }
 
 TEST_F(LiveRead, ZoomResetIsSentOnceAfterThreeSeconds) {
   fake_.tick = 1000;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   fake_.tick = 3999;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   EXPECT_TRUE(fake_.KeyEvents().empty());
   fake_.tick = 4000;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   const std::vector<KeyEvent> expected = {
       {0x11, 0}, {0x30, 0}, {0x30, kKeyEventKeyUp}, {0x11, kKeyEventKeyUp}};
   EXPECT_EQ(fake_.KeyEvents(), expected);
   fake_.tick = 20000;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   EXPECT_EQ(fake_.KeyEvents().size(), 4u);
 }
 
 TEST_F(LiveRead, NoZoomResetWhileAutoPlayRunsOrInTheBackground) {
   fake_.tick = 5000;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   fake_.tick = 9000;
-  AutoPlayOn = true;
-  screen_->LocateGame();
-  AutoPlayOn = false;
+  Flags().AutoPlayOn = true;
+  screen_->Tracker().LocateGame();
+  Flags().AutoPlayOn = false;
   fake_.foreground = 0;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   EXPECT_TRUE(fake_.KeyEvents().empty());
 }
 
@@ -130,14 +129,14 @@ TEST_F(LiveRead, AnEditorOfTheBrowsersEngineInFrontGetsNoKeysAndNoResize) {
   fake_.BringToTop(editor);
   fake_.foreground = editor;
   fake_.tick = 1000;
-  ASSERT_TRUE(screen_->LocateGame());
-  EXPECT_EQ(screen_->GameWindow(), browser_);
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
   fake_.tick = 9000;
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
   EXPECT_TRUE(fake_.KeyEvents().empty());  // the editor has the keyboard
   fake_.foreground = browser_;
-  screen_->LocateGame();
-  screen_->LocateGame();
+  screen_->Tracker().LocateGame();
+  screen_->Tracker().LocateGame();
   EXPECT_EQ(fake_.KeyEvents().size(), 4u);
   for (const RecordedWindowPos& pos : fake_.window_positions) EXPECT_EQ(pos.window, browser_);
 }
@@ -154,17 +153,16 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
   fake_.AddWindow(
       {other, "Chrome_RenderWidgetHostHWND", "", {1008, 80, 1890, 790}, true, false, {}});
   fake_.BringToTop(other);
-  ASSERT_TRUE(screen_->LocateGame());
-  EXPECT_EQ(screen_->GameWindow(), browser_);
-  screen_->LocateGame();
+  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
+  screen_->Tracker().LocateGame();
   ASSERT_FALSE(fake_.window_positions.empty());
   for (const RecordedWindowPos& pos : fake_.window_positions) EXPECT_EQ(pos.window, browser_);
   // Without the game anywhere, the front-most browser is watched, as before its zoom is set.
-  ResetWindowTracking();
-  ResetReader();
+  FreshScreen();
   Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
-  screen_->FindGameWindow();
-  EXPECT_EQ(screen_->GameWindow(), other);
+  screen_->Tracker().FindGameWindow();
+  EXPECT_EQ(screen_->Tracker().GameWindow(), other);
 }
 
 TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
@@ -181,14 +179,13 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
-    ResetWindowTracking();
-    ResetReader();
+    FreshScreen();
     fake_.inputs.clear();
     fake_.display_scale = c.scale;
     fake_.tick = 0;
-    screen_->LocateGame();
+    screen_->Tracker().LocateGame();
     fake_.tick = 3000;
-    screen_->LocateGame();
+    screen_->Tracker().LocateGame();
     std::vector<KeyEvent> expected;
     if (c.minus_presses >= 0) {
       expected = {ctrl, zero, zero_up};
@@ -199,7 +196,7 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
       expected.push_back(ctrl_up);
     }
     EXPECT_EQ(fake_.KeyEvents(), expected);
-    EXPECT_EQ(screen_->DisplayScaleProblem(), c.problem);
+    EXPECT_EQ(screen_->Tracker().DisplayScaleProblem(), c.problem);
   }
 }
 
@@ -215,14 +212,13 @@ TEST_F(LiveRead, ContentAreaIsResizedTo848By600) {
       {848, 600, {}},
   };
   for (const auto& c : cases) {
-    ResetWindowTracking();
-    ResetReader();
+    FreshScreen();
     fake_.window_positions.clear();
     fake_.Window(browser_)->rect = kBrowserRect;
     fake_.Window(content_)->rect = {108, 130, 108 + c.content_w, 130 + c.content_h};
     fake_.tick = 0;
-    screen_->LocateGame();  // a new window: zoom first (not due yet), icon seen
-    screen_->LocateGame();
+    screen_->Tracker().LocateGame();  // a new window: zoom first (not due yet), icon seen
+    screen_->Tracker().LocateGame();
     std::vector<RecordedWindowPos> expected = c.expected;
     for (auto& e : expected) e.window = browser_;
     EXPECT_EQ(fake_.window_positions, expected) << c.content_w << "x" << c.content_h;
@@ -240,22 +236,22 @@ TEST_F(LiveRead, HoldingThePrimaryButtonFreezesTheRead) {
   EXPECT_EQ(screen_->ReadScreen(), first);
   fake_.right_down = false;
   screen_->ReadScreen();
-  EXPECT_EQ(screen_->ReadScreen(), InitialScreenState);
+  EXPECT_EQ(screen_->ReadScreen(), InitialScreenState());
 }
 
 class Clicks : public LiveRead {
  protected:
   void SetUp() override {
     LiveRead::SetUp();
-    ASSERT_TRUE(screen_->LocateGame());
-    AutoPlayOn = true;
+    ASSERT_TRUE(screen_->Tracker().LocateGame());
+    Flags().AutoPlayOn = true;
     fake_.cursor = {5, 5};
   }
   // The question screen's reveal button and the dark panel under it, on the window.
   void ShowRevealButton() {
     FillRect(Offset(kLocator, 432, 220, 587, 246), MakeColour(0x0D, 0x0D, 0x28));
     Put(185, Centre(Offset(kLocator, 380, 191, 620, 227)));
-    Repaint(WindowCapture);
+    Repaint(Capture());
   }
   // The screen point each button-down happened at.
   std::vector<Point> PressPoints() const {
@@ -271,10 +267,10 @@ class Clicks : public LiveRead {
 
 TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
   ShowRevealButton();
-  screen_->ClickTargets({7});
+  screen_->Actions().ClickTargets({7});
   const std::vector<Point> presses = PressPoints();
   ASSERT_EQ(presses.size(), 1u);
-  const Rect r = screen_->TargetRects()[7];
+  const Rect r = screen_->Reader().TargetRects()[7];
   EXPECT_GE(presses[0].x, kBrowserRect.left + r.left - 1);
   EXPECT_LE(presses[0].x, kBrowserRect.left + r.right);
   EXPECT_GE(presses[0].y, kBrowserRect.top + r.top - 1);
@@ -289,67 +285,72 @@ TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
 // earlier reveal click late): the button's place is an answer box now and gets no click.
 TEST_F(Clicks, ARevealClickWaitsForTheButtonToStillShow) {
   ShowRevealButton();
-  ASSERT_TRUE(screen_->TestQuestionButton());
+  ASSERT_TRUE(screen_->Reader().RevealButtonShows(Capture()));
   NewCapture();
   Put(184, kLocator);
   Put(988, {kW - 30, 120});
-  Repaint(WindowCapture);
-  screen_->ClickTargets({7});
+  Repaint(Capture());
+  screen_->Actions().ClickTargets({7});
   EXPECT_TRUE(PressPoints().empty());
 }
 
 TEST_F(Clicks, AnswerClicksGoAroundTheAnswerPointAndNeverToZero) {
-  const Point centre = RectCenter(AnswerRects[1]);
-  AnswerPoint = centre;
-  screen_->ClickTargets({kAnswerTarget});
+  const Point centre = RectCenter(Question().AnswerRects[1]);
+  Flags().AnswerPoint = centre;
+  screen_->Actions().ClickTargets({kAnswerTarget});
   ASSERT_EQ(PressPoints().size(), 1u);
   EXPECT_LE(std::abs(PressPoints()[0].x - (kBrowserRect.left + centre.x)), 4);
   EXPECT_LE(std::abs(PressPoints()[0].y - (kBrowserRect.top + centre.y)), 4);
   fake_.inputs.clear();
-  AnswerPoint = Point{0, 0};
-  screen_->ClickTargets({kAnswerTarget});
+  Flags().AnswerPoint = Point{0, 0};
+  screen_->Actions().ClickTargets({kAnswerTarget});
   EXPECT_TRUE(fake_.inputs.empty());
 }
 
 TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
   ShowRevealButton();
-  const Rect r = screen_->TargetRects()[7];
+  const Rect r = screen_->Reader().TargetRects()[7];
   const Rect on_screen{kBrowserRect.left + r.left - 5, kBrowserRect.top + r.top - 5,
                        kBrowserRect.left + r.right + 5, kBrowserRect.top + r.bottom + 5};
   const WindowHandle dialog =
       fake_.AddWindow({0, "#32770", "Verimind 1.0 - Pogo version", on_screen, true, false, {}});
   fake_.BringToTop(dialog);
-  screen_->ClickTargets({7});
+  screen_->Actions().ClickTargets({7});
   EXPECT_TRUE(PressPoints().empty());
   EXPECT_TRUE(fake_.MouseEvents().empty());
-  EXPECT_EQ(screen_->LastClickRefusal(), "Game covered: no click");
+  EXPECT_EQ(screen_->Actions().LastClickRefusal(), "Game covered: no click");
   fake_.RemoveWindow(dialog);
-  screen_->ClickTargets({7});
+  screen_->Actions().ClickTargets({7});
   EXPECT_EQ(PressPoints().size(), 1u);
-  EXPECT_EQ(screen_->LastClickRefusal(), "");
+  EXPECT_EQ(screen_->Actions().LastClickRefusal(), "");
 }
 
 TEST_F(Clicks, StopConditions) {
   ShowRevealButton();
   const struct {
     const char* name;
-    void (*setup)(FakePlatform&);
+    void (*setup)(FakePlatform&, PlayFlags&);
     std::vector<int> targets;
     size_t presses;
   } cases[] = {
-      {"autoplay off", [](FakePlatform&) { AutoPlayOn = false; }, {7}, 0},
-      {"play again not allowed", [](FakePlatform&) { Settings.AlwaysPlayAgain = false; }, {12}, 0},
+      {"autoplay off", [](FakePlatform&, PlayFlags& flags) { flags.AutoPlayOn = false; }, {7}, 0},
+      {"play again not allowed",
+       [](FakePlatform&, PlayFlags&) { Settings.AlwaysPlayAgain = false; },
+       {12},
+       0},
       {"play again by play hint",
-       [](FakePlatform&) {
+       [](FakePlatform&, PlayFlags& flags) {
          Settings.AlwaysPlayAgain = false;
-         SinglePlay = true;
+         flags.SinglePlay = true;
        },
        {12},
        1},
-      {"not in front", [](FakePlatform& f) { f.foreground = 0; }, {7}, 0},
-      {"button held", [](FakePlatform& f) { f.left_down = true; }, {7}, 0},
+      {"not in front", [](FakePlatform& f, PlayFlags&) { f.foreground = 0; }, {7}, 0},
+      {"button held", [](FakePlatform& f, PlayFlags&) { f.left_down = true; }, {7}, 0},
       {"autoplay stopped during the wait",
-       [](FakePlatform& f) { f.PostEvent([] { AutoPlayOn = false; }, 10); },
+       [](FakePlatform& f, PlayFlags& flags) {
+         f.PostEvent([&flags] { flags.AutoPlayOn = false; }, 10);
+       },
        {7, 9},
        1},
   };
@@ -357,11 +358,11 @@ TEST_F(Clicks, StopConditions) {
     fake_.inputs.clear();
     fake_.left_down = false;
     fake_.foreground = browser_;
-    AutoPlayOn = true;
-    SinglePlay = false;
+    Flags().AutoPlayOn = true;
+    Flags().SinglePlay = false;
     Settings = SettingsRecord();
-    c.setup(fake_);
-    EXPECT_TRUE(screen_->ClickTargets(c.targets));
+    c.setup(fake_, Flags());
+    EXPECT_TRUE(screen_->Actions().ClickTargets(c.targets));
     EXPECT_EQ(PressPoints().size(), c.presses) << c.name;
   }
 }

@@ -40,7 +40,7 @@ class QuestionScreen : public SyntheticGame {
       const Rect box = At(375, 25 + step[i], 641, 95 + step[i]);
       FillRect(box, 0xF8F8F8);
       for (int p = 0; p < dark[i]; ++p) {
-        WindowCapture.SetPixel(box.left + 5 + p % 200, box.top + 5 + p / 200, 0x282828);
+        Capture().SetPixel(box.left + 5 + p % 200, box.top + 5 + p / 200, 0x282828);
       }
       if (i == marked)
         FillRect(At(640, 40 + step[i], 660, 60 + step[i]), MakeColour(0, 0xDB, 0x38));
@@ -53,19 +53,19 @@ class QuestionScreen : public SyntheticGame {
 TEST_F(QuestionScreen, SignatureCountsLinesWordsAndWidths) {
   DrawQuestion({{30, 12, 45}, {20, 7}});
   EXPECT_EQ(ReadFound()[7], 'X');
-  ASSERT_EQ(ScreenMode, 5);
-  EXPECT_TRUE(QuestionRead);
-  EXPECT_EQ(QuestionSignature, "2:5:30:12:45:20:7");
-  EXPECT_EQ(LookupResult, (QuestionMatch{-1, -1}));
+  ASSERT_EQ(Kept().ScreenMode, 5);
+  EXPECT_TRUE(Question().QuestionRead);
+  EXPECT_EQ(Question().QuestionSignature, "2:5:30:12:45:20:7");
+  EXPECT_EQ(Question().LookupResult, (QuestionMatch{-1, -1}));
 }
 
 TEST_F(QuestionScreen, NoRevealButtonOrNoPanelMeansNoReading) {
   DrawQuestion({{30}}, false);
   EXPECT_EQ(ReadFound()[7], '.');
-  EXPECT_FALSE(QuestionRead);
+  EXPECT_FALSE(Question().QuestionRead);
   Put(185, Centre(At(380, 191, 620, 227)));  // the button without its dark panel
   EXPECT_EQ(Read()[7], '.');
-  EXPECT_FALSE(QuestionRead);
+  EXPECT_FALSE(Question().QuestionRead);
 }
 
 TEST_F(QuestionScreen, TextMeasuring) {
@@ -78,18 +78,19 @@ TEST_F(QuestionScreen, TextMeasuring) {
   FillRect({28, 12, 30, 20}, 0);    // 5 blank columns before: a new word
   FillRect({100, 12, 109, 20}, 0);  // runs into the edge
   std::vector<Rect> words;
-  EXPECT_EQ(screen_->MeasureWords(line, words), 2);
+  EXPECT_EQ(screen_->Reader().MeasureWords(Capture(), line, words), 2);
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0], (Rect{2, 0, 12, 19}));
   EXPECT_EQ(words[1], (Rect{18, 0, 20, 19}));
 
   std::vector<Rect> lines;
   // Rows 12..20 inked, then blank to 29: one line, ending at the second blank row.
-  EXPECT_EQ(screen_->MeasureLines({10, 10, 109, 22}, lines), 1);
+  EXPECT_EQ(screen_->Reader().MeasureLines(Capture(), {10, 10, 109, 22}, lines), 1);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], (Rect{10, 12, 109, 22}));
   lines.clear();
-  EXPECT_EQ(screen_->MeasureLines({10, 10, 109, 21}, lines), 0);  // one blank row only
+  EXPECT_EQ(screen_->Reader().MeasureLines(Capture(), {10, 10, 109, 21}, lines),
+            0);  // one blank row only
 }
 
 TEST_F(QuestionScreen, LearnsTheRankOfTheMarkedBoxAndAnswersFromItNextTime) {
@@ -97,31 +98,31 @@ TEST_F(QuestionScreen, LearnsTheRankOfTheMarkedBoxAndAnswersFromItNextTime) {
   ReadFound();
   ShowChoices({500, 200, 800, 350});
   EXPECT_EQ(Read()[7], '.');
-  EXPECT_TRUE(ChoicesVisible);
-  ASSERT_TRUE(CountsTaken);
-  EXPECT_EQ(AnswerCounts, (std::vector<int>{500, 200, 800, 350}));
-  ASSERT_EQ(SortedAnswerRects.size(), 4u);
-  EXPECT_EQ(SortedAnswerRects[0], AnswerRects[1]);
-  EXPECT_EQ(SortedAnswerRects[3], AnswerRects[2]);
+  EXPECT_TRUE(Question().ChoicesVisible);
+  ASSERT_TRUE(Question().CountsTaken);
+  EXPECT_EQ(Question().AnswerCounts, (std::vector<int>{500, 200, 800, 350}));
+  ASSERT_EQ(Question().SortedAnswerRects.size(), 4u);
+  EXPECT_EQ(Question().SortedAnswerRects[0], Question().AnswerRects[1]);
+  EXPECT_EQ(Question().SortedAnswerRects[3], Question().AnswerRects[2]);
 
   ShowChoices({500, 200, 800, 350}, 0);  // box 0 holds the third fewest: rank 2
-  AnswerPoint = Point{700, 300};
+  Flags().AnswerPoint = Point{700, 300};
   Read();
-  EXPECT_TRUE(AnswerMarked);
-  EXPECT_EQ(AnswerPoint.load(), kNoAnswerPoint);
-  EXPECT_TRUE(LearnedThisQuestion);
-  ASSERT_EQ(Questions.GetLearnedCount(), 1);
-  EXPECT_EQ(Questions.Learned().Lines()[0], "1:3:30:12:45;2");
+  EXPECT_TRUE(Question().AnswerMarked);
+  EXPECT_EQ(Flags().AnswerPoint.load(), kNoAnswerPoint);
+  EXPECT_TRUE(Question().LearnedThisQuestion);
+  ASSERT_EQ(Store().GetLearnedCount(), 1);
+  EXPECT_EQ(Store().Learned().Lines()[0], "1:3:30:12:45;2");
   Read();
-  EXPECT_EQ(Questions.GetLearnedCount(), 1);  // once per question
+  EXPECT_EQ(Store().GetLearnedCount(), 1);  // once per question
 
   // Leaving the question screen clears the question; the same question is then known.
   NewCapture();
   Read();
-  EXPECT_FALSE(QuestionRead);
+  EXPECT_FALSE(Question().QuestionRead);
   DrawQuestion({{31, 12, 44}});
   ReadFound();
-  EXPECT_EQ(LookupResult, (QuestionMatch{0, 2}));
+  EXPECT_EQ(Question().LookupResult, (QuestionMatch{0, 2}));
 }
 
 TEST_F(QuestionScreen, AQuestionRightAfterAnotherIsReadAfresh) {
@@ -131,18 +132,18 @@ TEST_F(QuestionScreen, AQuestionRightAfterAnotherIsReadAfresh) {
   Read();
   ShowChoices({500, 200, 800, 350}, 0);
   Read();
-  ASSERT_EQ(Questions.GetLearnedCount(), 1);
+  ASSERT_EQ(Store().GetLearnedCount(), 1);
   // The next question with no other screen between: read, measured and learned on its own.
   DrawQuestion({{20, 40}});
   Read();
-  EXPECT_EQ(QuestionSignature, "1:2:20:40");
-  EXPECT_FALSE(AnswerMarked);
+  EXPECT_EQ(Question().QuestionSignature, "1:2:20:40");
+  EXPECT_FALSE(Question().AnswerMarked);
   ShowChoices({100, 200, 300, 400});
   Read();
   ShowChoices({100, 200, 300, 400}, 3);
   Read();
-  ASSERT_EQ(Questions.GetLearnedCount(), 2);
-  EXPECT_EQ(Questions.Learned().Lines()[1], "1:2:20:40;3");
+  ASSERT_EQ(Store().GetLearnedCount(), 2);
+  EXPECT_EQ(Store().Learned().Lines()[1], "1:2:20:40;3");
 }
 
 TEST_F(QuestionScreen, EqualCountsKeepScreenOrderAndLearnTheLaterRank) {
@@ -150,11 +151,11 @@ TEST_F(QuestionScreen, EqualCountsKeepScreenOrderAndLearnTheLaterRank) {
   ReadFound();
   ShowChoices({300, 300, 100, 900});
   Read();
-  EXPECT_EQ(SortedAnswerRects[1], AnswerRects[0]);
-  EXPECT_EQ(SortedAnswerRects[2], AnswerRects[1]);
+  EXPECT_EQ(Question().SortedAnswerRects[1], Question().AnswerRects[0]);
+  EXPECT_EQ(Question().SortedAnswerRects[2], Question().AnswerRects[1]);
   ShowChoices({300, 300, 100, 900}, 0);
   Read();
-  EXPECT_EQ(Questions.Learned().Lines().back(), "1:1:40;2");
+  EXPECT_EQ(Store().Learned().Lines().back(), "1:1:40;2");
 }
 
 TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
@@ -162,11 +163,11 @@ TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
   DrawQuestion({{40}});
   ShowChoices({300, 200, 100, 900}, 3);
   ReadFound();
-  EXPECT_EQ(Questions.GetLearnedCount(), 0);
+  EXPECT_EQ(Store().GetLearnedCount(), 0);
 
   // Found in the core list: never learned.
-  ResetReader();
-  Questions.LoadCoreQuestions("");
+  FreshScreen();
+  Store().LoadCoreQuestions("");
   DrawQuestion({{40}});
   const std::string core = (folder_ / "core.txt").string();
   {
@@ -174,14 +175,14 @@ TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
     std::fputs("1:1:41;1\r\n", f);
     std::fclose(f);
   }
-  ASSERT_TRUE(Questions.LoadCoreQuestions(core));
+  ASSERT_TRUE(Store().LoadCoreQuestions(core));
   ReadFound();
-  EXPECT_EQ(LookupResult, (QuestionMatch{0, 1}));
+  EXPECT_EQ(Question().LookupResult, (QuestionMatch{0, 1}));
   ShowChoices({300, 200, 100, 900});
   Read();
   ShowChoices({300, 200, 100, 900}, 1);
   Read();
-  EXPECT_EQ(Questions.GetLearnedCount(), 0);
+  EXPECT_EQ(Store().GetLearnedCount(), 0);
 }
 
 TEST_F(QuestionScreen, MarkerThresholdAndTheLaterBoxWins) {
@@ -191,17 +192,17 @@ TEST_F(QuestionScreen, MarkerThresholdAndTheLaterBoxWins) {
   Read();
   // Exactly 100 green pixels mark a box; with two marked boxes the later one counts.
   for (int32_t i = 0; i < 100; ++i)
-    WindowCapture.SetPixel(kOrigin.x + 630 + i % 50, kOrigin.y + 30 + i / 50,
-                           MakeColour(0, 0xDB, 0x38));
+    Capture().SetPixel(kOrigin.x + 630 + i % 50, kOrigin.y + 30 + i / 50,
+                       MakeColour(0, 0xDB, 0x38));
   for (int32_t i = 0; i < 99; ++i)
-    WindowCapture.SetPixel(kOrigin.x + 630 + i % 50, kOrigin.y + 350 + i / 50,
-                           MakeColour(0, 0xDB, 0x38));
+    Capture().SetPixel(kOrigin.x + 630 + i % 50, kOrigin.y + 350 + i / 50,
+                       MakeColour(0, 0xDB, 0x38));
   Read();
-  EXPECT_EQ(screen_->LastMarkedBox(), 0);
-  WindowCapture.SetPixel(kOrigin.x + 679, kOrigin.y + 360, MakeColour(0, 0xDB, 0x38));
-  ResetQuestionFlags();
+  EXPECT_EQ(screen_->Reader().LastMarkedBox(), 0);
+  Capture().SetPixel(kOrigin.x + 679, kOrigin.y + 360, MakeColour(0, 0xDB, 0x38));
+  Question().ResetQuestionFlags();
   Read();
-  EXPECT_EQ(screen_->LastMarkedBox(), 3);
+  EXPECT_EQ(screen_->Reader().LastMarkedBox(), 3);
 }
 
 }  // namespace

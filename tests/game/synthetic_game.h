@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 
-#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
@@ -55,48 +54,43 @@ class SyntheticGame : public ::testing::Test {
       SaveBmpFile(templates_[id], (folder_ / (std::to_string(id) + ".bmp")).string());
     }
     SetTemplateOverrideFolder(folder_.string());
-    ResetReader();
-    screen_ = std::make_unique<GameScreen>();
-    screen_->SetGameWindow(kWindow);
+    Settings = SettingsRecord();
+    FreshScreen();
     NewCapture();
+  }
+
+  // A screen as the program starts with: nothing read, nothing tracked, nothing learned.
+  void FreshScreen() {
+    screen_ = std::make_unique<GameScreen>();
+    screen_->Tracker().SetGameWindow(kWindow);
   }
 
   void TearDown() override {
     screen_.reset();
     SetTemplateOverrideFolder("");
     std::filesystem::remove_all(folder_);
-    Questions = QuestionStore();
     Settings = SettingsRecord();
   }
 
-  static void ResetReader() {
-    BuildInitialScreenState();
-    ScreenMode = 0;
-    GameAreaLocated = HomeIconFound = false;
-    HomeIconPoint = LocatorPoint = {};
-    SearchPhase = 0;
-    KeptScreenState.clear();
-    for (auto& picture : ButtonPictures) picture.Clear();
-    ResetQuestionFlags();
-    QuestionSignature.clear();
-    AnswerCounts.clear();
-    SortedAnswerRects.clear();
-    AnswerPoint = kNoAnswerPoint;
-    Questions = QuestionStore();
-    Settings = SettingsRecord();
-  }
+  // The parts of the one screen under test.
+  ImageBuffer& Capture() { return screen_->Tracker().Capture(); }
+  KeptReading& Kept() { return screen_->Reader().Kept(); }
+  QuestionFacts& Question() { return screen_->Reader().Question(); }
+  PlayFlags& Flags() { return screen_->Flags(); }
+  WindowTracking& Tracking() { return screen_->Tracker().Tracking(); }
+  QuestionStore& Store() { return screen_->Store(); }
 
-  void NewCapture(Colour ground = 0x909090) { WindowCapture = Filled(kW + 1, kH + 1, ground); }
+  void NewCapture(Colour ground = 0x909090) { Capture() = Filled(kW + 1, kH + 1, ground); }
 
   // Pastes the template so that the reader's match point (its centre) is at p.
   void Put(uint16_t id, Point p) {
     const ImageBuffer& t = templates_.at(id);
-    Paste(WindowCapture, t, p.x - t.Width() / 2, p.y - t.Height() / 2);
+    Paste(Capture(), t, p.x - t.Width() / 2, p.y - t.Height() / 2);
   }
 
   void FillRect(const Rect& r, Colour c) {
     for (int32_t y = r.top; y <= r.bottom; ++y) {
-      for (int32_t x = r.left; x <= r.right; ++x) WindowCapture.SetPixel(x, y, c);
+      for (int32_t x = r.left; x <= r.right; ++x) Capture().SetPixel(x, y, c);
     }
   }
 
@@ -110,7 +104,7 @@ class SyntheticGame : public ::testing::Test {
     std::string state;
     for (int i = 0; i < 6; ++i) {
       state = screen_->ReadCapture(false);
-      if (GameAreaLocated) break;
+      if (Kept().GameAreaLocated) break;
     }
     return state;
   }

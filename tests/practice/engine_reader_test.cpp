@@ -12,11 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/captured_window.h"
-#include "game/game_screen.h"
-#include "game/play_flags.h"
 #include "game/question_store.h"
-#include "game/reading_state.h"
+#include "game/screen_reader.h"
 #include "practice/engine/board.h"
 #include "practice/engine/board_page.h"
 #include "practice/render/window_frame.h"
@@ -36,30 +33,21 @@ ImageBuffer CaptureOf(const ImageBuffer& page) {
   return capture;
 }
 
-// A reader as at program start.
-std::unique_ptr<GameScreen> FreshReader(int playmodes) {
-  BuildInitialScreenState();
-  Settings.playmodes = playmodes;
-  ScreenMode = 0;
-  GameAreaLocated = HomeIconFound = false;
-  HomeIconPoint = LocatorPoint = {};
-  SearchPhase = 0;
-  ResetQuestionFlags();
-  AnswerPoint = kNoAnswerPoint;
-  return std::make_unique<GameScreen>();
-}
-
 // One read as the live program makes it on a Chromium window: the browser counts as adjusted
-// once the house icon has been seen.
+// once the house icon has been seen. Made as at program start, with a store of its own.
 struct Reader {
-  std::unique_ptr<GameScreen> screen;
+  explicit Reader(int playmodes) { Settings.playmodes = playmodes; }
+  std::unique_ptr<QuestionStore> store = std::make_unique<QuestionStore>();
+  std::unique_ptr<ScreenReader> screen = std::make_unique<ScreenReader>(*store);
   bool house_seen = false;
+
   std::string Read(const ImageBuffer& capture) {
-    WindowCapture = capture;
-    const std::string state = screen->ReadCapture(house_seen);
-    house_seen = house_seen || HomeIconFound;
+    const std::string state = screen->Read(capture, house_seen);
+    house_seen = house_seen || Kept().HomeIconFound;
     return state;
   }
+  const KeptReading& Kept() const { return screen->Kept(); }
+  const QuestionFacts& Question() const { return screen->Question(); }
 };
 
 struct Expected {
@@ -159,21 +147,22 @@ TEST(ReaderOnBoard, EveryScreenReadsAsItsModeAndState) {
         if (!after_change && (want.mode == 8 || shot.hover)) continue;
         SCOPED_TRACE(shot.name + (after_change ? " after the changing page" : " from start") +
                      " playmodes " + std::to_string(playmodes));
-        Reader reader{FreshReader(playmodes)};
+        Reader reader(playmodes);
         if (after_change) reader.Read(changing);
         std::string state;
         int reads = 0;
         do {
           state = reader.Read(shot.capture);
-        } while (++reads < 6 && !(GameAreaLocated && ScreenMode == want.mode));
-        EXPECT_EQ(ScreenMode, want.mode);
+        } while (++reads < 6 &&
+                 !(reader.Kept().GameAreaLocated && reader.Kept().ScreenMode == want.mode));
+        EXPECT_EQ(reader.Kept().ScreenMode, want.mode);
         EXPECT_EQ(state, want.state);
         // Found, it stays found.
         EXPECT_EQ(reader.Read(shot.capture), want.state);
-        EXPECT_EQ(ScreenMode, want.mode);
+        EXPECT_EQ(reader.Kept().ScreenMode, want.mode);
         if (want.mode == 5) {
           EXPECT_EQ(reader.screen->LastMarkedBox(), shot.marked);
-          EXPECT_EQ(ChoicesVisible, shot.choices);
+          EXPECT_EQ(reader.Question().ChoicesVisible, shot.choices);
         }
       }
     }
@@ -190,12 +179,14 @@ struct Player {
       if (state[i] != 'X') continue;
       return ToPage(test::Centre(reader.screen->TargetRects()[i]));
     }
-    if (ScreenMode != 5 || !ChoicesVisible || AnswerMarked || !CountsTaken) return std::nullopt;
-    if (LookupResult.entry >= 0) {
-      return ToPage(test::Centre(SortedAnswerRects[static_cast<size_t>(LookupResult.rank)]));
+    const QuestionFacts& q = reader.Question();
+    if (reader.Kept().ScreenMode != 5 || !q.ChoicesVisible || q.AnswerMarked || !q.CountsTaken)
+      return std::nullopt;
+    if (q.LookupResult.entry >= 0) {
+      return ToPage(test::Centre(q.SortedAnswerRects[static_cast<size_t>(q.LookupResult.rank)]));
     }
-    if (LearnedThisQuestion) return std::nullopt;
-    return ToPage(test::Centre(AnswerRects[static_cast<size_t>(guesses++ % 4)]));
+    if (q.LearnedThisQuestion) return std::nullopt;
+    return ToPage(test::Centre(q.AnswerRects[static_cast<size_t>(guesses++ % 4)]));
   }
   static Point ToPage(Point window) {
     return {window.x - kFrame.content.x, window.y - kFrame.content.y};
@@ -209,9 +200,8 @@ TEST(ReaderOnBoard, AReaderDrivenPlayerPlaysLearnsAndAnswersFromItsStore) {
   constexpr int kGames = 4;
   for (const int playmodes : {0, 1}) {
     SCOPED_TRACE("playmodes " + std::to_string(playmodes));
-    Questions = QuestionStore{};
     Board board(bank, BoardOptions{6, 1234, {500, 400}});
-    Player player{Reader{FreshReader(playmodes)}};
+    Player player{Reader(playmodes)};
     int games_seen = 0;
     char last_end = '.';
     uint32_t now = 0;
@@ -248,11 +238,10 @@ TEST(ReaderOnBoard, AReaderDrivenPlayerPlaysLearnsAndAnswersFromItsStore) {
     }
     EXPECT_EQ(asked, 6 * kGames);
     EXPECT_EQ(answered, 6 * kGames);
-    EXPECT_EQ(Questions.GetLearnedCount(), static_cast<int>(learned_before.size()));
+    EXPECT_EQ(player.reader.store->GetLearnedCount(), static_cast<int>(learned_before.size()));
     EXPECT_GE(from_store, 6 * kGames - 8);
     EXPECT_EQ(wrong_from_store, 0);
   }
-  Questions = QuestionStore{};
 }
 
 }  // namespace

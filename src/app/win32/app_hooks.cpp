@@ -9,16 +9,16 @@ namespace vm {
 
 void AppHooks::PrepareStartUp(CBaseTemplateDlg& dialog) {
   dialog_ = &dialog;
-  BuildInitialScreenState();
   SeedRandomFromClock();
 }
 
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
   dialog_ = &dialog;
   const std::string folder = QuestionFolder();
-  screen_.LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
+  screen_.Store().LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
   // The shipped list lies beside the program even where learned questions are kept elsewhere.
-  screen_.LoadCoreQuestions(JoinPath(GetProgramFolder(), kCoreFileName));
+  screen_.Store().LoadCoreQuestions(JoinPath(GetProgramFolder(), kCoreFileName));
+  dialog.HintDisplay().ShowGame(&screen_);
   timers_ = std::make_unique<WindowTimerService>(FromHwnd(dialog.GetSafeHwnd()));
   cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, *this, clock_);
   cycle_->Start();

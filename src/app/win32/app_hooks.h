@@ -17,15 +17,17 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
  public:
   void PrepareStartUp(CBaseTemplateDlg& dialog) override;
   void FinishStartUp(CBaseTemplateDlg& dialog) override;
-  int LearnedCount() override { return screen_.GetLearnedCount(); }
-  void SaveLearned() override { screen_.SaveLearnedQuestions(); }
+  int LearnedCount() override { return screen_.Store().GetLearnedCount(); }
+  void SaveLearned() override { screen_.Store().SavePending(); }
   void OnTimer(CBaseTemplateDlg&, unsigned id) override;
   void ToggleAutoPlay(CBaseTemplateDlg&) override;
   void OnShowHint(CBaseTemplateDlg&) override;
   void OnPlayHint(CBaseTemplateDlg&) override;
   void SettingsReloaded(CBaseTemplateDlg&) override;
-  Point GameOrigin() override { return screen_.GetGameOrigin(); }
-  WindowHandle GameWindow() override { return screen_.GameWindow(); }
+  Point GameOrigin() override { return screen_.Reader().Origin(); }
+  bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
+  int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
+  WindowHandle GameWindow() override { return screen_.Tracker().GameWindow(); }
 
   bool SetPaneText(int pane, const std::string& text, bool redraw) override;
   void SetAutoPlayLook(bool on) override;
@@ -38,8 +40,8 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   const GameScreen& Screen() const { return screen_; }
 
  private:
-  Engine engine_;
   GameScreen screen_;  // saves what was learned when the program ends
+  Engine engine_{screen_.Flags()};
   SystemClock clock_;
   CBaseTemplateDlg* dialog_ = nullptr;
   std::unique_ptr<WindowTimerService> timers_;  // the dialog's own timers

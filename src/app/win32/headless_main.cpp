@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   vm::PrepareHeadlessRun();
   int status = 0;
   {
-    vm::Engine engine;
     vm::GameScreen screen;
+    vm::Engine engine(screen.Flags());
     vm::LoadHeadlessQuestions(screen, options);
     vm::ConsoleView view;
     vm::SystemClock clock;
@@ -40,9 +40,10 @@ int main(int argc, char** argv) {
     MSG message;
     std::string refusal, scale_problem;
     while (true) {
-      if (options.autoplay && !vm::AutoPlayOn && screen.IsGameLocated()) play.ToggleAutoPlay();
-      vm::ReportChange("refused", screen.LastClickRefusal(), refusal);
-      vm::ReportChange("scale", screen.DisplayScaleProblem(), scale_problem);
+      if (options.autoplay && !screen.Flags().AutoPlayOn && screen.Tracker().IsGameLocated())
+        play.ToggleAutoPlay();
+      vm::ReportChange("refused", screen.Actions().LastClickRefusal(), refusal);
+      vm::ReportChange("scale", screen.Tracker().DisplayScaleProblem(), scale_problem);
       if (options.games > 0 && view.games >= options.games) break;
       if (options.seconds > 0 &&
           ::GetTickCount() - start >= static_cast<DWORD>(options.seconds) * 1000) {
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
         ::DispatchMessageA(&message);
       }
     }
-    vm::AutoPlayOn = false;
+    screen.Flags().AutoPlayOn = false;
     cycle = nullptr;
-    std::printf("[learned] %d lines\n", screen.GetLearnedCount());
+    std::printf("[learned] %d lines\n", screen.Store().GetLearnedCount());
   }  // the reader saves what it learned
   vm::SetPlatform(nullptr);
   return status;

@@ -1,9 +1,7 @@
 #include "app/win32/support_module.h"
 
 #include "app/bug_report.h"
-#include "game/captured_window.h"
 #include "game/game_screen.h"
-#include "game/reading_state.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
 #include "ui/maker_info.h"
@@ -24,10 +22,10 @@ void SupportModule::BugReport(const std::string& from, WindowHandle game_window)
   BugReportInfo info;
   info.from = from;
   // Only the game window's own area: the capture the reader took of it, nothing else.
-  if (game_window != 0) info.capture = WindowCapture.MakeBitmap();
-  info.screen_state = KeptScreenState;
-  info.screen_mode = ScreenMode;
-  info.game_origin = screen_.GetGameOrigin();
+  if (game_window != 0) info.capture = screen_.Tracker().Capture().MakeBitmap();
+  info.screen_state = screen_.Reader().Kept().KeptScreenState;
+  info.screen_mode = screen_.Reader().Kept().ScreenMode;
+  info.game_origin = screen_.Reader().Origin();
   info.settings = Settings;
   std::string report;
   const ReportSender send = [&](const std::string& description) {

@@ -8,8 +8,6 @@
 
 #include "app/bug_report.h"
 #include "app/wx/report_window_class.h"
-#include "game/captured_window.h"
-#include "game/play_flags.h"
 #include "game/reading_state.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
@@ -35,9 +33,10 @@ AppHooks::~AppHooks() {
 
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
   dialog_ = &dialog;
-  screen_.LoadLearnedQuestions(JoinPath(QuestionFolder(), kLearnedFileName));
+  screen_.Store().LoadLearnedQuestions(JoinPath(QuestionFolder(), kLearnedFileName));
   // The shipped list lies in the share folder or beside the program, wherever learned ones go.
-  screen_.LoadCoreQuestions(ShippedFilePath(kCoreFileName));
+  screen_.Store().LoadCoreQuestions(ShippedFilePath(kCoreFileName));
+  dialog.HintDisplay().ShowGame(&screen_);
   timers_ = std::make_unique<WxTimerService>([this](int id) {
     if (cycle_ && !closed_) cycle_->OnTimer(id);
   });
@@ -69,10 +68,10 @@ void AppHooks::BugReport() {
   BugReportInfo info;
   info.from = "hlpmenu";
   // Only the game window's own area: the capture the reader took of it, nothing else.
-  if (screen_.HasGameWindow()) info.capture = WindowCapture.MakeBitmap();
-  info.screen_state = KeptScreenState;
-  info.screen_mode = ScreenMode;
-  info.game_origin = screen_.GetGameOrigin();
+  if (screen_.Tracker().HasGameWindow()) info.capture = screen_.Tracker().Capture().MakeBitmap();
+  info.screen_state = screen_.Reader().Kept().KeptScreenState;
+  info.screen_mode = screen_.Reader().Kept().ScreenMode;
+  info.game_origin = screen_.Reader().Origin();
   info.settings = Settings;
   const std::string parent = DataFolder();
   std::string report;
@@ -89,7 +88,7 @@ void AppHooks::BugReport() {
 // The close may come from inside a wait of the cycle's own step (the waits run the event
 // loop), so the cycle stays until this goes; it only stops here.
 void AppHooks::Closing() {
-  AutoPlayOn = false;
+  screen_.Flags().AutoPlayOn = false;
   closed_ = true;
   if (timers_) timers_->StopAll();
   dialog_ = nullptr;

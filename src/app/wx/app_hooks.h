@@ -34,8 +34,10 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   void OnShowHint() override;
   void OnPlayHint() override;
   void SettingsReloaded() override;
-  int LearnedCount() override { return screen_.GetLearnedCount(); }
-  Point GameOrigin() override { return screen_.GetGameOrigin(); }
+  int LearnedCount() override { return screen_.Store().GetLearnedCount(); }
+  Point GameOrigin() override { return screen_.Reader().Origin(); }
+  bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
+  int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
   void OpenPage(const std::string& name) override;
   void BugReport() override;
   void Closing() override;
@@ -55,8 +57,8 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
     int64_t NowSeconds() override;
   };
 
-  Engine engine_;
   GameScreen screen_;
+  Engine engine_{screen_.Flags()};
   Clock clock_;
   std::unique_ptr<WxTimerService> timers_;
   std::unique_ptr<PlayCycle> cycle_;

@@ -10,7 +10,6 @@
 #include "app/wx/app_hooks.h"
 #include "app/wx/app_options.h"
 #include "app/wx/pumping_platform.h"
-#include "game/play_flags.h"
 #include "image/templates.h"
 #include "platform/random.h"
 #include "platform/x11/x11_platform.h"
@@ -68,7 +67,7 @@ bool VerimindApp::OnInit() {
   SetTemplateOverrideFolder(PicturesFolder());
   hooks_ = std::make_unique<AppHooks>();
   hooks_->LogPanes(options_.log);
-  SetX11ConnectionLostHandler([this] { hooks_->Screen().SaveLearnedQuestions(); });
+  SetX11ConnectionLostHandler([this] { hooks_->Screen().Store().SavePending(); });
   dialog_ = new CBaseTemplateDlg(hooks_.get());
   dialog_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
     if (event.GetWindow() == dialog_) {
@@ -94,7 +93,8 @@ bool VerimindApp::OnInit() {
 // box once enough games were played.
 void VerimindApp::OnAutomation(wxTimerEvent&) {
   if (dialog_ == nullptr) return;
-  if (options_.autoplay && !autoplay_pressed_ && !AutoPlayOn && hooks_->Screen().IsGameLocated()) {
+  if (options_.autoplay && !autoplay_pressed_ && !hooks_->Screen().Flags().AutoPlayOn &&
+      hooks_->Screen().Tracker().IsGameLocated()) {
     autoplay_pressed_ = true;
     dialog_->Button(IDC_AUTOPLAY).Click();
   }

@@ -39,7 +39,8 @@ int RunLoop(vm::Platform& platform, vm::GameScreen& screen, vm::Engine& engine,
   const uint32_t start = platform.TickCount();
   int status = 0;
   while (g_stop == 0) {
-    if (options.autoplay && !vm::AutoPlayOn && screen.IsGameLocated()) play.ToggleAutoPlay();
+    if (options.autoplay && !screen.Flags().AutoPlayOn && screen.Tracker().IsGameLocated())
+      play.ToggleAutoPlay();
     if (options.games > 0 && view.games >= options.games) break;
     if (options.seconds > 0 &&
         platform.TickCount() - start >= static_cast<uint32_t>(options.seconds) * 1000) {
@@ -49,9 +50,9 @@ int RunLoop(vm::Platform& platform, vm::GameScreen& screen, vm::Engine& engine,
     platform.Sleep(timers.WaitMs(kLoopCapMs));
     timers.RunDue();
   }
-  vm::AutoPlayOn = false;
+  screen.Flags().AutoPlayOn = false;
   cycle = nullptr;
-  std::printf("[learned] %d lines\n", screen.GetLearnedCount());
+  std::printf("[learned] %d lines\n", screen.Store().GetLearnedCount());
   return status;
 }
 
@@ -71,10 +72,10 @@ int main(int argc, char** argv) {
   vm::PrepareHeadlessRun();
   int status = 0;
   {
-    vm::Engine engine;
     vm::GameScreen screen;
+    vm::Engine engine(screen.Flags());
     vm::LoadHeadlessQuestions(screen, options);
-    vm::SetX11ConnectionLostHandler([&screen] { screen.SaveLearnedQuestions(); });
+    vm::SetX11ConnectionLostHandler([&screen] { screen.Store().SavePending(); });
     status = RunLoop(*platform, screen, engine, options);
     vm::SetX11ConnectionLostHandler(nullptr);
   }  // the reader saves what it learned

@@ -1,7 +1,6 @@
 #include "ui/win32/kestle_display.h"
 
-#include "game/play_flags.h"
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/templates.h"
 #include "settings/settings.h"
 #include "ui/main_layout.h"
@@ -11,14 +10,16 @@
 namespace vm {
 namespace {
 
-// The one place that reads the reader's pictures for the display.
-HintSources CurrentHintSources() {
+// The one place that reads the game's pictures for the display.
+HintSources SourcesOf(const GameScreen* game) {
+  static const KeptReading kNoGame;
+  const KeptReading& kept = game == nullptr ? kNoGame : game->Reader().Kept();
   return HintSources{CachedTemplate(IDB_SKIN_BACKGROUND),
                      {kAdjustedHintDisplay.x, kAdjustedHintDisplay.y},
                      CachedTemplate(IDB_HINT_ARROW),
-                     ButtonPictures,
-                     AnswerAreaPicture,
-                     AnswerAreaRect};
+                     kept.ButtonPictures,
+                     kept.AnswerAreaPicture,
+                     kept.AnswerAreaRect};
 }
 
 }  // namespace
@@ -38,7 +39,12 @@ void KestleDisplay::SetScreenState(const std::string& state) {
 }
 
 void KestleDisplay::SetTargets(const std::vector<int>& targets) {
-  picture_.SetTargets(targets, AnswerPoint.load(), AnswerAreaRect);
+  if (game_ == nullptr) {
+    picture_.SetTargets(targets, kNoAnswerPoint, {});
+  } else {
+    picture_.SetTargets(targets, game_->Flags().AnswerPoint.load(),
+                        game_->Reader().Kept().AnswerAreaRect);
+  }
   Invalidate(true);
 }
 
@@ -53,7 +59,7 @@ MessageResult KestleDisplay::OnPaint(WPARAM, LPARAM) {
   if (dc.GetSafeHdc() == nullptr || width <= 0 || height <= 0) return Handled();
   CBitmap shown;
   if (!shown.CreateFromImage(
-          picture_.Paint(width, height, CurrentHintSources(), Settings.AlwaysHint))) {
+          picture_.Paint(width, height, SourcesOf(game_), Settings.AlwaysHint))) {
     return Handled();
   }
   MemoryDC memory(dc.GetSafeHdc());

@@ -10,6 +10,8 @@
 
 namespace vm {
 
+class GameScreen;
+
 // The hint area of the main dialog: the picture of the button the game shows, or a thumbnail
 // of its answer area, with a red arrow on what the hint or the play step chose. Painted from
 // the portable hint picture, so both front ends show the same pixels.
@@ -17,6 +19,8 @@ class KestleDisplay : public CWnd {
  public:
   void SetScreenState(const std::string& state);
   void SetTargets(const std::vector<int>& targets);
+  // The game whose pictures the display shows; none draws only the skin and the arrow.
+  void ShowGame(const GameScreen* game) { game_ = game; }
 
   const std::string& ScreenStateText() const { return picture_.ScreenState(); }
   const HintMarkers& Markers() const { return picture_.Markers(); }
@@ -31,6 +35,7 @@ class KestleDisplay : public CWnd {
   static const MessageEntry<KestleDisplay> kMessages[];
 
   HintPicture picture_;
+  const GameScreen* game_ = nullptr;
 };
 
 }  // namespace vm

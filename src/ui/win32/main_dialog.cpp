@@ -1,6 +1,5 @@
 #include "ui/win32/main_dialog.h"
 
-#include "game/play_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
@@ -171,7 +170,7 @@ void CBaseTemplateDlg::OnCollapse() {
   MoveWindow(hwnd_, w.left, w.top, w.right - w.left, w.bottom - w.top, TRUE);
 
   const bool expanded = !collapsing;
-  EnableDlgItem(IDC_SHOW_HINT, ShowHintEnabled(expanded, AutoPlayOn));
+  EnableDlgItem(IDC_SHOW_HINT, ShowHintEnabled(expanded, hooks_->AutoPlayOn()));
   SetDlgItemText(IDC_COLLAPSE, expanded ? "Collapse" : "Expand");
   expanded_ = expanded;
   SetCollapseLook(expanded_);

@@ -34,6 +34,9 @@ class MainDialogHooks {
   // The settings were loaded again after the options dialog's OK.
   virtual void SettingsReloaded(CBaseTemplateDlg&) {}
 
+  // Whether AutoPlay runs, and which locator found the game (0 when none).
+  virtual bool AutoPlayOn() { return false; }
+  virtual int ScreenMode() { return 0; }
   // The game as a bug report describes it.
   virtual Point GameOrigin() { return {0, 0}; }
   virtual WindowHandle GameWindow() { return 0; }

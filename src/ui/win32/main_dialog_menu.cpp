@@ -1,4 +1,3 @@
-#include "game/reading_state.h"
 #include "settings/settings_file.h"
 #include "ui/maker_info.h"
 #include "ui/pane_layout.h"
@@ -40,8 +39,8 @@ void CBaseTemplateDlg::OnInstructions() {
 }
 
 void CBaseTemplateDlg::OnBugReport() {
-  if (ScreenMode != 0)
-    SetPaneText(kScreenPane, ScreenPaneText(ScreenMode, hooks_->GameOrigin()), true);
+  const int mode = hooks_->ScreenMode();
+  if (mode != 0) SetPaneText(kScreenPane, ScreenPaneText(mode, hooks_->GameOrigin()), true);
   if (support_ != nullptr) support_->BugReport("hlpmenu", hooks_->GameWindow());
   SetPaneText(kScreenPane, kScreenPaneIdle, true);
 }

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "game/play_flags.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
 #include "ui/options_rules.h"
@@ -228,7 +227,6 @@ SettingsRecord CProgramOptions::ControlValues() const {
 void CProgramOptions::OnOK() {
   UpdateData(true);
   SaveSettings(ControlValues());
-  ForceRedecide = true;
   UpdateData(true);
   EndDialog(IDOK);
 }

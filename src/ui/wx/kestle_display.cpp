@@ -2,8 +2,7 @@
 
 #include <wx/dcclient.h>
 
-#include "game/play_flags.h"
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/templates.h"
 #include "settings/settings.h"
 #include "ui/main_layout.h"
@@ -25,7 +24,12 @@ void KestleDisplay::SetScreenState(const std::string& state) {
 }
 
 void KestleDisplay::SetTargets(const std::vector<int>& targets) {
-  picture_.SetTargets(targets, AnswerPoint.load(), AnswerAreaRect);
+  if (game_ == nullptr) {
+    picture_.SetTargets(targets, kNoAnswerPoint, {});
+  } else {
+    picture_.SetTargets(targets, game_->Flags().AnswerPoint.load(),
+                        game_->Reader().Kept().AnswerAreaRect);
+  }
   Refresh(false);
 }
 
@@ -33,12 +37,14 @@ void KestleDisplay::SetTargets(const std::vector<int>& targets) {
 void KestleDisplay::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   const wxSize size = GetClientSize();
+  static const KeptReading kNoGame;
+  const KeptReading& game = game_ == nullptr ? kNoGame : game_->Reader().Kept();
   const HintSources sources{CachedTemplate(IDB_SKIN_BACKGROUND),
                             {kAdjustedHintDisplay.x, kAdjustedHintDisplay.y},
                             CachedTemplate(IDB_HINT_ARROW),
-                            ButtonPictures,
-                            AnswerAreaPicture,
-                            AnswerAreaRect};
+                            game.ButtonPictures,
+                            game.AnswerAreaPicture,
+                            game.AnswerAreaRect};
   const ImageBuffer shown =
       picture_.Paint(size.GetWidth(), size.GetHeight(), sources, Settings.AlwaysHint);
   const wxBitmap bitmap = ToWxBitmap(shown);

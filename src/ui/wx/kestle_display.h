@@ -8,6 +8,10 @@
 #include "ui/hint_picture.h"
 
 namespace vm {
+class GameScreen;
+}
+
+namespace vm {
 
 // The hint area of the main dialog, painted from the portable hint picture.
 class KestleDisplay : public wxWindow {
@@ -16,6 +20,8 @@ class KestleDisplay : public wxWindow {
 
   void SetScreenState(const std::string& state);
   void SetTargets(const std::vector<int>& targets);
+  // The game whose pictures the display shows; none draws only the skin and the arrow.
+  void ShowGame(const GameScreen* game) { game_ = game; }
 
   const HintPicture& Picture() const { return picture_; }
 
@@ -23,6 +29,7 @@ class KestleDisplay : public wxWindow {
   void OnPaint(wxPaintEvent& event);
 
   HintPicture picture_;
+  const GameScreen* game_ = nullptr;
 };
 
 }  // namespace vm

@@ -5,8 +5,6 @@
 #include <wx/utils.h>
 
 #include "app/timer_service.h"
-#include "game/play_flags.h"
-#include "game/reading_state.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
@@ -70,7 +68,6 @@ void CBaseTemplateDlg::BuildMenus() {
 
 void CBaseTemplateDlg::InitDialog() {
   expanded_ = true;
-  BuildInitialScreenState();
   LoadSettings();
   ApplyStacking(true);
   if (Settings.PlaySoundOnStart && !Settings.SoundFile.empty()) PlaySoundFile(Settings.SoundFile);
@@ -147,7 +144,7 @@ void CBaseTemplateDlg::OnCollapse() {
   PinSize(wxRect(w.left, w.top, w.right - w.left, w.bottom - w.top));
 
   const bool expanded = !collapsing;
-  Button(IDC_SHOW_HINT).Enable(ShowHintEnabled(expanded, AutoPlayOn));
+  Button(IDC_SHOW_HINT).Enable(ShowHintEnabled(expanded, hooks_->AutoPlayOn()));
   Button(IDC_COLLAPSE).SetLabel(expanded ? "Collapse" : "Expand");
   expanded_ = expanded;
   SetCollapseLook(expanded_);
@@ -225,8 +222,8 @@ void CBaseTemplateDlg::OnAbout() {
 }
 
 void CBaseTemplateDlg::OnBugReport() {
-  if (ScreenMode != 0)
-    SetPaneText(kScreenPane, ScreenPaneText(ScreenMode, hooks_->GameOrigin()), true);
+  const int mode = hooks_->ScreenMode();
+  if (mode != 0) SetPaneText(kScreenPane, ScreenPaneText(mode, hooks_->GameOrigin()), true);
   hooks_->BugReport();
   SetPaneText(kScreenPane, kScreenPaneIdle, true);
 }

@@ -21,6 +21,9 @@ class MainDialogHooks {
   virtual void SettingsReloaded() {}
   virtual int LearnedCount() { return 0; }
   virtual Point GameOrigin() { return {}; }
+  // Whether AutoPlay runs, and which locator found the game (0 when none).
+  virtual bool AutoPlayOn() { return false; }
+  virtual int ScreenMode() { return 0; }
   // The pages of the Help menu, by file name beside the program or in its share folder.
   virtual void OpenPage(const std::string&) {}
   // Shows the bug-report window and writes the report; returns when the user is done.

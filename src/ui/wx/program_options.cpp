@@ -5,7 +5,6 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 
-#include "game/play_flags.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
 #include "ui/options_rules.h"
@@ -184,7 +183,6 @@ SettingsRecord CProgramOptions::ControlValues() const {
 
 void CProgramOptions::OnOK() {
   SaveSettings(ControlValues());
-  ForceRedecide = true;
   if (IsModal()) {
     EndModal(wxID_OK);
   } else {

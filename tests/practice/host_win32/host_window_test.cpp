@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/captured_window.h"
 #include "game/game_screen.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
@@ -20,6 +19,7 @@
 #include "platform/mouse_input.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/window_capture.h"
 #include "platform/window_discovery.h"
 #include "practice/bank/question_bank.h"
 #include "practice/engine/board.h"
@@ -72,14 +72,7 @@ class HostWindowTest : public ::testing::Test {
 
   void SetUp() override {
     SetPlatform(platform_);
-    BuildInitialScreenState();
-    ResetWindowTracking();
-    ScreenMode = 0;
-    GameAreaLocated = HomeIconFound = false;
-    SearchPhase = 0;
-    ResetQuestionFlags();
     Settings = SettingsRecord{};
-    AutoPlayOn = false;
     log_ = std::filesystem::path(VERIMIND_BINARY_DIR) / "practice_host_test.log";
     std::filesystem::remove(log_);
     SetCursorPos(0, 0);  // away from the window, so no button shows its hover face at first
@@ -108,7 +101,6 @@ class HostWindowTest : public ::testing::Test {
       CloseHandle(process_.hThread);
       CloseHandle(process_.hProcess);
     }
-    WindowCapture.Clear();
     SetPlatform(nullptr);
   }
 
@@ -130,16 +122,17 @@ class HostWindowTest : public ::testing::Test {
   // Captures the window and reads it as the live program does, the browser counting as
   // adjusted once the house icon has been seen.
   std::string Read() {
-    EXPECT_TRUE(TakeWindowCapture(frame_, WindowCapture));
+    EXPECT_TRUE(TakeWindowCapture(frame_, reader_.Tracker().Capture()));
     const std::string state = reader_.ReadCapture(house_seen_);
-    house_seen_ = house_seen_ || HomeIconFound;
+    house_seen_ = house_seen_ || reader_.Reader().Kept().HomeIconFound;
     return state;
   }
 
   // Reads until the mode and state are the ones expected (the search phases take turns and
   // the host may still be painting); false when they never come.
   bool ReadUntil(int mode, const std::string& state) {
-    return WaitFor([&] { return Read() == state && ScreenMode == mode; }, 5000);
+    return WaitFor([&] { return Read() == state && reader_.Reader().Kept().ScreenMode == mode; },
+                   5000);
   }
 
   // Clicks inside the rectangle (window coordinates) and waits for the board to log it.
@@ -160,9 +153,11 @@ class HostWindowTest : public ::testing::Test {
 
   ImageBuffer CaptureInside() {
     ImageBuffer inside;
-    if (TakeWindowCapture(frame_, WindowCapture)) {
-      CropBitmap(WindowCapture, {0, 0, WindowCapture.Width() - 2, WindowCapture.Height() - 2},
-                 inside);
+    if (TakeWindowCapture(frame_, reader_.Tracker().Capture())) {
+      CropBitmap(
+          reader_.Tracker().Capture(),
+          {0, 0, reader_.Tracker().Capture().Width() - 2, reader_.Tracker().Capture().Height() - 2},
+          inside);
     }
     return inside;
   }
@@ -200,7 +195,7 @@ TEST_F(HostWindowTest, LooksLikeABrowserAndShowsTheLobbyPixelForPixel) {
 
 TEST_F(HostWindowTest, TheReaderPlaysTwoGamesWithSynthesizedClicks) {
   ASSERT_TRUE(ReadUntil(4, ".........X....."));
-  ASSERT_TRUE(ClickAndWait(reader_.TargetRects()[9]));
+  ASSERT_TRUE(ClickAndWait(reader_.Reader().TargetRects()[9]));
   EXPECT_NE(Log().find(" button action=single-player at="), std::string::npos);
   ASSERT_TRUE(ReadUntil(3, "..X............"));
 
@@ -213,13 +208,17 @@ TEST_F(HostWindowTest, TheReaderPlaysTwoGamesWithSynthesizedClicks) {
     // After each click, the next decision waits for the screen to show its effect, as the
     // live program's pacing does.
     if (first != std::string::npos && first <= 12) {
-      ASSERT_TRUE(ClickAndWait(reader_.TargetRects()[first])) << state;
+      ASSERT_TRUE(ClickAndWait(reader_.Reader().TargetRects()[first])) << state;
       EXPECT_TRUE(WaitFor([&] { return Read() != state; }, 3000)) << state;
-    } else if (ScreenMode == 5 && ChoicesVisible && CountsTaken && !AnswerMarked) {
-      const Rect box = AnswerRects[static_cast<size_t>(answers++ % 4)];
+    } else if (reader_.Reader().Kept().ScreenMode == 5 &&
+               reader_.Reader().Question().ChoicesVisible &&
+               reader_.Reader().Question().CountsTaken &&
+               !reader_.Reader().Question().AnswerMarked) {
+      const Rect box = reader_.Reader().Question().AnswerRects[static_cast<size_t>(answers++ % 4)];
       const Point c{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
       ASSERT_TRUE(ClickAndWait({c.x - 3, c.y - 3, c.x + 3, c.y + 3}));
-      EXPECT_TRUE(WaitFor([&] { return !Read().empty() && AnswerMarked; }, 3000));
+      EXPECT_TRUE(WaitFor(
+          [&] { return !Read().empty() && reader_.Reader().Question().AnswerMarked; }, 3000));
     } else {
       WaitPumping(50);
     }
@@ -233,7 +232,7 @@ TEST_F(HostWindowTest, TheReaderPlaysTwoGamesWithSynthesizedClicks) {
        {"play", "proceed", "show-choices", "main-menu", "break-continue", "single-player"}) {
     EXPECT_NE(log.find(std::string(" button action=") + action + " "), std::string::npos) << action;
   }
-  EXPECT_GE(Questions.GetLearnedCount(), 2);
+  EXPECT_GE(reader_.Store().GetLearnedCount(), 2);
 }
 
 TEST_F(HostWindowTest, ResizesLikeABrowserAndTheReaderBringsItBack) {

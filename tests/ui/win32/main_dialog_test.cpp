@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "dialog_harness.h"
-#include "game/play_flags.h"
-#include "game/reading_state.h"
 #include "recording_hooks.h"
 #include "settings/config.h"
 #include "settings/settings_file.h"
@@ -32,8 +30,6 @@ class MainDialogTest : public ::testing::Test {
   void SetUp() override {
     RemoveSettingsFile();
     Settings = SettingsRecord{};
-    AutoPlayOn = false;
-    ScreenMode = 0;
     g_opened_pages.clear();
     SetWebPageOpener(&RecordPage);
   }
@@ -41,7 +37,6 @@ class MainDialogTest : public ::testing::Test {
     dialog_.reset();
     SetWebPageOpener(nullptr);
     RemoveSettingsFile();
-    AutoPlayOn = false;
   }
 
   CBaseTemplateDlg& Open() {
@@ -167,13 +162,13 @@ TEST_F(MainDialogTest, ShowHintFollowsExpandedAndAutoPlay) {
   Open();
   // Expanding while AutoPlay runs keeps Show Hint off.
   dialog_->OnCollapse();
-  AutoPlayOn = true;
+  hooks_.autoplay_on = true;
   dialog_->SetAutoPlayLook(true);
   dialog_->OnCollapse();
   EXPECT_FALSE(Enabled(IDC_SHOW_HINT));
   EXPECT_FALSE(Enabled(IDC_PLAY_HINT));
   EXPECT_EQ(dialog_->AutoPlayButton().Pictures(), AutoPlayPictures(true));
-  AutoPlayOn = false;
+  hooks_.autoplay_on = false;
   dialog_->SetAutoPlayLook(false);
   EXPECT_TRUE(Enabled(IDC_SHOW_HINT));
   EXPECT_TRUE(Enabled(IDC_PLAY_HINT));
@@ -253,7 +248,7 @@ TEST_F(MainDialogTest, BugReportShowsTheScreenWhileTheReportIsMade) {
   };
   for (const Case& c : cases) {
     Open();
-    ScreenMode = c.screen_mode;
+    hooks_.screen_mode = c.screen_mode;
     dialog_->SetPaneText(kScreenPane, "as before", true);
     support_.calls.clear();
     SendMessageA(hwnd(), WM_COMMAND, ID_BUG_REPORT, 0);

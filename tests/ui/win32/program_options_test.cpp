@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dialog_harness.h"
-#include "game/play_flags.h"
 #include "recording_hooks.h"
 #include "settings/config.h"
 #include "settings/file_path.h"
@@ -27,7 +26,6 @@ class ProgramOptionsTest : public ::testing::Test {
   void SetUp() override {
     RemoveSettingsFile();
     Settings = SettingsRecord{};
-    ForceRedecide = false;
     SetSoundPlayer(&player_);
   }
   void TearDown() override {
@@ -195,7 +193,6 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelWritesNothing) {
   ClickButton(hwnd(), IDCANCEL);
   EXPECT_EQ(options_->EndResult(), IDCANCEL);
   EXPECT_EQ(SettingsFileText(), "");
-  EXPECT_FALSE(ForceRedecide);
 
   // An existing file keeps every byte.
   CConfig config;
@@ -223,7 +220,6 @@ TEST_F(ProgramOptionsTest, DefaultThenOkWritesTheDefaults) {
   EXPECT_EQ(Text(IDC_SPEED_GROUP), "Play Speed        2  ");
   ClickButton(hwnd(), IDOK);
   EXPECT_EQ(options_->EndResult(), IDOK);
-  EXPECT_TRUE(ForceRedecide);
   EXPECT_EQ(ReadSettings(CConfig()), SettingsRecord{});
   EXPECT_NE(SettingsFileText().find("SoundFile:=Corvane.wav"), std::string::npos);
   EXPECT_EQ(Settings.PlaySpeed, 8);  // the caller reloads

@@ -28,10 +28,14 @@ class RecordingHooks : public MainDialogHooks {
   void OnPlayHint(CBaseTemplateDlg&) override { calls.push_back("play hint"); }
   void SettingsReloaded(CBaseTemplateDlg&) override { calls.push_back("settings reloaded"); }
   Point GameOrigin() override { return {412, 233}; }
+  bool AutoPlayOn() override { return autoplay_on; }
+  int ScreenMode() override { return screen_mode; }
   WindowHandle GameWindow() override { return 0x1234; }
 
   std::vector<std::string> calls;
   std::vector<unsigned> timers;
+  bool autoplay_on = false;
+  int screen_mode = 0;
   bool always_on_top_before_load = false;
   bool always_on_top_after_load = false;
 };

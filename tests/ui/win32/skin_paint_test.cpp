@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "dialog_harness.h"
-#include "game/play_flags.h"
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/templates.h"
 #include "recording_hooks.h"
 #include "ui/button_pictures.h"
@@ -52,19 +51,14 @@ class SkinPaintTest : public ::testing::Test {
   void SetUp() override {
     RemoveSettingsFile();
     Settings = SettingsRecord{};
-    AutoPlayOn = false;
     SetCursorPos(0, 0);  // no button lights up by accident
-    for (ImageBuffer& picture : ButtonPictures) picture.Clear();
-    AnswerAreaPicture.Clear();
     dialog_ = std::make_unique<CBaseTemplateDlg>(&hooks_);
     ASSERT_TRUE(dialog_->Create());
+    dialog_->HintDisplay().ShowGame(&game_);
     PumpFor(200);
   }
   void TearDown() override {
     dialog_.reset();
-    for (ImageBuffer& picture : ButtonPictures) picture.Clear();
-    AnswerAreaPicture.Clear();
-    AnswerPoint = kNoAnswerPoint;
     RemoveSettingsFile();
   }
 
@@ -90,6 +84,7 @@ class SkinPaintTest : public ::testing::Test {
   }
 
   RecordingHooks hooks_;
+  GameScreen game_;  // the pictures the hint display shows
   std::unique_ptr<CBaseTemplateDlg> dialog_;
 };
 
@@ -216,8 +211,8 @@ TEST_F(SkinPaintTest, CollapsedSkinIsDrawnFromRow232) {
 TEST_F(SkinPaintTest, HintDisplayShowsTheFirstButtonWithWhiteTransparent) {
   ImageBuffer picture = Solid(40, 20, kRed);
   picture.SetPixel(5, 5, kWhite);
-  ButtonPictures[4] = picture;
-  ButtonPictures[12] = Solid(30, 10, kGreen);
+  game_.Reader().Kept().ButtonPictures[4] = picture;
+  game_.Reader().Kept().ButtonPictures[12] = Solid(30, 10, kGreen);
   dialog_->HintDisplay().SetScreenState("....X.......X..");
   ImageBuffer shot = Shot();
   EXPECT_EQ(DisplayPixel(shot, 60, 80), kRed);
@@ -250,7 +245,7 @@ ArrowPixels ArrowOnButton(const ImageBuffer& shot, const EdgeRect& display) {
 }
 
 TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
-  ButtonPictures[4] = Solid(40, 20, kRed);
+  game_.Reader().Kept().ButtonPictures[4] = Solid(40, 20, kRed);
   dialog_->HintDisplay().SetScreenState("....X..........");
   Shot();
   dialog_->HintDisplay().SetTargets({4});
@@ -261,8 +256,8 @@ TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
 
 TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
   Settings.AlwaysHint = false;
-  ButtonPictures[4] = Solid(40, 20, kRed);
-  ButtonPictures[5] = Solid(40, 20, kGreen);
+  game_.Reader().Kept().ButtonPictures[4] = Solid(40, 20, kRed);
+  game_.Reader().Kept().ButtonPictures[5] = Solid(40, 20, kGreen);
   const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
   KestleDisplay& hints = dialog_->HintDisplay();
   hints.SetScreenState("....X..........");
@@ -276,9 +271,9 @@ TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
 }
 
 TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
-  AnswerAreaPicture = Solid(321, 434, kGreen);
-  AnswerAreaRect = {100, 50, 420, 483};
-  AnswerPoint = Point{260, 268};
+  game_.Reader().Kept().AnswerAreaPicture = Solid(321, 434, kGreen);
+  game_.Reader().Kept().AnswerAreaRect = {100, 50, 420, 483};
+  game_.Flags().AnswerPoint = Point{260, 268};
   dialog_->HintDisplay().SetScreenState("...............");
   dialog_->HintDisplay().SetTargets({14});
   const ImageBuffer shot = Shot();
@@ -305,10 +300,11 @@ ImageBuffer CoordinatePicture(int32_t w, int32_t h) {
 
 TEST_F(SkinPaintTest, HintDisplayShowsThePortablePicturePixelForPixel) {
   Settings.AlwaysHint = false;  // the arrow stays however often the display is painted
-  ButtonPictures[4] = CoordinatePicture(40, 20);
-  AnswerAreaPicture = CoordinatePicture(240, 200);
-  AnswerAreaRect = {100, 50, 339, 249};
-  AnswerPoint = Point{220, 150};
+  KeptReading& kept = game_.Reader().Kept();
+  kept.ButtonPictures[4] = CoordinatePicture(40, 20);
+  kept.AnswerAreaPicture = CoordinatePicture(240, 200);
+  kept.AnswerAreaRect = {100, 50, 339, 249};
+  game_.Flags().AnswerPoint = Point{220, 150};
   struct Case {
     std::string state;
     std::vector<int> targets;
@@ -317,15 +313,15 @@ TEST_F(SkinPaintTest, HintDisplayShowsThePortablePicturePixelForPixel) {
   const HintSources sources{CachedTemplate(IDB_SKIN_BACKGROUND),
                             {r.left, r.top},
                             CachedTemplate(IDB_HINT_ARROW),
-                            ButtonPictures,
-                            AnswerAreaPicture,
-                            AnswerAreaRect};
+                            kept.ButtonPictures,
+                            kept.AnswerAreaPicture,
+                            kept.AnswerAreaRect};
   for (const Case& c : cases) {
     dialog_->HintDisplay().SetScreenState(c.state);
     dialog_->HintDisplay().SetTargets(c.targets);
     HintPicture expected;
     expected.SetScreenState(c.state);
-    expected.SetTargets(c.targets, AnswerPoint.load(), AnswerAreaRect);
+    expected.SetTargets(c.targets, game_.Flags().AnswerPoint.load(), kept.AnswerAreaRect);
     ASSERT_NE(expected.Markers().Marker(), kNoMarker) << c.state;
     const ImageBuffer picture = expected.Paint(r.right - r.left, r.bottom - r.top, sources, false);
     EXPECT_EQ(Differences(Shot(), r.left, r.top, picture, 0, 0, picture.Width(), picture.Height()),

@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "game/engine.h"
-#include "game/play_flags.h"
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/image_file.h"
 #include "image/templates.h"
 #include "ui/resource_ids.h"
@@ -87,12 +86,14 @@ void Quit(HWND main) {
 }
 
 // The picture stands for an answer area taken at the game window's corner.
-void ShowAnswerArea(CBaseTemplateDlg& dlg, const std::string& file) {
-  AnswerAreaPicture = LoadImageFile(file);
-  const int32_t width = AnswerAreaPicture.Width();
-  const int32_t height = AnswerAreaPicture.Height();
-  AnswerAreaRect = {0, 0, width - 1, height - 1};
-  AnswerPoint = Point{width / 2, height / 2};
+void ShowAnswerArea(CBaseTemplateDlg& dlg, GameScreen& game, const std::string& file) {
+  KeptReading& kept = game.Reader().Kept();
+  kept.AnswerAreaPicture = LoadImageFile(file);
+  const int32_t width = kept.AnswerAreaPicture.Width();
+  const int32_t height = kept.AnswerAreaPicture.Height();
+  kept.AnswerAreaRect = {0, 0, width - 1, height - 1};
+  game.Flags().AnswerPoint = Point{width / 2, height / 2};
+  dlg.HintDisplay().ShowGame(&game);
   dlg.HintDisplay().SetScreenState(std::string(kTargetCount, '.'));
   dlg.HintDisplay().SetTargets({kAnswerTarget});
 }
@@ -123,11 +124,12 @@ class DemoHooks : public MainDialogHooks {
       return;
     }
     if (options_.hint) {
-      ButtonPictures[4] = CachedTemplate(147);
+      game_.Reader().Kept().ButtonPictures[4] = CachedTemplate(147);
+      dlg.HintDisplay().ShowGame(&game_);
       dlg.HintDisplay().SetScreenState("....X..........");
       dlg.HintDisplay().SetTargets({4});
     }
-    if (!options_.answer_image.empty()) ShowAnswerArea(dlg, options_.answer_image);
+    if (!options_.answer_image.empty()) ShowAnswerArea(dlg, game_, options_.answer_image);
     if (options_.autoplay) dlg.SetAutoPlayLook(true);
     if (options_.collapsed) dlg.OnCollapse();
     if (options_.options) dlg.OnProgramOptions();
@@ -136,6 +138,7 @@ class DemoHooks : public MainDialogHooks {
 
  private:
   DemoOptions options_;
+  GameScreen game_;  // only the pictures the hint display shows
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "game/reading_state.h"
+#include "game/game_screen.h"
 #include "image/image_file.h"
 #include "image/templates.h"
 #include "platform/x11/x11_platform.h"
@@ -63,7 +63,9 @@ int Run(const std::string& folder) {
   dialog->SetPaneText(kClockPane, "00:12:34", true);
   dialog->SetPaneText(kGamesPane, GamesPaneText(3), true);
   dialog->SetPaneText(kLearnedPane, LearnedPaneText(27), true);
-  ButtonPictures[0] = CachedTemplate(147);
+  GameScreen game;
+  game.Reader().Kept().ButtonPictures[0] = CachedTemplate(147);
+  dialog->HintDisplay().ShowGame(&game);
   dialog->HintDisplay().SetScreenState("X..............");
   dialog->HintDisplay().SetTargets({0});
   dialog->Move(20, 20);

@@ -6,7 +6,6 @@
 
 #include <wx/menu.h>
 
-#include "game/play_flags.h"
 #include "settings/settings.h"
 #include "ui/button_pictures.h"
 #include "ui/main_layout.h"
@@ -26,7 +25,6 @@ class MainDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Settings = SettingsRecord{};
-    AutoPlayOn = false;
     dialog = new CBaseTemplateDlg(nullptr);
     dialog->InitDialog();
     dialog->AdjustToResolution(kStandardDpiSum);
@@ -36,7 +34,6 @@ class MainDialogTest : public ::testing::Test {
   void TearDown() override {
     dialog->Destroy();
     EXPECT_TRUE(test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
-    AutoPlayOn = false;
   }
   wxRect ButtonRect(int id) { return dialog->Button(id).GetRect(); }
   // The skin's height as GTK has laid it out, once the toolkit has caught up.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/play_flags.h"
 #include "settings/file_locations.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -25,7 +24,6 @@ class OptionsTest : public ::testing::Test {
   void SetUp() override {
     std::remove(SettingsFilePath().c_str());
     Settings = SettingsRecord{};
-    ForceRedecide = false;
     options = new CProgramOptions(nullptr);
   }
   void TearDown() override {
@@ -103,7 +101,6 @@ TEST_F(OptionsTest, OkWritesTheFileAndDefaultsRestoreEveryControl) {
   const SettingsRecord chosen = options->ControlValues();
 
   options->OnOK();
-  EXPECT_TRUE(ForceRedecide);
   EXPECT_EQ(Settings, SettingsRecord{}) << "the caller reloads";
   LoadSettings();
   EXPECT_EQ(Settings, chosen);

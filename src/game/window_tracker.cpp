@@ -1,46 +1,20 @@
-#include "game/window_tracking.h"
+#include "game/window_tracker.h"
 
 #include <string>
 #include <vector>
 
 #include "game/browser_window.h"
-#include "game/captured_window.h"
-#include "game/game_screen.h"
 #include "game/play_flags.h"
+#include "game/screen_reader.h"
 #include "platform/browser_rules.h"
 #include "platform/mouse_input.h"
+#include "platform/window_capture.h"
 #include "platform/window_discovery.h"
 #include "platform/window_geometry.h"
 
 namespace vm {
 
-bool NewGameWindow = false;
-uint32_t NewWindowTime = 0;
-WindowHandle LastGameWindow = 0;
-Rect GameWindowRect;
-Rect PreviousWindowRect;
-WindowHandle ResizedBrowser = 0;
-WindowHandle CachedGameWindow = 0;
-bool TrackingStarted = false;
-
-void ResetWindowTracking() {
-  NewGameWindow = false;
-  NewWindowTime = 0;
-  LastGameWindow = 0;
-  GameWindowRect = PreviousWindowRect = {};
-  ResizedBrowser = 0;
-  CachedGameWindow = 0;
-  TrackingStarted = false;
-}
-
 namespace {
-
-bool CachedWindowUsable() {
-  Platform& p = ActivePlatform();
-  return CachedGameWindow != 0 && p.IsWindow(CachedGameWindow) &&
-         p.IsWindowVisible(CachedGameWindow) && !p.IsWindowMinimized(CachedGameWindow) &&
-         CachedGameWindow != p.DesktopWindow();
-}
 
 // Width and height of a screen rectangle whose right and bottom are exclusive.
 int32_t Width(const Rect& r) {
@@ -57,7 +31,19 @@ std::string ScaleProblemText(double scale) {
 
 }  // namespace
 
-WindowHandle GameScreen::ChooseBrowser(const std::vector<WindowHandle>& browsers) {
+bool WindowTracker::CachedWindowUsable() const {
+  Platform& p = ActivePlatform();
+  const WindowHandle cached = tracking_.CachedGameWindow;
+  return cached != 0 && p.IsWindow(cached) && p.IsWindowVisible(cached) &&
+         !p.IsWindowMinimized(cached) && cached != p.DesktopWindow();
+}
+
+// Captures the window into capture_ for the look; the next read captures it again.
+bool WindowTracker::ShowsGame(WindowHandle window) {
+  return TakeWindowCapture(window, capture_) && ScreenReader::ShowsGame(capture_);
+}
+
+WindowHandle WindowTracker::ChooseBrowser(const std::vector<WindowHandle>& browsers) {
   // With one browser there is nothing to choose; with more, the front-most one showing the
   // game wins, and the front-most one is taken only when none shows it (e.g. before its zoom).
   if (browsers.size() > 1) {
@@ -68,10 +54,10 @@ WindowHandle GameScreen::ChooseBrowser(const std::vector<WindowHandle>& browsers
   return browsers.empty() ? 0 : browsers.front();
 }
 
-bool GameScreen::FindGameWindow() {
+bool WindowTracker::FindGameWindow() {
   game_window_ = 0;
   if (CachedWindowUsable()) {
-    game_window_ = CachedGameWindow;
+    game_window_ = tracking_.CachedGameWindow;
     return true;
   }
   std::vector<WindowHandle> candidates;
@@ -83,30 +69,31 @@ bool GameScreen::FindGameWindow() {
   const WindowHandle window = ChooseBrowser(browsers);
   if (window == 0) return false;
   game_window_ = window;
-  const bool origin_known = origin_.x != 0 || origin_.y != 0;
-  if (origin_known && CachedGameWindow == 0) {
-    const Point at = WindowToScreen(window, origin_.x, origin_.y);
+  const Point origin = reader_.Origin();
+  const bool origin_known = origin.x != 0 || origin.y != 0;
+  if (origin_known && tracking_.CachedGameWindow == 0) {
+    const Point at = WindowToScreen(window, origin.x, origin.y);
     if (TopLevelAncestor(ActivePlatform().WindowFromPoint(at)) == window) {
-      CachedGameWindow = window;
+      tracking_.CachedGameWindow = window;
     }
   }
-  if (origin_known && CachedGameWindow != window) {
+  if (origin_known && tracking_.CachedGameWindow != window) {
     // Something covers the game area of the chosen browser.
-    CachedGameWindow = 0;
+    tracking_.CachedGameWindow = 0;
     game_window_ = 0;
     return false;
   }
   return true;
 }
 
-void GameScreen::ResizeToContent(WindowHandle content) {
+void WindowTracker::ResizeToContent(WindowHandle content) {
   Platform& p = ActivePlatform();
   Rect inner, outer;
   // Where the page is no child window, the browser window's own area holds it.
   const bool inner_known = content == game_window_ ? p.GetClientAreaRect(content, inner)
                                                    : p.GetWindowRect(content, inner);
   if (!inner_known || !p.GetWindowRect(game_window_, outer)) return;
-  ResizedBrowser = game_window_;
+  tracking_.ResizedBrowser = game_window_;
   const int32_t target_width = Width(outer) - Width(inner) + kPageWidth;
   const uint32_t flags = kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder;
   if (Height(inner) != kPageHeight) {
@@ -119,77 +106,74 @@ void GameScreen::ResizeToContent(WindowHandle content) {
   }
 }
 
-void GameScreen::AdjustBrowser(const std::string& class_name) {
+void WindowTracker::AdjustBrowser(const std::string& class_name) {
   Platform& p = ActivePlatform();
   const double scale = p.WindowScale(game_window_);
   const ZoomForScale* zoom = ZoomForDisplayScale(scale);
   scale_problem_ = zoom == nullptr ? ScaleProblemText(scale) : std::string();
-  if (NewGameWindow && p.GetForegroundWindow() == game_window_ &&
-      p.TickCount() - NewWindowTime >= kZoomResetDelayMs && !AutoPlayOn) {
-    NewGameWindow = false;
+  if (tracking_.NewGameWindow && p.GetForegroundWindow() == game_window_ &&
+      p.TickCount() - tracking_.NewWindowTime >= kZoomResetDelayMs && !flags_.AutoPlayOn) {
+    tracking_.NewGameWindow = false;
     // At a scale no zoom step undoes, no zoom brings the page to its size.
     if (zoom != nullptr && TakesZoomKeys(class_name)) {
       SendZoom(*zoom);
     }
     return;
   }
-  if (HomeIconFound && p.IsWindow(game_window_) && !AutoPlayOn && IsChromiumBrowser(class_name)) {
+  if (reader_.Kept().HomeIconFound && p.IsWindow(game_window_) && !flags_.AutoPlayOn &&
+      IsChromiumBrowser(class_name)) {
     const WindowHandle content = PageContentWindow(game_window_, class_name);
     if (content != 0) ResizeToContent(content);
   }
 }
 
-bool GameScreen::LocateGame() {
-  if (IsPrimaryButtonDown()) return GameAreaLocated;
+bool WindowTracker::LocateGame() {
+  if (IsPrimaryButtonDown()) return reader_.Kept().GameAreaLocated;
   Platform& p = ActivePlatform();
   if (!FindGameWindow()) {
-    ResizedBrowser = 0;
-    HomeIconFound = GameAreaLocated = false;
-    origin_ = {0, 0};
+    tracking_.ResizedBrowser = 0;
+    reader_.ForgetGameArea(true);
     return false;
   }
   Rect rect;
   if (!p.GetWindowRect(game_window_, rect)) rect = {};
-  if (Width(rect) != Width(PreviousWindowRect) || Height(rect) != Height(PreviousWindowRect)) {
-    GameAreaLocated = false;
+  if (Width(rect) != Width(tracking_.PreviousWindowRect) ||
+      Height(rect) != Height(tracking_.PreviousWindowRect)) {
+    reader_.ForgetGameArea(false);
   }
-  GameWindowRect = PreviousWindowRect = rect;
-  if (!TrackingStarted) {
-    TrackingStarted = true;
-    NewWindowTime = p.TickCount();
+  tracking_.GameWindowRect = tracking_.PreviousWindowRect = rect;
+  if (!tracking_.TrackingStarted) {
+    tracking_.TrackingStarted = true;
+    tracking_.NewWindowTime = p.TickCount();
   }
-  if (game_window_ != LastGameWindow) {
-    ResizedBrowser = 0;
-    HomeIconFound = GameAreaLocated = false;
-    NewGameWindow = true;
-    NewWindowTime = p.TickCount();
+  if (game_window_ != tracking_.LastGameWindow) {
+    tracking_.ResizedBrowser = 0;
+    reader_.ForgetGameArea(false);
+    reader_.Kept().HomeIconFound = false;
+    tracking_.NewGameWindow = true;
+    tracking_.NewWindowTime = p.TickCount();
   }
   AdjustBrowser(BrowserClassOf(game_window_));
-  LastGameWindow = game_window_;
-  TakeWindowCapture(game_window_, WindowCapture);
-  const bool adjusted = ResizedBrowser != 0 && p.IsWindow(ResizedBrowser);
-  return FindGameArea(Width(rect), Height(rect), adjusted);
+  tracking_.LastGameWindow = game_window_;
+  TakeWindowCapture(game_window_, capture_);
+  const bool adjusted = tracking_.ResizedBrowser != 0 && p.IsWindow(tracking_.ResizedBrowser);
+  return reader_.FindGameArea(capture_, Width(rect), Height(rect), adjusted);
 }
 
-std::string GameScreen::ReadScreen() {
-  if (!LocateGame()) {
-    ResetQuestionFlags();
-    AnswerPoint = kNoAnswerPoint;
-    return InitialScreenState;
-  }
-  if (!state_started_) {
-    ResetScreenState();
-    state_started_ = true;
-  }
-  if (IsPrimaryButtonDown()) return KeptScreenState;
-  return ReadLocatedScreen();
+bool WindowTracker::Recapture() {
+  return TakeWindowCapture(game_window_, capture_);
 }
 
-bool GameScreen::IsGameForeground() const {
+bool WindowTracker::IsGameLocated() const {
+  const Point origin = reader_.Origin();
+  return game_window_ != 0 && origin.x != 0 && origin.y != 0;
+}
+
+bool WindowTracker::IsGameForeground() const {
   return IsGameLocated() && ActivePlatform().GetForegroundWindow() == game_window_;
 }
 
-bool GameScreen::ActivateGameWindow() const {
+bool WindowTracker::ActivateGameWindow() const {
   return ActivePlatform().SetForegroundWindow(game_window_);
 }
 

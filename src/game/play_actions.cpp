@@ -1,7 +1,8 @@
-#include "game/captured_window.h"
+#include "game/play_actions.h"
 #include "game/engine.h"
-#include "game/game_screen.h"
 #include "game/play_flags.h"
+#include "game/screen_reader.h"
+#include "game/window_tracker.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/window_capture.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr uint32_t kRevealWaitMs = 1000;
 constexpr uint32_t kPointerReturnMs = 20;
 constexpr uint32_t kHoldMs = 8;
-
-bool MayClick(const GameScreen& screen, int target) {
-  return AutoPlayOn && (Settings.AlwaysPlayAgain || SinglePlay || target != kTargetPlayAgain) &&
-         screen.IsGameForeground();
-}
 
 std::string RefusalText(ClickRefusal refusal) {
   switch (refusal) {
@@ -46,36 +42,43 @@ bool Click(WindowHandle window, const Rect& rect, std::string& refusal_text) {
 
 // A browser may show a first reveal click's effect only after the next read: the button's
 // place is then an answer box, and a second click there would answer the question unread.
-bool GameScreen::RevealButtonStillShown() {
-  return TakeWindowCapture(game_window_, WindowCapture) && TestQuestionButton();
+bool PlayActions::RevealButtonStillShown() {
+  return tracker_.Recapture() && reader_.RevealButtonShows(tracker_.Capture());
 }
 
-bool GameScreen::ClickTarget(int target) {
+bool PlayActions::MayClick(int target) const {
+  return flags_.AutoPlayOn &&
+         (Settings.AlwaysPlayAgain || flags_.SinglePlay || target != kTargetPlayAgain) &&
+         tracker_.IsGameForeground();
+}
+
+bool PlayActions::ClickTarget(int target) {
+  const WindowHandle game_window = tracker_.GameWindow();
   if (target == kAnswerTarget) {
-    const Point p = AnswerPoint;
+    const Point p = flags_.AnswerPoint;
     const bool unset = p == kNoAnswerPoint || p == Point{0, 0};
-    if (!unset && IsPointInWindow(game_window_, p.x - 3, p.y - 3) &&
-        IsPointInWindow(game_window_, p.x + 3, p.y + 3)) {
-      return Click(game_window_, {p.x - 3, p.y - 3, p.x + 3, p.y + 3}, click_refusal_);
+    if (!unset && IsPointInWindow(game_window, p.x - 3, p.y - 3) &&
+        IsPointInWindow(game_window, p.x + 3, p.y + 3)) {
+      return Click(game_window, {p.x - 3, p.y - 3, p.x + 3, p.y + 3}, click_refusal_);
     }
     return false;
   }
   if (target < 0 || target >= kTargetCount) return false;
   if (target == kTargetShowChoices && !RevealButtonStillShown()) return false;
-  const Rect& r = target_rects_[target];
+  const Rect& r = reader_.TargetRects()[target];
   bool clicked = false;
-  if (IsPointInWindow(game_window_, r.left, r.top) &&
-      IsPointInWindow(game_window_, r.right, r.bottom)) {
-    clicked = Click(game_window_, r, click_refusal_);
+  if (IsPointInWindow(game_window, r.left, r.top) &&
+      IsPointInWindow(game_window, r.right, r.bottom)) {
+    clicked = Click(game_window, r, click_refusal_);
   }
   if (target == kTargetShowChoices) WaitPumping(kRevealWaitMs);
   return clicked;
 }
 
-bool GameScreen::ClickTargets(const std::vector<int>& targets) {
-  if (!IsGameLocated() || IsPrimaryButtonDown() || targets.empty()) return true;
+bool PlayActions::ClickTargets(const std::vector<int>& targets) {
+  if (!tracker_.IsGameLocated() || IsPrimaryButtonDown() || targets.empty()) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
-    if (!MayClick(*this, targets[i])) return true;
+    if (!MayClick(targets[i])) return true;
     ClickTarget(targets[i]);
     if (i + 1 < targets.size()) WaitPumping(static_cast<uint32_t>(Settings.PlaySpeed) * 301);
   }

@@ -1,0 +1,36 @@
+#include "game/game_screen.h"
+
+#include "platform/mouse_input.h"
+
+namespace vm {
+
+GameScreen::GameScreen() = default;
+
+GameScreen::~GameScreen() {
+  store_.SavePending();
+}
+
+void GameScreen::SettleAnswerPoint() {
+  if (reader_.TakeAnswerPointVoid()) flags_.AnswerPoint = kNoAnswerPoint;
+}
+
+std::string GameScreen::ReadScreen() {
+  if (!tracker_.LocateGame()) {
+    reader_.LoseGame();
+    SettleAnswerPoint();
+    return InitialScreenState();
+  }
+  // While the user holds the button the screen is not read: the last state stands.
+  if (IsPrimaryButtonDown()) return reader_.Kept().KeptScreenState;
+  std::string state = reader_.ReadLocated(tracker_.Capture());
+  SettleAnswerPoint();
+  return state;
+}
+
+std::string GameScreen::ReadCapture(bool adjusted_browser) {
+  std::string state = reader_.Read(tracker_.Capture(), adjusted_browser);
+  SettleAnswerPoint();
+  return state;
+}
+
+}  // namespace vm

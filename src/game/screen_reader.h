@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/game_layout.h"
+#include "game/reading_state.h"
+#include "image/geometry.h"
+#include "image/image_buffer.h"
+
+namespace vm {
+
+class QuestionStore;
+
+// Reads the game from one picture of the game window: finds the game area, tells which buttons
+// the screen shows, measures the question, looks it up and learns it. It keeps what a read
+// leaves for the next one and asks nothing of the system, so a stored screenshot reads as a
+// live capture does.
+class ScreenReader {
+ public:
+  explicit ScreenReader(QuestionStore& store) : store_(store) {}
+
+  // A whole read of a capture one pixel larger than its window: the state of this screen, or
+  // InitialScreenState() when the game is not found in it.
+  std::string Read(const ImageBuffer& capture, bool adjusted_browser);
+  // Searches the capture of a w x h game window for the game area.
+  bool FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h, bool adjusted_browser);
+  // The part of a read that follows a successful FindGameArea.
+  std::string ReadLocated(const ImageBuffer& capture);
+  // The game window is gone or the game is not in it.
+  void LoseGame();
+  // The game area must be searched for again: the window changed, or (origin too) is gone.
+  void ForgetGameArea(bool origin_too);
+  // The question is over for the player: it was lost, answered, or a new one came. Whatever
+  // answer point was decided for it must not be clicked; cleared by the call.
+  bool TakeAnswerPointVoid();
+
+  // Whether the reveal button and its panel show in a capture, at the place the last read
+  // found them.
+  bool RevealButtonShows(const ImageBuffer& capture) const;
+  // Whether any locator shows anywhere in the capture.
+  static bool ShowsGame(const ImageBuffer& capture);
+
+  // Lines of text in a rectangle of the capture, and the words of one line.
+  int MeasureLines(const ImageBuffer& capture, const Rect& rect, std::vector<Rect>& lines) const;
+  int MeasureWords(const ImageBuffer& capture, const Rect& line, std::vector<Rect>& words) const;
+
+  KeptReading& Kept() { return kept_; }
+  const KeptReading& Kept() const { return kept_; }
+  QuestionFacts& Question() { return question_; }
+  const QuestionFacts& Question() const { return question_; }
+  Point Origin() const { return origin_; }
+  const std::array<Rect, kTargetCount>& TargetRects() const { return target_rects_; }
+  // The box the game marked green on the last question read, -1 when none.
+  int LastMarkedBox() const { return last_marked_; }
+
+ private:
+  bool LocatorSearch(const ImageBuffer& capture, const Rect& search);
+  void BuildTargetRects();
+  Rect FromOrigin(const Rect& offset) const;
+
+  // The tests of the screen's buttons, which write the kept state.
+  bool ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures, Point& match) const;
+  bool QuestionPanelReady(const ImageBuffer& capture) const;
+  void RunStateTests(const ImageBuffer& capture);
+  void RunIntermissionTests(const ImageBuffer& capture);
+  void RunEndScreenTests(const ImageBuffer& capture);
+  void TakeButtonPictures(const ImageBuffer& capture);
+
+  // The question screen's step: marker, choices, reveal button, reading, measuring, learning.
+  void QuestionStep(const ImageBuffer& capture);
+  int MarkedBox(const ImageBuffer& capture) const;
+  void ReadQuestion(const ImageBuffer& capture);
+  void MeasureAnswers(const ImageBuffer& capture);
+  void LearnQuestion(int marked);
+
+  QuestionStore& store_;
+  KeptReading kept_;
+  QuestionFacts question_;
+  Point origin_;
+  std::array<Rect, kTargetCount> target_rects_{};
+  int last_marked_ = -1;
+  bool answer_point_void_ = false;
+};
+
+}  // namespace vm
