@@ -52,9 +52,9 @@ void BM_ReadLocatedButtons(benchmark::State& state) {
   s.screen = Screen::kGameOver;
   Reader reader(Window(s));
   reader.Settle();
-  std::string read;
+  vm::ScreenState read;
   for (auto _ : state) read = reader.screen.Read(reader.capture, false);
-  state.SetLabel(read);
+  state.SetLabel(read.Text());
 }
 
 // The search of a lost game in one phase: nothing is found, so every locator of the phase

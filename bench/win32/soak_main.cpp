@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     vm::ImageBuffer capture;
     vm::TakeWindowCapture(vm::FromHwnd(window), capture);
     const auto t1 = Clock::now();
-    const std::string state = screen.ReadScreen();  // the whole read, its own capture included
+    const vm::ScreenState state = screen.ReadScreen();  // the whole read, its own capture included
     const auto t2 = Clock::now();
     located += screen.Reader().Kept().GameAreaLocated ? 1 : 0;
     capture_ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

@@ -70,8 +70,8 @@ void PlayCycle::Start() {
   timers_.Arm(IDT_MONITOR, kMonitorMs);
 }
 
-std::string PlayCycle::Read() {
-  std::string state = screen_.ReadScreen();
+ScreenState PlayCycle::Read() {
+  ScreenState state = screen_.ReadScreen();
   ShowLearnedCount(false);
   return state;
 }
@@ -154,9 +154,9 @@ void PlayCycle::OnMonitorTimer() {
 
 void PlayCycle::MonitorTick() {
   if (!flags_.AutoPlayOn) {
-    const std::string state = Read();
+    const ScreenState state = Read();
     UpdateCounters(state);
-    view_.SetScreenState(state);
+    view_.SetScreenState(state.Text());
     if (Settings.AlwaysHint)
       view_.SetTargets(engine_.ChooseTargets(state, screen_.Reader().Question()));
   }
@@ -230,11 +230,10 @@ void PlayCycle::CheckHoldToStop() {
 }
 
 void PlayCycle::PlayStep() {
-  const std::string state = Read();
+  const ScreenState state = Read();
   UpdateCounters(state);
-  view_.SetScreenState(state);
-  if (!Settings.AlwaysPlayAgain && state.size() > kTargetPlayAgain &&
-      state[kTargetPlayAgain] == 'X') {
+  view_.SetScreenState(state.Text());
+  if (!Settings.AlwaysPlayAgain && state.Shows(kTargetPlayAgain)) {
     ToggleAutoPlay();
     return;
   }
@@ -264,8 +263,8 @@ void PlayCycle::OnStepRetry() {
 
 void PlayCycle::OnShowHint() {
   if (!screen_.Tracker().IsGameLocated() || flags_.AutoPlayOn || !StepReady) return;
-  const std::string state = Read();
-  view_.SetScreenState(state);
+  const ScreenState state = Read();
+  view_.SetScreenState(state.Text());
   UpdateCounters(state);
   const std::vector<int> targets = engine_.ChooseTargets(state, screen_.Reader().Question());
   if (flags_.DecisionBusy) {
@@ -278,9 +277,9 @@ void PlayCycle::OnShowHint() {
 void PlayCycle::OnHintRetry() {
   if (flags_.DecisionBusy) return;
   timers_.Stop(IDT_HINT_RETRY);
-  const std::string state = Read();
+  const ScreenState state = Read();
   if (flags_.AnswerPointValid()) {
-    view_.SetScreenState(state);
+    view_.SetScreenState(state.Text());
     view_.SetTargets({kAnswerTarget});
   }
 }
@@ -294,8 +293,8 @@ void PlayCycle::OnPlayHint() {
   if (!flags_.AutoPlayOn) flags_.SinglePlay = false;
 }
 
-void PlayCycle::UpdateCounters(const std::string& state) {
-  if (state.size() > kTargetPlayAgain && state[kTargetPlayAgain] == 'X') {
+void PlayCycle::UpdateCounters(const ScreenState& state) {
+  if (state.Shows(kTargetPlayAgain)) {
     if (GameInProgress) {
       GameInProgress = false;
       ++GamesCount;

@@ -6,6 +6,7 @@
 
 #include "app/play_cycle_view.h"
 #include "app/timer_service.h"
+#include "game/screen_state.h"
 #include "image/geometry.h"
 
 namespace vm {
@@ -30,7 +31,7 @@ class PlayCycle {
   void OnPlayHint();
   void PlayStep();
   void MonitorTick();
-  void UpdateCounters(const std::string& state);
+  void UpdateCounters(const ScreenState& state);
   void ArmPlayTimeLimit();
   // The settings were loaded again (options dialog OK).
   void SettingsReloaded();
@@ -57,7 +58,7 @@ class PlayCycle {
   void SetStatus(const std::string& text);
   void ArmAutoPlayTick();
   // A read of the game; a question learned by it shows in the Learned pane at once.
-  std::string Read();
+  ScreenState Read();
   void ShowLearnedCount(bool always);
 
   GameScreen& screen_;

@@ -45,7 +45,7 @@ std::string QuestionJson(const ReadReport& r) {
 }  // namespace
 
 ReadReport ReportOfRead(const std::string& file, const ScreenReader& reader,
-                        const std::string& state, std::optional<std::string> learned) {
+                        const ScreenState& state, std::optional<std::string> learned) {
   ReadReport r;
   r.file = file;
   const KeptReading& kept = reader.Kept();
@@ -53,7 +53,7 @@ ReadReport ReportOfRead(const std::string& file, const ScreenReader& reader,
   r.located = kept.GameAreaLocated;
   r.mode = kept.ScreenMode;
   r.origin = reader.Origin();
-  r.state = state;
+  r.state = state.Text();
   if (kept.HomeIconFound) r.home_icon = kept.HomeIconPoint;
   r.question = kept.GameAreaLocated && kept.ScreenMode == kModeQuestion;
   if (r.question) {

@@ -26,7 +26,7 @@ struct ReadReport {
 
 // Collects the report from the reader's state right after a read.
 ReadReport ReportOfRead(const std::string& file, const ScreenReader& reader,
-                        const std::string& state, std::optional<std::string> learned);
+                        const ScreenState& state, std::optional<std::string> learned);
 
 std::string ReportJson(const ReadReport& report);
 std::string ReportText(const ReadReport& report);

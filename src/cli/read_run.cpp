@@ -17,8 +17,8 @@ constexpr int kPhases = 6;
 
 // One read per search phase at most, so a lost game is looked for everywhere before it is
 // called not found; a house-icon fallback is kept only when no locator turns up.
-std::string ReadPicture(ScreenReader& reader, const ImageBuffer& picture, bool& browser_adjusted) {
-  std::string state;
+ScreenState ReadPicture(ScreenReader& reader, const ImageBuffer& picture, bool& browser_adjusted) {
+  ScreenState state;
   const KeptReading& kept = reader.Kept();
   for (int attempt = 0; attempt < kPhases; ++attempt) {
     state = reader.Read(picture, browser_adjusted);
@@ -50,7 +50,7 @@ int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
       continue;
     }
     const int before = store.GetLearnedCount();
-    const std::string state = ReadPicture(reader, picture, browser_adjusted);
+    const ScreenState state = ReadPicture(reader, picture, browser_adjusted);
     std::optional<std::string> learned;
     if (store.GetLearnedCount() > before) learned = store.Learned().Lines().back();
     const ReadReport report = ReportOfRead(shot, reader, state, learned);

@@ -59,16 +59,16 @@ void Engine::StartWorker() {
   if (!started) flags_.DecisionBusy = false;
 }
 
-std::vector<int> Engine::ChooseTargets(const std::string& state, const QuestionFacts& q) {
+std::vector<int> Engine::ChooseTargets(const ScreenState& state, const QuestionFacts& q) {
   if (!flags_.DecisionBusy) PendingState = state;
   bool changed = DecidedState != PendingState;
   if (flags_.ForceRedecide) {
     changed = true;
     flags_.ForceRedecide = false;
   }
-  for (int i = 0; i <= kLastTestedTarget && i < static_cast<int>(state.size()); ++i) {
-    if (state[i] == 'X') {
-      DecidedState.clear();
+  for (int i = 0; i <= kLastTestedTarget; ++i) {
+    if (state.Shows(i)) {
+      DecidedState.reset();
       flags_.AnswerPoint = kNoAnswerPoint;
       return {i};
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/game_layout.h"
+#include "game/screen_state.h"
 
 namespace vm {
 
@@ -28,14 +30,15 @@ class Engine {
 
   // Empty, {i} for the first present button i (0..12), or {kAnswerTarget} with AnswerPoint
   // set. May start the decision worker when there is nothing to click.
-  std::vector<int> ChooseTargets(const std::string& state, const QuestionFacts& question);
+  std::vector<int> ChooseTargets(const ScreenState& state, const QuestionFacts& question);
 
   // A test may run the work its own way (for instance at once) instead of on a thread.
   void SetWorkerLauncher(WorkerLauncher launcher) { launcher_ = std::move(launcher); }
 
-  // The screen state the worker was last started for, and the last one seen while it was idle.
-  std::string DecidedState;
-  std::string PendingState;
+  // The screen state the worker was last started for (none after a button was chosen), and
+  // the last one seen while it was idle.
+  std::optional<ScreenState> DecidedState;
+  ScreenState PendingState;
 
  private:
   void StartWorker();

@@ -14,21 +14,21 @@ void GameScreen::SettleAnswerPoint() {
   if (reader_.TakeAnswerPointVoid()) flags_.AnswerPoint = kNoAnswerPoint;
 }
 
-std::string GameScreen::ReadScreen() {
+ScreenState GameScreen::ReadScreen() {
   if (!tracker_.LocateGame()) {
     reader_.LoseGame();
     SettleAnswerPoint();
-    return InitialScreenState();
+    return {};
   }
   // While the user holds the button the screen is not read: the last state stands.
   if (IsPrimaryButtonDown()) return reader_.Kept().KeptScreenState;
-  std::string state = reader_.ReadLocated(tracker_.Capture());
+  ScreenState state = reader_.ReadLocated(tracker_.Capture());
   SettleAnswerPoint();
   return state;
 }
 
-std::string GameScreen::ReadCapture(bool adjusted_browser) {
-  std::string state = reader_.Read(tracker_.Capture(), adjusted_browser);
+ScreenState GameScreen::ReadCapture(bool adjusted_browser) {
+  ScreenState state = reader_.Read(tracker_.Capture(), adjusted_browser);
   SettleAnswerPoint();
   return state;
 }

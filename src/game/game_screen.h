@@ -21,9 +21,9 @@ class GameScreen {
   GameScreen& operator=(const GameScreen&) = delete;
 
   // One read of the live game: finds and captures the game window, reads the capture.
-  std::string ReadScreen();
+  ScreenState ReadScreen();
   // A whole read of whatever the tracker's capture holds, as if it were the game window's.
-  std::string ReadCapture(bool adjusted_browser);
+  ScreenState ReadCapture(bool adjusted_browser);
 
   QuestionStore& Store() { return store_; }
   const QuestionStore& Store() const { return store_; }

@@ -75,7 +75,7 @@ void ScreenReader::QuestionStep(const ImageBuffer& capture) {
   }
   q.ChoicesVisible = CountColourPixels(capture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
   const bool button = RevealButtonShows(capture);
-  kept_.KeptScreenState[kTargetShowChoices] = button ? 'X' : '.';
+  kept_.KeptScreenState.Mark(kTargetShowChoices, button);
   // The reveal button back over hidden choices after this question's choices were measured or
   // marked: a new question followed at once, with no other screen between to clear the old one.
   if (button && !q.ChoicesVisible && marked < 0 && (q.CountsTaken || q.AnswerMarked)) {

@@ -6,14 +6,10 @@
 
 #include "game/game_layout.h"
 #include "game/question_list.h"
+#include "game/screen_state.h"
 #include "image/image_buffer.h"
 
 namespace vm {
-
-// Fifteen '.': the state of a screen that shows none of the targets.
-inline std::string InitialScreenState() {
-  return std::string(kTargetCount, '.');
-}
 
 // What the reader keeps from one read of the game window to the next.
 struct KeptReading {
@@ -22,8 +18,8 @@ struct KeptReading {
   bool HomeIconFound = false;
   Point HomeIconPoint;
   Point LocatorPoint;
-  int SearchPhase = 0;  // 1..6 while the game is lost, 7 while it is tracked
-  std::string KeptScreenState = InitialScreenState();  // the state being built
+  int SearchPhase = 0;          // 1..6 while the game is lost, 7 while it is tracked
+  ScreenState KeptScreenState;  // the state being built
   std::array<ImageBuffer, kTargetCount> ButtonPictures;
   ImageBuffer AnswerAreaPicture;
   Rect AnswerAreaRect;

@@ -2,18 +2,18 @@
 
 namespace vm {
 
-std::string ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser) {
+ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser) {
   // The capture is one pixel larger than the window it was taken of.
   if (capture.Empty() ||
       !FindGameArea(capture, capture.Width() - 1, capture.Height() - 1, adjusted_browser)) {
     LoseGame();
-    return InitialScreenState();
+    return {};
   }
   return ReadLocated(capture);
 }
 
-std::string ScreenReader::ReadLocated(const ImageBuffer& capture) {
-  kept_.KeptScreenState = InitialScreenState();
+ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture) {
+  kept_.KeptScreenState = {};
   if (kept_.ScreenMode == kModeQuestion) {
     QuestionStep(capture);
   } else {

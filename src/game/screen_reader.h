@@ -7,6 +7,7 @@
 
 #include "game/game_layout.h"
 #include "game/reading_state.h"
+#include "game/screen_state.h"
 #include "image/geometry.h"
 #include "image/image_buffer.h"
 
@@ -23,12 +24,12 @@ class ScreenReader {
   explicit ScreenReader(QuestionStore& store) : store_(store) {}
 
   // A whole read of a capture one pixel larger than its window: the state of this screen, or
-  // InitialScreenState() when the game is not found in it.
-  std::string Read(const ImageBuffer& capture, bool adjusted_browser);
+  // one that shows nothing when the game is not found in it.
+  ScreenState Read(const ImageBuffer& capture, bool adjusted_browser);
   // Searches the capture of a w x h game window for the game area.
   bool FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h, bool adjusted_browser);
   // The part of a read that follows a successful FindGameArea.
-  std::string ReadLocated(const ImageBuffer& capture);
+  ScreenState ReadLocated(const ImageBuffer& capture);
   // The game window is gone or the game is not in it.
   void LoseGame();
   // The game area must be searched for again: the window changed, or (origin too) is gone.

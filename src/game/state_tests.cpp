@@ -30,16 +30,16 @@ bool ScreenReader::RevealButtonShows(const ImageBuffer& capture) const {
 void ScreenReader::RunIntermissionTests(const ImageBuffer& capture) {
   Point m;
   if (ButtonTest(capture, kTargetBreakContinue, kBreakContinuePictures, m)) {
-    kept_.KeptScreenState[kTargetBreakContinue] = 'X';
+    kept_.KeptScreenState.Mark(kTargetBreakContinue);
     target_rects_[kTargetBreakContinue] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
     kept_.ButtonPictures[kTargetBreakContinue].Clear();
   }
   if (ButtonTest(capture, kTargetBackToGame, kBackToGamePictures, m)) {
-    kept_.KeptScreenState[kTargetBackToGame] = 'X';
+    kept_.KeptScreenState.Mark(kTargetBackToGame);
     target_rects_[kTargetBackToGame] = {m.x - 90, m.y - 15, m.x + 50, m.y + 15};
     kept_.ButtonPictures[kTargetBackToGame].Clear();
   } else if (ButtonTest(capture, kTargetBackToGame, kContinueGamePictures, m)) {
-    kept_.KeptScreenState[kTargetBackToGame] = 'X';
+    kept_.KeptScreenState.Mark(kTargetBackToGame);
     target_rects_[kTargetBackToGame] = {m.x - 70, m.y - 15, m.x + 70, m.y + 15};
     kept_.ButtonPictures[kTargetBackToGame].Clear();
   }
@@ -49,18 +49,18 @@ void ScreenReader::RunEndScreenTests(const ImageBuffer& capture) {
   Point m;
   target_rects_[kTargetPlayAgain] = target_rects_[kTargetOverMenu];
   if (ButtonTest(capture, kTargetPlayAgain, kPlayAgainPictures, m))
-    kept_.KeptScreenState[kTargetPlayAgain] = 'X';
-  if (kept_.KeptScreenState[kTargetPlayAgain] == '.') {
+    kept_.KeptScreenState.Mark(kTargetPlayAgain);
+  if (!kept_.KeptScreenState.Shows(kTargetPlayAgain)) {
     target_rects_[kTargetPlayAgain] = target_rects_[kTargetOverContinue];
     if (ButtonTest(capture, kTargetPlayAgain, kPlayAgainAltPictures, m)) {
-      kept_.KeptScreenState[kTargetPlayAgain] = 'X';
+      kept_.KeptScreenState.Mark(kTargetPlayAgain);
     }
   }
   if (ButtonTest(capture, kTargetRoundContinue, kRoundContinuePictures, m)) {
-    kept_.KeptScreenState[kTargetRoundContinue] = 'X';
+    kept_.KeptScreenState.Mark(kTargetRoundContinue);
   }
   if (ButtonTest(capture, kTargetRoundMenu, kRoundMenuPictures, m))
-    kept_.KeptScreenState[kTargetRoundMenu] = 'X';
+    kept_.KeptScreenState.Mark(kTargetRoundMenu);
 }
 
 void ScreenReader::RunStateTests(const ImageBuffer& capture) {
@@ -74,16 +74,16 @@ void ScreenReader::RunStateTests(const ImageBuffer& capture) {
       break;
     case kModeStart:
       if (ButtonTest(capture, kTargetPlay, kPlayPictures, m))
-        kept_.KeptScreenState[kTargetPlay] = 'X';
+        kept_.KeptScreenState.Mark(kTargetPlay);
       if (ButtonTest(capture, kTargetProceed, kProceedPictures, m))
-        kept_.KeptScreenState[kTargetProceed] = 'X';
+        kept_.KeptScreenState.Mark(kTargetProceed);
       break;
     case kModeChooseGame:
       if (Settings.playmodes == 1) {
         if (ButtonTest(capture, kTargetDaily, kDailyPictures, m))
-          kept_.KeptScreenState[kTargetDaily] = 'X';
+          kept_.KeptScreenState.Mark(kTargetDaily);
       } else if (ButtonTest(capture, kTargetSinglePlayer, kSinglePlayerPictures, m)) {
-        kept_.KeptScreenState[kTargetSinglePlayer] = 'X';
+        kept_.KeptScreenState.Mark(kTargetSinglePlayer);
       }
       break;
     default:  // the question step writes its own position; the house-icon mode has no tests
@@ -92,8 +92,8 @@ void ScreenReader::RunStateTests(const ImageBuffer& capture) {
 }
 
 void ScreenReader::TakeButtonPictures(const ImageBuffer& capture) {
-  for (int i = 0; i < kTargetCount && i < static_cast<int>(kept_.KeptScreenState.size()); ++i) {
-    if (kept_.KeptScreenState[i] == 'X' && kept_.ButtonPictures[i].Empty()) {
+  for (int i = 0; i < kTargetCount; ++i) {
+    if (kept_.KeptScreenState.Shows(i) && kept_.ButtonPictures[i].Empty()) {
       CropBitmap(capture, target_rects_[i], kept_.ButtonPictures[i]);
     }
   }

@@ -16,8 +16,6 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     q_.ResetQuestionFlags();
-    engine_.DecidedState.clear();
-    engine_.PendingState.clear();
     flags_.ForceRedecide = false;
     q_.AnswerRects = {{10, 10, 29, 29}, {10, 40, 29, 59}, {10, 70, 29, 89}, {10, 100, 29, 119}};
     q_.SortedAnswerRects = {q_.AnswerRects[2], q_.AnswerRects[0], q_.AnswerRects[3],
@@ -53,14 +51,14 @@ TEST_F(EngineTest, TheLowestPresentButtonWinsAndPositionsPast12AreIgnored) {
   for (const auto& c : cases) {
     flags_.AnswerPoint = Point{50, 50};
     WaitForWorker();
-    const std::vector<int> got = engine_.ChooseTargets(c.state, q_);
+    const std::vector<int> got = engine_.ChooseTargets(ScreenState::FromText(c.state), q_);
     if (c.targets.empty()) {
       WaitForWorker();  // nothing to click: the worker clears the answer point
       EXPECT_EQ(flags_.AnswerPoint.load(), kNoAnswerPoint) << c.state;
     } else {
       EXPECT_EQ(got, c.targets) << c.state;
       EXPECT_EQ(flags_.AnswerPoint.load(), kNoAnswerPoint) << c.state;
-      EXPECT_TRUE(engine_.DecidedState.empty());
+      EXPECT_FALSE(engine_.DecidedState.has_value());
     }
   }
 }
@@ -68,12 +66,12 @@ TEST_F(EngineTest, TheLowestPresentButtonWinsAndPositionsPast12AreIgnored) {
 TEST_F(EngineTest, StoredAnswerClicksTheBoxOfItsRank) {
   q_.ChoicesVisible = true;
   q_.LookupResult = {4, 1};
-  EXPECT_EQ(engine_.ChooseTargets(std::string(15, '.'), q_), std::vector<int>{kAnswerTarget});
+  EXPECT_EQ(engine_.ChooseTargets(ScreenState(), q_), std::vector<int>{kAnswerTarget});
   EXPECT_EQ(flags_.AnswerPoint.load(), Centre(q_.AnswerRects[0]));
   // After the game marks the box, nothing more is clicked on this question.
   q_.AnswerMarked = true;
   flags_.AnswerPoint = kNoAnswerPoint;
-  EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.'), q_).empty());
+  EXPECT_TRUE(engine_.ChooseTargets(ScreenState(), q_).empty());
 }
 
 TEST_F(EngineTest, AStoredRankOutsideTheBoxesSelectsNothing) {
@@ -82,7 +80,7 @@ TEST_F(EngineTest, AStoredRankOutsideTheBoxesSelectsNothing) {
     q_.LookupResult = {0, rank};
     flags_.AnswerPoint = kNoAnswerPoint;
     WaitForWorker();
-    EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.'), q_).empty()) << rank;
+    EXPECT_TRUE(engine_.ChooseTargets(ScreenState(), q_).empty()) << rank;
   }
 }
 
@@ -90,7 +88,7 @@ TEST_F(EngineTest, UnknownQuestionsAreGuessedAmongTheBoxes) {
   q_.ChoicesVisible = true;
   std::vector<Point> seen;
   for (int i = 0; i < 40; ++i) {
-    ASSERT_EQ(engine_.ChooseTargets(std::string(15, '.'), q_), std::vector<int>{kAnswerTarget});
+    ASSERT_EQ(engine_.ChooseTargets(ScreenState(), q_), std::vector<int>{kAnswerTarget});
     seen.push_back(flags_.AnswerPoint);
   }
   int distinct = 0;
@@ -114,12 +112,12 @@ TEST_F(EngineTest, UnknownQuestionsAreGuessedAmongTheBoxes) {
     q_.*flag = !(q_.*flag);
     flags_.AnswerPoint = kNoAnswerPoint;
     WaitForWorker();
-    EXPECT_TRUE(engine_.ChooseTargets(std::string(15, '.'), q_).empty());
+    EXPECT_TRUE(engine_.ChooseTargets(ScreenState(), q_).empty());
   }
 }
 
 TEST_F(EngineTest, WorkerStartsOncePerNewScreenAndClearsThePoint) {
-  const std::string empty(15, '.');
+  const ScreenState empty;
   flags_.AnswerPoint = Point{5, 5};
   EXPECT_TRUE(engine_.ChooseTargets(empty, q_).empty());
   EXPECT_EQ(engine_.DecidedState, empty);
@@ -139,9 +137,10 @@ TEST_F(EngineTest, WorkerStartsOncePerNewScreenAndClearsThePoint) {
 
 TEST_F(EngineTest, StateSeenWhileBusyIsNotTakenAsPending) {
   flags_.DecisionBusy = true;  // as if a worker ran
-  engine_.PendingState = "old";
-  engine_.ChooseTargets(std::string(15, '.'), q_);
-  EXPECT_EQ(engine_.PendingState, "old");
+  const ScreenState old = ScreenState::FromText("X");
+  engine_.PendingState = old;
+  engine_.ChooseTargets(ScreenState(), q_);
+  EXPECT_EQ(engine_.PendingState, old);
   flags_.DecisionBusy = false;
 }
 

@@ -103,7 +103,7 @@ TEST_F(GameArea, EndScreenButtonDecidesThePlayAgainRectangle) {
     Put(187, o);
     if (c.at_six) Put(c.at_six, Centre(Offset(o, -235, 467, -71, 517)));
     if (c.at_five) Put(c.at_five, Centre(Offset(o, -220, 498, -81, 544)));
-    const std::string state = ReadFound();
+    const ScreenState state = ReadFound();
     ASSERT_EQ(Kept().ScreenMode, 1);
     EXPECT_EQ(state[12], c.expected) << c.at_six << "/" << c.at_five;
     EXPECT_EQ(screen_->Reader().TargetRects()[12], screen_->Reader().TargetRects()[c.rect]);
@@ -128,7 +128,7 @@ TEST_F(GameArea, ButtonsOfEachModeReachTheirPositions) {
     NewCapture();
     // Each locator sits in its phase's quarter, placed so that its buttons fit the window.
     Put(c.locator, c.locator == 177 ? Point{600, 150} : Point{100, 60});
-    EXPECT_EQ(ReadFound(), std::string(15, '.'));
+    EXPECT_TRUE(ReadFound().ShowsNothing());
     ASSERT_TRUE(Kept().GameAreaLocated);
     for (auto [position, id] : c.buttons)
       Put(id, Centre(screen_->Reader().TargetRects()[position]));
@@ -150,7 +150,7 @@ TEST_F(GameArea, IntermissionButtonsGetRectanglesAroundTheirMatch) {
   Put(992, back);
   Kept().GameAreaLocated = false;
   Kept().ButtonPictures[10] = RandomImage(3, 3, 1);
-  const std::string state = screen_->ReadCapture(true);
+  const ScreenState state = screen_->ReadCapture(true);
   EXPECT_EQ(state, "..........XX...");
   EXPECT_EQ(screen_->Reader().TargetRects()[10],
             (Rect{cont.x - 70, cont.y - 15, cont.x + 70, cont.y + 15}));
@@ -162,7 +162,7 @@ TEST_F(GameArea, IntermissionButtonsGetRectanglesAroundTheirMatch) {
   // "CONTINUE GAME" is the other rendering of the second button.
   NewCapture();
   Put(989, back);
-  const std::string second = screen_->ReadCapture(true);
+  const ScreenState second = screen_->ReadCapture(true);
   EXPECT_EQ(second, "...........X...");
   EXPECT_EQ(screen_->Reader().TargetRects()[11],
             (Rect{back.x - 70, back.y - 15, back.x + 70, back.y + 15}));

@@ -226,7 +226,7 @@ TEST_F(LiveRead, ContentAreaIsResizedTo848By600) {
 }
 
 TEST_F(LiveRead, HoldingThePrimaryButtonFreezesTheRead) {
-  const std::string first = screen_->ReadScreen();
+  const ScreenState first = screen_->ReadScreen();
   Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
   fake_.left_down = true;
   EXPECT_EQ(screen_->ReadScreen(), first);
@@ -236,7 +236,7 @@ TEST_F(LiveRead, HoldingThePrimaryButtonFreezesTheRead) {
   EXPECT_EQ(screen_->ReadScreen(), first);
   fake_.right_down = false;
   screen_->ReadScreen();
-  EXPECT_EQ(screen_->ReadScreen(), InitialScreenState());
+  EXPECT_TRUE(screen_->ReadScreen().ShowsNothing());
 }
 
 class Clicks : public LiveRead {

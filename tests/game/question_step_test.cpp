@@ -47,7 +47,7 @@ class QuestionScreen : public SyntheticGame {
     }
   }
 
-  std::string Read() { return screen_->ReadCapture(false); }
+  ScreenState Read() { return screen_->ReadCapture(false); }
 };
 
 TEST_F(QuestionScreen, SignatureCountsLinesWordsAndWidths) {

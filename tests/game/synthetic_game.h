@@ -100,8 +100,8 @@ class SyntheticGame : public ::testing::Test {
   static Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
   // Reads until the game is located, at most one full turn of the phases.
-  std::string ReadFound() {
-    std::string state;
+  ScreenState ReadFound() {
+    ScreenState state;
     for (int i = 0; i < 6; ++i) {
       state = screen_->ReadCapture(false);
       if (Kept().GameAreaLocated) break;

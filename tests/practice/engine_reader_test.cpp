@@ -42,7 +42,7 @@ struct Reader {
   bool house_seen = false;
 
   std::string Read(const ImageBuffer& capture) {
-    const std::string state = screen->Read(capture, house_seen);
+    const std::string state = screen->Read(capture, house_seen).Text();
     house_seen = house_seen || Kept().HomeIconFound;
     return state;
   }

@@ -23,7 +23,7 @@ void SupportModule::BugReport(const std::string& from, WindowHandle game_window)
   info.from = from;
   // Only the game window's own area: the capture the reader took of it, nothing else.
   if (game_window != 0) info.capture = screen_.Tracker().Capture().MakeBitmap();
-  info.screen_state = screen_.Reader().Kept().KeptScreenState;
+  info.screen_state = screen_.Reader().Kept().KeptScreenState.Text();
   info.screen_mode = screen_.Reader().Kept().ScreenMode;
   info.game_origin = screen_.Reader().Origin();
   info.settings = Settings;

@@ -69,7 +69,7 @@ void AppHooks::BugReport() {
   info.from = "hlpmenu";
   // Only the game window's own area: the capture the reader took of it, nothing else.
   if (screen_.Tracker().HasGameWindow()) info.capture = screen_.Tracker().Capture().MakeBitmap();
-  info.screen_state = screen_.Reader().Kept().KeptScreenState;
+  info.screen_state = screen_.Reader().Kept().KeptScreenState.Text();
   info.screen_mode = screen_.Reader().Kept().ScreenMode;
   info.game_origin = screen_.Reader().Origin();
   info.settings = Settings;
