@@ -27,10 +27,4 @@ ScreenState GameScreen::ReadScreen() {
   return state;
 }
 
-ScreenState GameScreen::ReadCapture(bool adjusted_browser) {
-  ScreenState state = reader_.Read(tracker_.Capture(), adjusted_browser);
-  SettleAnswerPoint();
-  return state;
-}
-
 }  // namespace vm

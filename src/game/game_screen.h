@@ -22,8 +22,6 @@ class GameScreen {
 
   // One read of the live game: finds and captures the game window, reads the capture.
   ScreenState ReadScreen();
-  // A whole read of whatever the tracker's capture holds, as if it were the game window's.
-  ScreenState ReadCapture(bool adjusted_browser);
 
   QuestionStore& Store() { return store_; }
   const QuestionStore& Store() const { return store_; }

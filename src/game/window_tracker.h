@@ -29,7 +29,6 @@ class WindowTracker {
   bool IsGameLocated() const;
   bool HasGameWindow() const { return game_window_ != 0; }
   WindowHandle GameWindow() const { return game_window_; }
-  void SetGameWindow(WindowHandle window) { game_window_ = window; }
 
   // The screenshot of the game window taken on the last read; a stored screenshot may be
   // put here instead.

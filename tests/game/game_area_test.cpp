@@ -132,7 +132,8 @@ TEST_F(GameArea, ButtonsOfEachModeReachTheirPositions) {
     ASSERT_TRUE(Kept().GameAreaLocated);
     for (auto [position, id] : c.buttons)
       Put(id, Centre(screen_->Reader().TargetRects()[position]));
-    EXPECT_EQ(screen_->ReadCapture(false), c.state) << c.locator << " playmodes " << c.playmodes;
+    EXPECT_EQ(screen_->Reader().Read(Capture(), false), c.state)
+        << c.locator << " playmodes " << c.playmodes;
   }
 }
 
@@ -150,7 +151,7 @@ TEST_F(GameArea, IntermissionButtonsGetRectanglesAroundTheirMatch) {
   Put(992, back);
   Kept().GameAreaLocated = false;
   Kept().ButtonPictures[10] = RandomImage(3, 3, 1);
-  const ScreenState state = screen_->ReadCapture(true);
+  const ScreenState state = screen_->Reader().Read(Capture(), true);
   EXPECT_EQ(state, "..........XX...");
   EXPECT_EQ(screen_->Reader().TargetRects()[10],
             (Rect{cont.x - 70, cont.y - 15, cont.x + 70, cont.y + 15}));
@@ -162,7 +163,7 @@ TEST_F(GameArea, IntermissionButtonsGetRectanglesAroundTheirMatch) {
   // "CONTINUE GAME" is the other rendering of the second button.
   NewCapture();
   Put(989, back);
-  const ScreenState second = screen_->ReadCapture(true);
+  const ScreenState second = screen_->Reader().Read(Capture(), true);
   EXPECT_EQ(second, "...........X...");
   EXPECT_EQ(screen_->Reader().TargetRects()[11],
             (Rect{back.x - 70, back.y - 15, back.x + 70, back.y + 15}));

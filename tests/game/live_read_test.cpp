@@ -52,7 +52,6 @@ TEST_F(LiveRead, TheFrontMostBrowserIsTakenAndTheGameLocated) {
   const WindowHandle back = fake_.AddWindow(
       {0, "Chrome_WidgetWin_1", "Other - Chromium", {0, 0, 900, 700}, true, false, {}});
   (void)back;
-  screen_->Tracker().SetGameWindow(0);
   ASSERT_TRUE(screen_->Tracker().LocateGame());
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
   EXPECT_EQ(Kept().ScreenMode, 5);
@@ -237,6 +236,18 @@ TEST_F(LiveRead, HoldingThePrimaryButtonFreezesTheRead) {
   fake_.right_down = false;
   screen_->ReadScreen();
   EXPECT_TRUE(screen_->ReadScreen().ShowsNothing());
+}
+
+// An answer point decided before the game window went is never clicked on what comes next.
+TEST_F(LiveRead, ALostGameVoidsTheDecidedAnswerPoint) {
+  screen_->ReadScreen();
+  ASSERT_TRUE(screen_->Tracker().IsGameLocated());
+  Flags().AnswerPoint = Point{400, 300};
+  screen_->ReadScreen();
+  EXPECT_EQ(Flags().AnswerPoint.load(), (Point{400, 300})) << "still the same question";
+  fake_.RemoveWindow(browser_);
+  EXPECT_TRUE(screen_->ReadScreen().ShowsNothing());
+  EXPECT_EQ(Flags().AnswerPoint.load(), kNoAnswerPoint);
 }
 
 class Clicks : public LiveRead {

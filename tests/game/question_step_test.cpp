@@ -47,7 +47,7 @@ class QuestionScreen : public SyntheticGame {
     }
   }
 
-  ScreenState Read() { return screen_->ReadCapture(false); }
+  ScreenState Read() { return screen_->Reader().Read(Capture(), false); }
 };
 
 TEST_F(QuestionScreen, SignatureCountsLinesWordsAndWidths) {
@@ -106,10 +106,11 @@ TEST_F(QuestionScreen, LearnsTheRankOfTheMarkedBoxAndAnswersFromItNextTime) {
   EXPECT_EQ(Question().SortedAnswerRects[3], Question().AnswerRects[2]);
 
   ShowChoices({500, 200, 800, 350}, 0);  // box 0 holds the third fewest: rank 2
-  Flags().AnswerPoint = Point{700, 300};
+  screen_->Reader().TakeAnswerPointVoid();
   Read();
   EXPECT_TRUE(Question().AnswerMarked);
-  EXPECT_EQ(Flags().AnswerPoint.load(), kNoAnswerPoint);
+  // The marked answer ends the question: no answer point of it may be clicked any more.
+  EXPECT_TRUE(screen_->Reader().TakeAnswerPointVoid());
   EXPECT_TRUE(Question().LearnedThisQuestion);
   ASSERT_EQ(Store().GetLearnedCount(), 1);
   EXPECT_EQ(Store().Learned().Lines()[0], "1:3:30:12:45;2");

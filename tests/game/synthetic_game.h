@@ -38,7 +38,6 @@ inline Point TemplateSize(uint16_t id) {
 
 class SyntheticGame : public ::testing::Test {
  protected:
-  static constexpr WindowHandle kWindow = 1;
   static constexpr int32_t kW = 848, kH = 600;  // window size; the capture is one larger
 
   void SetUp() override {
@@ -60,10 +59,7 @@ class SyntheticGame : public ::testing::Test {
   }
 
   // A screen as the program starts with: nothing read, nothing tracked, nothing learned.
-  void FreshScreen() {
-    screen_ = std::make_unique<GameScreen>();
-    screen_->Tracker().SetGameWindow(kWindow);
-  }
+  void FreshScreen() { screen_ = std::make_unique<GameScreen>(); }
 
   void TearDown() override {
     screen_.reset();
@@ -103,7 +99,7 @@ class SyntheticGame : public ::testing::Test {
   ScreenState ReadFound() {
     ScreenState state;
     for (int i = 0; i < 6; ++i) {
-      state = screen_->ReadCapture(false);
+      state = screen_->Reader().Read(Capture(), false);
       if (Kept().GameAreaLocated) break;
     }
     return state;

@@ -123,7 +123,8 @@ class HostWindowTest : public ::testing::Test {
   // adjusted once the house icon has been seen.
   std::string Read() {
     EXPECT_TRUE(TakeWindowCapture(frame_, reader_.Tracker().Capture()));
-    const std::string state = reader_.ReadCapture(house_seen_).Text();
+    const std::string state =
+        reader_.Reader().Read(reader_.Tracker().Capture(), house_seen_).Text();
     house_seen_ = house_seen_ || reader_.Reader().Kept().HomeIconFound;
     return state;
   }
