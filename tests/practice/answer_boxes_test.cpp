@@ -31,7 +31,7 @@ PageState QuestionPage(const std::array<std::string, 4>& answers, bool shown, in
 }
 
 // The reader reads the question while the choices are hidden and measures the boxes once they
-// show; its reader is kept for a look at what it measured.
+// show; the caller's reader is left as it measured them.
 Counts4 ReaderCounts(const std::array<std::string, 4>& answers, test::Reader& reader) {
   reader.ReadUntil(test::CaptureOf(RenderPage(QuestionPage(answers, false))), kModeQuestion);
   EXPECT_TRUE(reader.Question().QuestionRead);
