@@ -4,29 +4,49 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "game/game_layout.h"
+#include "image/pixel_tests.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
-#include "practice/render/window_frame.h"
-#include "tests/practice/reader_model.h"
+#include "practice/render/palette.h"
+#include "tests/practice/board_reader.h"
 
 namespace vm::practice {
 namespace {
 
-std::array<int32_t, 4> Counts(const std::array<std::string, 4>& answers, int32_t marked = -1,
-                              int32_t wrong = -1) {
+using Counts4 = std::array<int32_t, 4>;
+
+PageState QuestionPage(const std::array<std::string, 4>& answers, bool shown, int32_t marked = -1,
+                       int32_t wrong = -1) {
   PageState s;
   s.screen = Screen::kQuestion;
   s.question = "Which of these is a prime number?";
   s.answers = answers;
-  s.choices_shown = true;
+  s.choices_shown = shown;
   s.marked_box = marked;
   s.wrong_pick = wrong;
-  const WindowFrame frame;
-  const ImageBuffer window = RenderWindow(RenderPage(s), frame);
-  return test::ReadQuestionColours(
-             window, {kLeftLocator.x + frame.content.x, kLeftLocator.y + frame.content.y})
-      .dark_counts;
+  return s;
+}
+
+// The reader reads the question while the choices are hidden and measures the boxes once they
+// show; the caller's reader is left as it measured them.
+Counts4 ReaderCounts(const std::array<std::string, 4>& answers, test::Reader& reader) {
+  reader.ReadUntil(test::CaptureOf(RenderPage(QuestionPage(answers, false))), kModeQuestion);
+  EXPECT_TRUE(reader.Question().QuestionRead);
+  reader.Read(test::CaptureOf(RenderPage(QuestionPage(answers, true))));
+  const std::vector<int>& counts = reader.Question().AnswerCounts;
+  if (!reader.Question().CountsTaken || counts.size() != 4) {
+    ADD_FAILURE() << "the reader took no counts of the four boxes";
+    return {-1, -1, -1, -1};
+  }
+  return {counts[0], counts[1], counts[2], counts[3]};
+}
+
+Counts4 Counts(const std::array<std::string, 4>& answers) {
+  test::Reader reader;
+  return ReaderCounts(answers, reader);
 }
 
 TEST(AnswerBoxes, SameTextCountsTheSameInEveryBox) {
@@ -50,10 +70,37 @@ TEST(AnswerBoxes, CountsFollowTheTextNotThePosition) {
   EXPECT_LT(a[2], a[3]);
 }
 
+// The reader never measures a marked page, so what a mark does to the boxes is counted here
+// with the reader's colour test over the reader's boxes; that this count is the reader's is
+// checked on the unmarked page first.
+constexpr int32_t kAnswerTextTolerance = 75;
+
+Counts4 CountedOnPage(const PageState& state, const std::vector<Rect>& boxes) {
+  const ImageBuffer capture = test::CaptureOf(RenderPage(state));
+  Counts4 counts{};
+  for (size_t i = 0; i < counts.size() && i < boxes.size(); ++i) {
+    counts[i] = CountColourPixels(capture, kAnswerText, boxes[i], kAnswerTextTolerance);
+  }
+  return counts;
+}
+
 TEST(AnswerBoxes, MarkersDoNotChangeTheCounts) {
   const std::array<std::string, 4> answers = {"Paris", "Lyon", "Marseille", "Nice"};
-  EXPECT_EQ(Counts(answers, 2, 1), Counts(answers));
-  EXPECT_EQ(Counts(answers, 0, -1), Counts(answers));
+  test::Reader reader;
+  const Counts4 read = ReaderCounts(answers, reader);
+  const std::vector<Rect> boxes = reader.Question().AnswerRects;
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(CountedOnPage(QuestionPage(answers, true), boxes), read);
+  struct Marks {
+    int32_t marked;
+    int32_t wrong;
+  };
+  for (const Marks m : {Marks{2, 1}, Marks{0, -1}}) {
+    const PageState marked = QuestionPage(answers, true, m.marked, m.wrong);
+    EXPECT_EQ(CountedOnPage(marked, boxes), read) << m.marked << " " << m.wrong;
+    reader.Read(test::CaptureOf(RenderPage(marked)));
+    EXPECT_EQ(reader.screen->LastMarkedBox(), m.marked);
+  }
 }
 
 TEST(AnswerBoxes, OverlongAnswersStayInsideTheirBox) {

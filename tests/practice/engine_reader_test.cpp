@@ -6,18 +6,15 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/question_store.h"
-#include "game/screen_reader.h"
 #include "practice/engine/board.h"
 #include "practice/engine/board_page.h"
 #include "practice/render/window_frame.h"
-#include "settings/settings.h"
+#include "tests/practice/board_reader.h"
 #include "tests/practice/engine_driver.h"
 
 namespace vm::practice {
@@ -25,30 +22,8 @@ namespace {
 
 const WindowFrame kFrame;  // the page at (8, 80) of an 864 x 689 window
 
-// The capture of the window as the live read takes it: one column and one row larger.
-ImageBuffer CaptureOf(const ImageBuffer& page) {
-  const ImageBuffer window = RenderWindow(page, kFrame);
-  ImageBuffer capture;
-  CropBitmap(window, {0, 0, window.Width(), window.Height()}, capture);
-  return capture;
-}
-
-// One read as the live program makes it on a Chromium window: the browser counts as adjusted
-// once the house icon has been seen. Made as at program start, with a store of its own.
-struct Reader {
-  explicit Reader(int playmodes) { Settings.playmodes = playmodes; }
-  std::unique_ptr<QuestionStore> store = std::make_unique<QuestionStore>();
-  std::unique_ptr<ScreenReader> screen = std::make_unique<ScreenReader>(*store);
-  bool house_seen = false;
-
-  std::string Read(const ImageBuffer& capture) {
-    const std::string state = screen->Read(capture, house_seen).Text();
-    house_seen = house_seen || Kept().HomeIconFound;
-    return state;
-  }
-  const KeptReading& Kept() const { return screen->Kept(); }
-  const QuestionFacts& Question() const { return screen->Question(); }
-};
+using test::CaptureOf;
+using test::Reader;
 
 struct Expected {
   int mode;

@@ -2,41 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "game/game_layout.h"
+#include "image/pixel_tests.h"
+#include "practice/engine/board_log.h"
+#include "practice/engine/board_page.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
 #include "practice/render/window_frame.h"
-#include "tests/practice/reader_model.h"
+#include "tests/practice/board_reader.h"
 
 namespace vm::practice {
 namespace {
 
 struct ClickCase {
   Screen screen;
+  int mode;          // the mode the reader finds the screen in
   int32_t position;  // reader's state position, clicked anywhere in its rectangle
   ButtonAction action;
   GameOverButton over = GameOverButton::kMainMenu;
 };
 
+Point Add(Point a, Point b) {
+  return {a.x + b.x, a.y + b.y};
+}
+
 TEST(PageLayout, EveryPointOfAReaderRectangleHitsItsButton) {
   const std::vector<ClickCase> cases = {
-      {Screen::kChooseGame, 1, ButtonAction::kDailyGame},
-      {Screen::kChooseGame, 9, ButtonAction::kSinglePlayer},
-      {Screen::kStartPlay, 2, ButtonAction::kPlay},
-      {Screen::kStartProceed, 8, ButtonAction::kProceed},
-      {Screen::kQuestion, 7, ButtonAction::kShowChoices},
-      {Screen::kRoundEnd, 3, ButtonAction::kMainMenu},
-      {Screen::kRoundEnd, 4, ButtonAction::kContinue},
-      {Screen::kGameOver, 6, ButtonAction::kMainMenu},
-      {Screen::kGameOver, 5, ButtonAction::kContinue, GameOverButton::kContinue},
+      {Screen::kChooseGame, kModeChooseGame, 1, ButtonAction::kDailyGame},
+      {Screen::kChooseGame, kModeChooseGame, 9, ButtonAction::kSinglePlayer},
+      {Screen::kStartPlay, kModeStart, 2, ButtonAction::kPlay},
+      {Screen::kStartProceed, kModeStart, 8, ButtonAction::kProceed},
+      {Screen::kQuestion, kModeQuestion, 7, ButtonAction::kShowChoices},
+      {Screen::kRoundEnd, kModeRoundOver, 3, ButtonAction::kMainMenu},
+      {Screen::kRoundEnd, kModeRoundOver, 4, ButtonAction::kContinue},
+      {Screen::kGameOver, kModeRoundOver, 6, ButtonAction::kMainMenu},
+      {Screen::kGameOver, kModeRoundOver, 5, ButtonAction::kContinue, GameOverButton::kContinue},
   };
+  const WindowFrame frame;
   for (const ClickCase& c : cases) {
     PageState state;
     state.screen = c.screen;
     state.game_over_button = c.over;
     const PageLayout layout = LayoutOf(state);
-    const Rect r = test::TargetRectsAt(layout.locator)[static_cast<size_t>(c.position)];
+    test::Reader reader;
+    reader.ReadUntil(test::CaptureOf(RenderPage(state), frame), c.mode);
+    ASSERT_EQ(reader.Kept().ScreenMode, c.mode) << c.position;
+    EXPECT_EQ(reader.screen->Origin(), Add(layout.locator, frame.content)) << c.position;
+    const Rect r =
+        test::ToPage(reader.screen->TargetRects()[static_cast<size_t>(c.position)], frame);
     for (const Point p : {Point{r.left, r.top}, Point{r.right, r.bottom}, Point{r.left, r.bottom},
                           Point{r.right, r.top}}) {
       EXPECT_EQ(HitTest(layout, p), c.action) << c.position << " at " << p.x << "," << p.y;
@@ -49,8 +66,12 @@ TEST(PageLayout, AnswerBoxesAreClickableOnlyWhileOpen) {
   state.screen = Screen::kQuestion;
   EXPECT_EQ(HitTest(LayoutOf(state), {590, 110}), ButtonAction::kNone);
   state.choices_shown = true;
+  test::Reader reader;
+  reader.ReadUntil(test::CaptureOf(RenderPage(state)), kModeQuestion);
+  ASSERT_EQ(reader.Kept().ScreenMode, kModeQuestion);
+  ASSERT_EQ(reader.Question().AnswerRects.size(), 4u);
   for (int32_t i = 0; i < 4; ++i) {
-    const Rect r = test::AnswerRectAt(kLeftLocator, i);
+    const Rect r = test::ToPage(reader.Question().AnswerRects[static_cast<size_t>(i)]);
     const Point centre{r.left + RectWidth(r) / 2, r.top + RectHeight(r) / 2};
     EXPECT_EQ(HitTest(LayoutOf(state), centre),
               static_cast<ButtonAction>(static_cast<int>(ButtonAction::kAnswer0) + i));
@@ -59,46 +80,75 @@ TEST(PageLayout, AnswerBoxesAreClickableOnlyWhileOpen) {
   EXPECT_EQ(HitTest(LayoutOf(state), {590, 110}), ButtonAction::kNone);
 }
 
+// Where the letters of a button show unaltered in the area: the plain picture, else the one of
+// the face under the pointer.
+std::optional<Point> ExactLetters(const ImageBuffer& capture, PicturePair pictures,
+                                  const Rect& area) {
+  Point centre;
+  for (const uint16_t id : {pictures.first, pictures.second}) {
+    if (FindTemplateApprox(capture, id, area, centre, 0, 0)) return centre;
+  }
+  return std::nullopt;
+}
+
 // On the break page the reader clicks a 140 x 30 box placed from the letters it found.
 TEST(PageLayout, BreakPageClickBoxesStayOnTheButtons) {
   struct BreakCase {
     IntermissionBack back;
     ButtonAction hover;
   };
+  const WindowFrame frame;
+  const ImageBuffer changing = test::CaptureOf(RenderChangingPage(), frame);
   for (const BreakCase& c :
        {BreakCase{IntermissionBack::kBackToGame, ButtonAction::kNone},
         BreakCase{IntermissionBack::kBackToGame, ButtonAction::kBackToGame},
         BreakCase{IntermissionBack::kContinueGame, ButtonAction::kIntermissionContinue},
         BreakCase{IntermissionBack::kContinueGame, ButtonAction::kBackToGame}}) {
+    SCOPED_TRACE(std::string(c.back == IntermissionBack::kBackToGame ? "back" : "continue") +
+                 " hover " + std::string(ActionName(c.hover)));
     PageState state;
     state.screen = Screen::kIntermission;
     state.intermission_back = c.back;
     state.hover = c.hover;
-    const WindowFrame frame;
-    const ImageBuffer window = RenderWindow(RenderPage(state), frame);
-    const Point house{kHouseIconCentre.x + frame.content.x, kHouseIconCentre.y + frame.content.y};
-    const auto rects = test::TargetRectsAt(house);
+    // The break page shows no house icon: the reader places it at the one seen before.
+    test::Reader reader;
+    reader.Read(changing);
+    const ImageBuffer capture = test::CaptureOf(RenderPage(state), frame);
+    const std::string read = reader.ReadUntil(capture, kModeBreak);
+    ASSERT_EQ(reader.Kept().ScreenMode, kModeBreak);
+    EXPECT_EQ(reader.screen->Origin(), Add(kHouseIconCentre, frame.content));
+    ASSERT_EQ(read[kTargetBreakContinue], 'X');
+    ASSERT_EQ(read[kTargetBackToGame], 'X');
     const PageLayout layout = LayoutOf(state);
     auto inside = [&](const Rect& box, ButtonAction action) {
       for (const Point p : {Point{box.left, box.top}, Point{box.right, box.bottom}}) {
-        if (HitTest(layout, {p.x - frame.content.x, p.y - frame.content.y}) != action) {
-          return false;
-        }
+        if (HitTest(layout, p) != action) return false;
       }
       return true;
     };
-    Point m;
-    ASSERT_TRUE(test::ButtonTest(window, rects[10], 987, 986, m));
-    EXPECT_TRUE(
-        inside({m.x - 70, m.y - 15, m.x + 70, m.y + 15}, ButtonAction::kIntermissionContinue));
+    const auto& rects = reader.screen->TargetRects();
+    EXPECT_TRUE(inside(test::ToPage(rects[kTargetBreakContinue], frame),
+                       ButtonAction::kIntermissionContinue));
+    EXPECT_TRUE(inside(test::ToPage(rects[kTargetBackToGame], frame), ButtonAction::kBackToGame));
+    // Each box stands where the letters of the label the page shows are: the back button's
+    // box lies further left around "ACK TO GAM" than around "INUE GAM".
+    const Point o = reader.screen->Origin();
+    const auto box_at = [](std::optional<Point> m, int32_t left, int32_t right) {
+      return m ? Rect{m->x - left, m->y - 15, m->x + right, m->y + 15} : Rect{};
+    };
+    EXPECT_EQ(rects[kTargetBreakContinue],
+              box_at(ExactLetters(capture, kBreakContinuePictures,
+                                  OffsetFrom(o, kTargetOffsets[kTargetBreakContinue])),
+                     70, 70));
+    const Rect back_area = OffsetFrom(o, kTargetOffsets[kTargetBackToGame]);
+    const std::optional<Point> back = ExactLetters(capture, kBackToGamePictures, back_area);
+    const std::optional<Point> again = ExactLetters(capture, kContinueGamePictures, back_area);
     if (c.back == IntermissionBack::kBackToGame) {
-      ASSERT_TRUE(test::ButtonTest(window, rects[11], 991, 992, m));
-      EXPECT_TRUE(inside({m.x - 90, m.y - 15, m.x + 50, m.y + 15}, ButtonAction::kBackToGame));
+      ASSERT_TRUE(back && !again);
+      EXPECT_EQ(rects[kTargetBackToGame], box_at(back, 90, 50));
     } else {
-      Point unused;
-      EXPECT_FALSE(test::ButtonTest(window, rects[11], 991, 992, unused));
-      ASSERT_TRUE(test::ButtonTest(window, rects[11], 989, 990, m));
-      EXPECT_TRUE(inside({m.x - 70, m.y - 15, m.x + 70, m.y + 15}, ButtonAction::kBackToGame));
+      ASSERT_TRUE(again && !back);
+      EXPECT_EQ(rects[kTargetBackToGame], box_at(again, 70, 70));
     }
   }
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/game_layout.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
 #include "practice/render/question_text.h"
-#include "practice/render/window_frame.h"
-#include "tests/practice/reader_model.h"
+#include "tests/practice/board_reader.h"
 
 namespace vm::practice {
 namespace {
@@ -56,11 +56,26 @@ std::string ExpectedSignature(const QuestionText& text) {
   return signature;
 }
 
+// The signature the reader takes of the question, which it reads while the choices are hidden.
 std::string SignatureOf(const PageState& state) {
-  const WindowFrame frame;
-  const ImageBuffer window = RenderWindow(RenderPage(state), frame);
-  return test::MeasureSignature(
-      window, {kLeftLocator.x + frame.content.x, kLeftLocator.y + frame.content.y});
+  test::Reader reader;
+  reader.ReadUntil(test::CaptureOf(RenderPage(state)), kModeQuestion);
+  EXPECT_TRUE(reader.Question().QuestionRead) << state.question;
+  return reader.Question().QuestionSignature;
+}
+
+// The reader's lines and words of the question card, however the page stands.
+std::vector<Rect> TextMeasureOf(const PageState& state) {
+  const ImageBuffer capture = test::CaptureOf(RenderPage(state));
+  test::Reader reader;
+  reader.ReadUntil(capture, kModeQuestion);
+  EXPECT_EQ(reader.Kept().ScreenMode, kModeQuestion) << state.question;
+  std::vector<Rect> lines;
+  reader.screen->MeasureLines(capture, OffsetFrom(reader.screen->Origin(), kQuestionTextOffset),
+                              lines);
+  std::vector<Rect> measure = lines;
+  for (const Rect& line : lines) reader.screen->MeasureWords(capture, line, measure);
+  return measure;
 }
 
 TEST(QuestionText, MeasuresToItsLayoutWordForWord) {
@@ -78,19 +93,25 @@ TEST(QuestionText, MeasuresToItsLayoutWordForWord) {
 
 TEST(QuestionText, SignatureDependsOnTheTextOnly) {
   const std::string text = SampleQuestions()[3];
-  const std::string plain = SignatureOf(Question(text));
+  const PageState plain = Question(text);
+  const std::string signature = SignatureOf(plain);
+  const std::vector<Rect> measure = TextMeasureOf(plain);
+  ASSERT_FALSE(measure.empty());
   PageState other = Question(text);
   other.category = 5;
   other.score = 9;
   other.question_number = 10;
   other.daily = true;
   other.answers = {"1969", "1971", "1959", "1966"};
-  EXPECT_EQ(SignatureOf(other), plain);
+  EXPECT_EQ(SignatureOf(other), signature);
+  EXPECT_EQ(TextMeasureOf(other), measure);
+  // The reader takes the signature before the choices show; what it would measure of the card
+  // stays the same afterwards too.
   other.choices_shown = true;
-  EXPECT_EQ(SignatureOf(other), plain);
+  EXPECT_EQ(TextMeasureOf(other), measure);
   other.marked_box = 0;
   other.wrong_pick = 2;
-  EXPECT_EQ(SignatureOf(other), plain);
+  EXPECT_EQ(TextMeasureOf(other), measure);
 }
 
 TEST(QuestionText, DifferentQuestionsGiveDifferentSignatures) {

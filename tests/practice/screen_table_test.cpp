@@ -1,5 +1,5 @@
-// Every practice screen, rendered in the browser frame, read back the way the game reader
-// reads the game: locators per search phase, button letters per state test, colour spots.
+// Every practice screen, rendered in the browser frame, read back by the game reader: locators
+// per search phase, button letters per state test, colour spots.
 
 #include <gtest/gtest.h>
 
@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "game/game_layout.h"
 #include "image/image_file.h"
+#include "practice/engine/board_page.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
 #include "practice/render/window_frame.h"
-#include "tests/practice/reader_model.h"
+#include "tests/practice/board_reader.h"
 
 namespace vm::practice {
 namespace {
-
-using test::FindHouse;
-using test::FindLocator;
-using test::LocatorHit;
-using test::PhaseRect;
 
 PageState QuestionState(bool shown, int32_t marked, int32_t wrong) {
   PageState s;
@@ -45,10 +42,10 @@ PageState Simple(Screen screen, ButtonAction hover = ButtonAction::kNone) {
 struct ScreenCase {
   const char* name;
   PageState state;
-  int32_t mode;        // 8: the break page, found by the house icon only
-  std::string single;  // state read with the single-player setting
-  std::string daily;   // state read with the daily setting (differs in mode 4 only)
-  bool panel_ready = false;
+  int32_t mode;               // 8: the break page, found by the house icon only
+  std::string single;         // state read with the single-player setting
+  std::string daily;          // state read with the daily setting (differs in mode 4 only)
+  bool reveal_shows = false;  // the reveal button over its ready panel
   bool choices_visible = false;
   int32_t marked_box = -1;
 };
@@ -123,43 +120,76 @@ Point ExpectedOrigin(const ScreenCase& c, Point content) {
   return Add(c.mode == 1 || c.mode == 4 ? kRightLocator : kLeftLocator, content);
 }
 
+// A capture of a window (one pixel larger) with the size of the window and where the page
+// lies in it.
+struct Shot {
+  ImageBuffer capture;
+  int32_t w;
+  int32_t h;
+  Point content;
+};
+
+// The default browser frame, and the bare page (a capture of the content area alone).
+std::vector<Shot> ShotsOf(const PageState& state) {
+  const ImageBuffer page = RenderPage(state);
+  const WindowFrame frame;
+  return {{test::CaptureOf(page, frame), frame.width, frame.height, frame.content},
+          {test::OnePixelLarger(page), page.Width(), page.Height(), {0, 0}}};
+}
+
+// A fresh reader that has located the game at the locator of the page.
+void LocateOn(test::Reader& reader, const Shot& shot) {
+  for (int i = 0; i < 6 && !reader.Kept().GameAreaLocated; ++i) {
+    reader.screen->FindGameArea(shot.capture, shot.w, shot.h, false);
+  }
+}
+
 class ScreenTable : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenTable, LocatorIsFoundOnlyInItsPhaseAtItsPoint) {
   const ScreenCase& c = GetParam();
-  const ImageBuffer page = RenderPage(c.state);
-  const WindowFrame frame;
-  // The default browser frame, and the bare page (a capture of the content area alone).
-  for (const auto& [capture, content] :
-       {std::pair{RenderWindow(page, frame), frame.content}, std::pair{page, Point{0, 0}}}) {
-    const int32_t w = capture.Width(), h = capture.Height();
-    const bool left = c.mode == 3 || c.mode == 5;
-    const bool right = c.mode == 1 || c.mode == 4;
-    const Point origin = ExpectedOrigin(c, content);
-    const LocatorHit one = FindLocator(capture, 1, PhaseRect(1, w, h));
-    const LocatorHit two = FindLocator(capture, 2, PhaseRect(2, w, h));
-    EXPECT_EQ(one.mode, left ? c.mode : 0) << c.name << " phase 1";
-    EXPECT_EQ(two.mode, right ? c.mode : 0) << c.name << " phase 2";
-    if (left) {
-      EXPECT_EQ(one.centre, origin) << c.name;
-    }
-    if (right) {
-      EXPECT_EQ(two.centre, origin) << c.name;
+  const bool left = c.mode == kModeStart || c.mode == kModeQuestion;
+  const bool right = c.mode == kModeRoundOver || c.mode == kModeChooseGame;
+  for (const Shot& shot : ShotsOf(c.state)) {
+    SCOPED_TRACE(std::string(c.name) + (shot.content == Point{0, 0} ? " bare" : " framed"));
+    const Point origin = ExpectedOrigin(c, shot.content);
+    // The first search of a fresh reader covers phase 1; after a search of an empty picture
+    // the next one covers phase 2.
+    test::Reader one;
+    EXPECT_EQ(one.screen->FindGameArea(shot.capture, shot.w, shot.h, false), left);
+    EXPECT_EQ(one.Kept().SearchPhase, 1);
+    test::Reader two;
+    EXPECT_FALSE(two.screen->FindGameArea(ImageBuffer(shot.capture.Width(), shot.capture.Height()),
+                                          shot.w, shot.h, false));
+    EXPECT_EQ(two.screen->FindGameArea(shot.capture, shot.w, shot.h, false), right);
+    EXPECT_EQ(two.Kept().SearchPhase, 2);
+    for (const test::Reader* found : {&one, &two}) {
+      if (!found->Kept().GameAreaLocated) continue;
+      EXPECT_EQ(found->Kept().ScreenMode, c.mode);
+      EXPECT_EQ(found->Kept().LocatorPoint, origin);
+      EXPECT_EQ(found->screen->Origin(), origin);
     }
     // Located before at one of the two points: the search then covers 25 pixels around it.
-    for (const Point& last : {Add(kLeftLocator, content), Add(kRightLocator, content)}) {
-      const LocatorHit near = FindLocator(capture, 7, test::Around(last, -25, -25, 25, 25));
-      const bool here = c.mode != 8 && last == origin;
-      EXPECT_EQ(near.mode, here ? c.mode : 0) << c.name << " around " << last.x << "," << last.y;
+    const PageState before_left = Simple(Screen::kStartPlay);
+    const PageState before_right = Simple(Screen::kRoundEnd);
+    for (const PageState* before : {&before_left, &before_right}) {
+      test::Reader reader;
+      const Shot was = ShotsOf(*before)[shot.content == Point{0, 0} ? 1 : 0];
+      LocateOn(reader, was);
+      ASSERT_TRUE(reader.Kept().GameAreaLocated);
+      const Point last = reader.Kept().LocatorPoint;
+      const bool here = c.mode != kModeBreak && last == origin;
+      EXPECT_EQ(reader.screen->FindGameArea(shot.capture, shot.w, shot.h, false), here)
+          << "around " << last.x << "," << last.y;
+      EXPECT_EQ(reader.Kept().SearchPhase, 7);
       if (here) {
-        EXPECT_EQ(near.centre, origin) << c.name;
+        EXPECT_EQ(reader.Kept().ScreenMode, c.mode);
+        EXPECT_EQ(reader.Kept().LocatorPoint, origin);
       }
     }
-    Point house;
-    const bool found = FindHouse(capture, house);
-    EXPECT_EQ(found, c.mode != 8) << c.name;
-    if (found) {
-      EXPECT_EQ(house, Add(kHouseIconCentre, content)) << c.name;
+    EXPECT_EQ(one.Kept().HomeIconFound, c.mode != kModeBreak);
+    if (one.Kept().HomeIconFound) {
+      EXPECT_EQ(one.Kept().HomeIconPoint, Add(kHouseIconCentre, shot.content));
     }
   }
 }
@@ -167,47 +197,62 @@ TEST_P(ScreenTable, LocatorIsFoundOnlyInItsPhaseAtItsPoint) {
 TEST_P(ScreenTable, StateAndColourTestsHoldAtTheOrigin) {
   const ScreenCase& c = GetParam();
   const WindowFrame frame;
-  const ImageBuffer window = RenderWindow(RenderPage(c.state), frame);
-  const Point origin = ExpectedOrigin(c, frame.content);
-  EXPECT_EQ(test::StateTests(window, c.mode, origin, false), c.single) << c.name;
-  EXPECT_EQ(test::StateTests(window, c.mode, origin, true), c.daily) << c.name;
-  if (c.mode != 5) return;
-  const test::QuestionColours q = test::ReadQuestionColours(window, origin);
-  EXPECT_EQ(q.panel_ready, c.panel_ready) << c.name;
-  EXPECT_EQ(q.choices_visible, c.choices_visible) << c.name;
-  EXPECT_EQ(q.marked_box, c.marked_box) << c.name;
+  const ImageBuffer capture = test::CaptureOf(RenderPage(c.state), frame);
+  for (const int playmodes : {0, 1}) {
+    SCOPED_TRACE(std::string(c.name) + " playmodes " + std::to_string(playmodes));
+    test::Reader reader(playmodes);
+    if (c.mode == kModeBreak) reader.Read(test::CaptureOf(RenderChangingPage(), frame));
+    const std::string state = reader.ReadUntil(capture, c.mode);
+    ASSERT_EQ(reader.Kept().ScreenMode, c.mode);
+    EXPECT_EQ(reader.screen->Origin(), ExpectedOrigin(c, frame.content));
+    EXPECT_EQ(state, playmodes == 1 ? c.daily : c.single);
+    if (c.mode != kModeQuestion) continue;
+    EXPECT_EQ(reader.screen->RevealButtonShows(capture), c.reveal_shows);
+    EXPECT_EQ(reader.Question().ChoicesVisible, c.choices_visible);
+    EXPECT_EQ(reader.screen->LastMarkedBox(), c.marked_box);
+  }
+}
+
+bool OnThePage(const Rect& r, Point content) {
+  return r.left >= content.x && r.top >= content.y && r.right < content.x + kPageWidth &&
+         r.bottom < content.y + kPageHeight;
 }
 
 TEST_P(ScreenTable, EveryReaderRectangleOfTheModeLiesOnThePage) {
   const ScreenCase& c = GetParam();
-  const Point o = ExpectedOrigin(c, {0, 0});
-  const auto r = test::TargetRectsAt(o);
+  const WindowFrame frame;
+  test::Reader reader;
+  if (c.mode == kModeBreak) reader.Read(test::CaptureOf(RenderChangingPage(), frame));
+  reader.ReadUntil(test::CaptureOf(RenderPage(c.state), frame), c.mode);
+  ASSERT_EQ(reader.Kept().ScreenMode, c.mode) << c.name;
+  const Point o = reader.screen->Origin();
+  const auto& r = reader.screen->TargetRects();
   std::vector<Rect> used;
   switch (c.mode) {
-    case 1:
+    case kModeRoundOver:
       used = {r[3], r[4], r[5], r[6]};
       break;
-    case 3:
+    case kModeStart:
       used = {r[2], r[8]};
       break;
-    case 4:
+    case kModeChooseGame:
       used = {r[1], r[9]};
       break;
-    case 8:
+    case kModeBreak:
       used = {r[10], r[11]};
       break;
-    case 5:
-      used = {r[7], test::Around(o, -70, 64, 309, 252), test::Around(o, 432, 220, 587, 246),
-              test::Around(o, 218, 29, 234, 45), test::Around(o, 347, 6, 667, 439)};
-      for (int32_t i = 0; i < 4; ++i) {
-        used.push_back(test::AnswerRectAt(o, i));
-        used.push_back(test::MarkerRectAt(o, i));
+    case kModeQuestion:
+      used = {r[7], OffsetFrom(o, kQuestionTextOffset), OffsetFrom(o, kQuestionPanelOffset),
+              OffsetFrom(o, kChoicesFlagOffset), reader.Kept().AnswerAreaRect};
+      for (int32_t i = 0; i < kAnswerCount; ++i) {
+        used.push_back(MovedDown(OffsetFrom(o, kAnswerMarkerOffset), kAnswerStep[i]));
       }
+      for (const Rect& box : reader.Question().AnswerRects) used.push_back(box);
+      EXPECT_EQ(reader.Question().AnswerRects.size(), 4u) << c.name;
       break;
   }
   for (const Rect& rect : used) {
-    EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right < kPageWidth &&
-                rect.bottom < kPageHeight)
+    EXPECT_TRUE(OnThePage(rect, frame.content))
         << c.name << " " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
   }
 }
