@@ -167,10 +167,10 @@ TYPED_TEST_P(PlatformContract, ClickArrivesWhereSentAndButtonStateFollows) {
   ASSERT_TRUE(Eventually([&] {
     return this->P().GetCursorPos(cursor) && cursor == Point{r.left + 150, r.top + 120};
   }));
-  ASSERT_TRUE(this->P().SendMouseEvent({0, 0, 0, kMouseEventLeftDown}));
+  ASSERT_TRUE(this->P().PressButton(MouseButton::kLeft));
   EXPECT_TRUE(Eventually([&] { return this->P().IsMouseButtonDown(MouseButton::kLeft); }));
   EXPECT_FALSE(this->P().IsMouseButtonDown(MouseButton::kRight));
-  ASSERT_TRUE(this->P().SendMouseEvent({0, 0, 0, kMouseEventLeftUp}));
+  ASSERT_TRUE(this->P().ReleaseButton(MouseButton::kLeft));
   EXPECT_TRUE(Eventually([&] { return !this->P().IsMouseButtonDown(MouseButton::kLeft); }));
   Point at;
   ASSERT_TRUE(s.WaitForPress(top, at));
@@ -189,8 +189,8 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   ASSERT_TRUE(this->P().GetWindowRect(a, before));
   const int32_t frame_w = (before.right - before.left) - 300;
   const int32_t frame_h = (before.bottom - before.top) - 200;
-  ASSERT_TRUE(this->P().SetWindowPos(a, 0, 0, 500 + frame_w, 320 + frame_h,
-                                     kWindowPosNoMove | kWindowPosNoZOrder));
+  const size_t place = IndexOf(this->P().TopLevelWindows(), a);
+  ASSERT_TRUE(this->P().ResizeWindow(a, 500 + frame_w, 320 + frame_h));
   Rect after;
   EXPECT_TRUE(Eventually([&] {
     return this->P().GetWindowRect(a, after) && after.right - after.left == 500 + frame_w &&
@@ -198,6 +198,15 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   }));
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(IndexOf(this->P().TopLevelWindows(), a), place);
+  // The program's own area lies inside the outer rectangle, and is all of it without frames.
+  Rect client;
+  ASSERT_TRUE(this->P().GetClientAreaRect(a, client));
+  EXPECT_TRUE(client.left >= after.left && client.top >= after.top && client.right <= after.right &&
+              client.bottom <= after.bottom);
+  if (s.ExactGeometry()) {
+    EXPECT_EQ(client, after);
+  }
 }
 
 TYPED_TEST_P(PlatformContract, VanishedWindowFailsEveryCall) {
@@ -211,7 +220,8 @@ TYPED_TEST_P(PlatformContract, VanishedWindowFailsEveryCall) {
   EXPECT_EQ(this->P().WindowTitle(w), "");
   EXPECT_FALSE(this->P().IsWindowVisible(w));
   EXPECT_TRUE(this->P().DescendantWindows(w).empty());
-  EXPECT_FALSE(this->P().SetWindowPos(w, 0, 0, 100, 100, kWindowPosNoZOrder));
+  EXPECT_FALSE(this->P().ResizeWindow(w, 100, 100));
+  EXPECT_FALSE(this->P().GetClientAreaRect(w, r));
   EXPECT_FALSE(this->P().SetForegroundWindow(w));
   ImageBuffer shot;
   EXPECT_FALSE(this->P().CaptureScreenRegion(w, {0, 0, 9, 9}, shot));
