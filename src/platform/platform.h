@@ -25,11 +25,11 @@ enum class Key { kControl, kZero, kMinus, kEquals };
 // The one door to the operating system. The core reaches the screen, windows and input only
 // through the implementation installed with SetPlatform (Win32, X11, or a fake in tests).
 //
-// Every operation is pure: a backend says what its system does for each one, even where the
-// answer is "nothing" (a system without such windows returns empty lists and false). Screen
+// Every operation is pure virtual: a backend says what its system does for each one, even where
+// the answer is "nothing" (a system without such windows returns empty lists and false). Screen
 // coordinates are pixels of the virtual desktop with the primary screen's top-left corner at
-// (0, 0); rectangles are right and bottom exclusive unless said otherwise. A window that is
-// gone, or a handle of 0, makes every call about it fail (false, 0, empty) without harm.
+// (0, 0); rectangles are right and bottom exclusive unless said otherwise. Calls that read or
+// change a window fail (false, 0 or empty) for a window that is gone, without harm.
 class Platform {
  public:
   virtual ~Platform() = default;
