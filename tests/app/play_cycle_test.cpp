@@ -9,7 +9,6 @@
 #include "game/engine.h"
 #include "game/question_store.h"
 #include "game/window_tracking.h"
-#include "platform/mouse_input.h"
 #include "tests/game/synthetic_game.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/process_temp.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/mouse_input.h"
 #include "platform/window_capture.h"
 #include "tests/platform/fake_system.h"
 #include "tests/support/test_images.h"

@@ -65,6 +65,15 @@ bool SendKey(Key key, DWORD flags) {
   return input.ki.wVk != 0 && ::SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
+// Names and titles in UTF-8, as every backend gives them.
+std::string Utf8Of(const wchar_t* text, int length) {
+  if (length <= 0) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(std::max(size, 0)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
   reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(FromHwnd(window));
   return TRUE;
@@ -100,18 +109,17 @@ class Win32Platform final : public Platform {
   }
 
   std::string WindowClassName(WindowHandle window) override {
-    char name[kClassNameRoom];
-    const int length = ::GetClassNameA(ToHwnd(window), name, kClassNameRoom);
-    return length > 0 ? std::string(name, static_cast<size_t>(length)) : std::string();
+    wchar_t name[kClassNameRoom];
+    const int length = ::GetClassNameW(ToHwnd(window), name, kClassNameRoom);
+    return length > 0 ? Utf8Of(name, length) : std::string();
   }
 
   std::string WindowTitle(WindowHandle window) override {
-    const int expected = std::min(::GetWindowTextLengthA(ToHwnd(window)), kMaxTitleChars);
+    const int expected = std::min(::GetWindowTextLengthW(ToHwnd(window)), kMaxTitleChars);
     if (expected <= 0) return {};
-    std::string title(static_cast<size_t>(expected) + 1, '\0');
-    const int length = ::GetWindowTextA(ToHwnd(window), title.data(), expected + 1);
-    title.resize(static_cast<size_t>(std::max(length, 0)));
-    return title;
+    std::wstring title(static_cast<size_t>(expected) + 1, L'\0');
+    const int length = ::GetWindowTextW(ToHwnd(window), title.data(), expected + 1);
+    return Utf8Of(title.data(), std::max(length, 0));
   }
 
   bool IsWindowVisible(WindowHandle window) override {
@@ -148,8 +156,9 @@ class Win32Platform final : public Platform {
     return true;
   }
   bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) override {
+    // Without SWP_NOACTIVATE the window would also be activated, and so raised.
     return ::SetWindowPos(ToHwnd(window), nullptr, 0, 0, width, height,
-                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER) != FALSE;
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE) != FALSE;
   }
   const BrowserRules& BrowserWindowRules() override { return browser_rules_; }
 
@@ -189,7 +198,13 @@ class Win32Platform final : public Platform {
   bool ReleaseKey(Key key) override { return SendKey(key, KEYEVENTF_KEYUP); }
 
   uint32_t TickCount() override { return ::GetTickCount(); }
-  void Sleep(uint32_t ms) override { ::Sleep(ms); }
+  // The tick counter moves in steps of up to 16 ms: the wait lasts until it shows the whole time,
+  // so that a wait measured in ticks is never found short.
+  void Sleep(uint32_t ms) override {
+    const DWORD start = ::GetTickCount();
+    ::Sleep(ms);
+    while (::GetTickCount() - start < ms) ::Sleep(1);
+  }
 
   bool DispatchNextEvent() override {
     MSG message;

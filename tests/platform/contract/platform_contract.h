@@ -181,15 +181,18 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   Scene& s = *this->scene_;
   const WindowHandle a = s.AddWindow("QuizA", "A", {60, 60, 360, 260}, 0x202020);
   const WindowHandle b = s.AddWindow("QuizB", "B", {90, 90, 390, 290}, 0x303030);
-  (void)b;
   ASSERT_TRUE(this->P().SetForegroundWindow(a));
   EXPECT_TRUE(Eventually([&] { return this->P().GetForegroundWindow() == a; }));
+  const auto a_before_b = [&] {
+    const auto list = this->P().TopLevelWindows();
+    return IndexOf(list, a) < IndexOf(list, b) && IndexOf(list, b) < list.size();
+  };
+  EXPECT_TRUE(Eventually(a_before_b));
 
   Rect before;
   ASSERT_TRUE(this->P().GetWindowRect(a, before));
   const int32_t frame_w = (before.right - before.left) - 300;
   const int32_t frame_h = (before.bottom - before.top) - 200;
-  const size_t place = IndexOf(this->P().TopLevelWindows(), a);
   ASSERT_TRUE(this->P().ResizeWindow(a, 500 + frame_w, 320 + frame_h));
   Rect after;
   EXPECT_TRUE(Eventually([&] {
@@ -198,7 +201,6 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   }));
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
-  EXPECT_EQ(IndexOf(this->P().TopLevelWindows(), a), place);
   // The program's own area lies inside the outer rectangle, and is all of it without frames.
   Rect client;
   ASSERT_TRUE(this->P().GetClientAreaRect(a, client));
@@ -207,6 +209,16 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   if (s.ExactGeometry()) {
     EXPECT_EQ(client, after);
   }
+
+  // A resize never raises: the window behind stays behind.
+  Rect back;
+  ASSERT_TRUE(this->P().GetWindowRect(b, back));
+  ASSERT_TRUE(this->P().ResizeWindow(b, back.right - back.left + 20, back.bottom - back.top + 10));
+  EXPECT_TRUE(Eventually([&] {
+    Rect now;
+    return this->P().GetWindowRect(b, now) && now.right - now.left == back.right - back.left + 20;
+  }));
+  EXPECT_TRUE(a_before_b());
 }
 
 TYPED_TEST_P(PlatformContract, VanishedWindowFailsEveryCall) {
