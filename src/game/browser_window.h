@@ -8,7 +8,7 @@
 namespace vm {
 
 // What the reader asks about a browser window: whether a window is one, where its page is
-// drawn and how its zoom is reset.
+// drawn and how its zoom is reset, by the rules the installed platform gives for its system.
 
 // The window's class name, cut to the length the reader compares.
 std::string BrowserClassOf(WindowHandle window);

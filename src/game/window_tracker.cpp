@@ -95,14 +95,12 @@ void WindowTracker::ResizeToContent(WindowHandle content) {
   if (!inner_known || !p.GetWindowRect(game_window_, outer)) return;
   tracking_.ResizedBrowser = game_window_;
   const int32_t target_width = Width(outer) - Width(inner) + kPageWidth;
-  const uint32_t flags = kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder;
   if (Height(inner) != kPageHeight) {
-    p.SetWindowPos(game_window_, 0, 0, target_width - 5,
-                   Height(outer) - Height(inner) + kPageHeight, flags);
+    p.ResizeWindow(game_window_, target_width - 5, Height(outer) - Height(inner) + kPageHeight);
   } else if (Width(inner) > kPageWidth) {
-    p.SetWindowPos(game_window_, 0, 0, target_width - 5, Height(outer), flags);
+    p.ResizeWindow(game_window_, target_width - 5, Height(outer));
   } else if (Width(inner) < kPageWidth) {
-    p.SetWindowPos(game_window_, 0, 0, target_width, Height(outer), flags);
+    p.ResizeWindow(game_window_, target_width, Height(outer));
   }
 }
 

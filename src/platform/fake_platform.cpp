@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/mouse_input.h"
+#include "platform/win32/browser_classes.h"
 
 namespace vm {
 namespace {
@@ -20,7 +20,9 @@ bool Contains(const Rect& r, Point p) {
 }  // namespace
 
 FakePlatform::FakePlatform(int32_t screen_width, int32_t screen_height)
-    : screen_size{screen_width, screen_height}, desktop(screen_width, screen_height) {}
+    : screen_size{screen_width, screen_height},
+      desktop(screen_width, screen_height),
+      browser_rules(Win32BrowserRules()) {}
 
 WindowHandle FakePlatform::AddWindow(FakeWindow window) {
   const WindowHandle handle = next_handle_;
@@ -55,16 +57,16 @@ void FakePlatform::PostEvent(std::function<void()> event, uint32_t delay_ms) {
   events_.push_back({tick + delay_ms, std::move(event)});
 }
 
-std::vector<MouseEvent> FakePlatform::MouseEvents() const {
-  std::vector<MouseEvent> out;
+std::vector<PointerInput> FakePlatform::PointerInputs() const {
+  std::vector<PointerInput> out;
   for (const RecordedInput& in : inputs) {
-    if (in.kind == RecordedInput::Kind::kMouse) out.push_back(in.mouse);
+    if (in.kind == RecordedInput::Kind::kPointer) out.push_back(in.pointer);
   }
   return out;
 }
 
-std::vector<KeyEvent> FakePlatform::KeyEvents() const {
-  std::vector<KeyEvent> out;
+std::vector<KeyInput> FakePlatform::KeyInputs() const {
+  std::vector<KeyInput> out;
   for (const RecordedInput& in : inputs) {
     if (in.kind == RecordedInput::Kind::kKey) out.push_back(in.key);
   }
@@ -235,29 +237,16 @@ WindowHandle FakePlatform::WindowFromPoint(Point screen_point) {
   return Contains(VirtualDesktopBounds(), screen_point) ? kDesktop : 0;
 }
 
-void FakePlatform::MoveDescendants(WindowHandle parent, int32_t dx, int32_t dy) {
-  for (WindowHandle child : ChildrenOf(parent)) {
-    Rect& r = Window(child)->rect;
-    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-    MoveDescendants(child, dx, dy);
-  }
+bool FakePlatform::GetClientAreaRect(WindowHandle window, Rect& out) {
+  return GetWindowRect(window, out);  // no frames here
 }
 
-bool FakePlatform::SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width,
-                                int32_t height, uint32_t flags) {
-  window_positions.push_back({window, x, y, width, height, flags});
+bool FakePlatform::ResizeWindow(WindowHandle window, int32_t width, int32_t height) {
+  resizes.push_back({window, width, height});
   FakeWindow* w = Window(window);
   if (w == nullptr) return false;
-  Rect& r = w->rect;
-  if ((flags & kWindowPosNoMove) == 0) {
-    const int32_t dx = x - r.left;
-    const int32_t dy = y - r.top;
-    r = {x, y, r.right + dx, r.bottom + dy};
-    MoveDescendants(window, dx, dy);
-  }
-  if ((flags & kWindowPosNoSize) == 0) r = {r.left, r.top, r.left + width, r.top + height};
-  if ((flags & kWindowPosNoZOrder) == 0) BringToTop(window);
-  if (on_window_pos) on_window_pos(window);
+  w->rect = {w->rect.left, w->rect.top, w->rect.left + width, w->rect.top + height};
+  if (on_resize) on_resize(window);
   return true;
 }
 
@@ -271,32 +260,42 @@ bool FakePlatform::IsMouseButtonDown(MouseButton button) {
   return button == MouseButton::kLeft ? left_down : right_down;
 }
 
-bool FakePlatform::SendMouseEvent(const MouseEvent& event) {
-  inputs.push_back({RecordedInput::Kind::kMouse, event, {}, tick});
-  if ((event.flags & kMouseEventMove) != 0) {
-    const bool virtual_desk = (event.flags & kMouseEventVirtualDesk) != 0;
-    const Rect span =
-        virtual_desk ? VirtualDesktopBounds() : Rect{0, 0, screen_size.x, screen_size.y};
-    if ((event.flags & kMouseEventAbsolute) != 0) {
-      cursor = {span.left + AbsoluteToPixel(event.dx, span.right - span.left),
-                span.top + AbsoluteToPixel(event.dy, span.bottom - span.top)};
-    } else {
-      cursor = {cursor.x + event.dx, cursor.y + event.dy};
-    }
-    // The system keeps the pointer on the desktop.
-    const Rect all = VirtualDesktopBounds();
-    cursor = {std::clamp(cursor.x, all.left, std::max(all.right - 1, all.left)),
-              std::clamp(cursor.y, all.top, std::max(all.bottom - 1, all.top))};
-  }
-  if ((event.flags & kMouseEventLeftDown) != 0) left_down = true;
-  if ((event.flags & kMouseEventLeftUp) != 0) left_down = false;
-  if ((event.flags & kMouseEventRightDown) != 0) right_down = true;
-  if ((event.flags & kMouseEventRightUp) != 0) right_down = false;
+void FakePlatform::RecordPointer(PointerInput input) {
+  inputs.push_back({RecordedInput::Kind::kPointer, input, {}, tick});
+}
+
+void FakePlatform::RecordKey(KeyInput input) {
+  inputs.push_back({RecordedInput::Kind::kKey, {}, input, tick});
+}
+
+bool FakePlatform::MovePointer(Point screen) {
+  RecordPointer({PointerInput::Kind::kMove, screen});
+  // The system keeps the pointer on the desktop.
+  const Rect all = VirtualDesktopBounds();
+  cursor = {std::clamp(screen.x, all.left, std::max(all.right - 1, all.left)),
+            std::clamp(screen.y, all.top, std::max(all.bottom - 1, all.top))};
   return true;
 }
 
-bool FakePlatform::SendKeyEvent(const KeyEvent& event) {
-  inputs.push_back({RecordedInput::Kind::kKey, {}, event, tick});
+bool FakePlatform::PressButton(MouseButton button) {
+  RecordPointer({PointerInput::Kind::kPress, {}, button});
+  (button == MouseButton::kLeft ? left_down : right_down) = true;
+  return true;
+}
+
+bool FakePlatform::ReleaseButton(MouseButton button) {
+  RecordPointer({PointerInput::Kind::kRelease, {}, button});
+  (button == MouseButton::kLeft ? left_down : right_down) = false;
+  return true;
+}
+
+bool FakePlatform::PressKey(Key key) {
+  RecordKey({key, true});
+  return true;
+}
+
+bool FakePlatform::ReleaseKey(Key key) {
+  RecordKey({key, false});
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/image_buffer.h"
+#include "platform/browser_rules.h"
 #include "platform/platform.h"
 
 namespace vm {
@@ -24,28 +25,41 @@ struct FakeWindow {
   ImageBuffer picture;
 };
 
-// One input event as the fake received it, with the tick at which it was sent.
+// One pointer input: a move to the screen point, or a press or release of the button.
+struct PointerInput {
+  enum class Kind { kMove, kPress, kRelease };
+  Kind kind = Kind::kMove;
+  Point point;                              // kMove
+  MouseButton button = MouseButton::kLeft;  // kPress, kRelease
+  friend bool operator==(const PointerInput&, const PointerInput&) = default;
+};
+
+struct KeyInput {
+  Key key = Key::kControl;
+  bool down = true;
+  friend bool operator==(const KeyInput&, const KeyInput&) = default;
+};
+
+// One input as the fake received it, with the tick at which it was sent.
 struct RecordedInput {
-  enum class Kind { kMouse, kKey };
-  Kind kind = Kind::kMouse;
-  MouseEvent mouse;
-  KeyEvent key;
+  enum class Kind { kPointer, kKey };
+  Kind kind = Kind::kPointer;
+  PointerInput pointer;
+  KeyInput key;
   uint32_t tick = 0;
 };
 
-struct RecordedWindowPos {
+struct RecordedResize {
   WindowHandle window = 0;
-  int32_t x = 0;
-  int32_t y = 0;
   int32_t width = 0;
   int32_t height = 0;
-  uint32_t flags = 0;
-  friend bool operator==(const RecordedWindowPos&, const RecordedWindowPos&) = default;
+  friend bool operator==(const RecordedResize&, const RecordedResize&) = default;
 };
 
 // A whole system in memory for tests: a window list in stacking order, a desktop picture that
 // captures read from with the windows' pictures painted over it, a recording input sink, a
-// manual clock and a queue of pending user-interface events.
+// manual clock and a queue of pending user-interface events. Its windows have no frames, and
+// its browsers are those of a Windows desktop unless a test sets other rules.
 class FakePlatform : public Platform {
  public:
   static constexpr WindowHandle kDesktop = 0x10;
@@ -65,8 +79,8 @@ class FakePlatform : public Platform {
   void PostEvent(std::function<void()> event, uint32_t delay_ms = 0);
   size_t PendingEvents() const { return events_.size(); }
 
-  std::vector<MouseEvent> MouseEvents() const;
-  std::vector<KeyEvent> KeyEvents() const;
+  std::vector<PointerInput> PointerInputs() const;
+  std::vector<KeyInput> KeyInputs() const;
 
   // The scene and the devices, set freely by tests.
   Point screen_size;  // the primary monitor, at (0, 0)
@@ -85,15 +99,16 @@ class FakePlatform : public Platform {
   bool left_down = false;
   bool right_down = false;
   uint32_t tick = 0;
+  BrowserRules browser_rules;
 
   // What happened.
   std::vector<RecordedInput> inputs;
   std::vector<uint32_t> sleeps;
-  std::vector<RecordedWindowPos> window_positions;
+  std::vector<RecordedResize> resizes;
   int dispatched = 0;
   int captures = 0;
-  // Called after SetWindowPos has been applied, e.g. to lay out a browser's content child.
-  std::function<void(WindowHandle)> on_window_pos;
+  // Called after a resize has been applied, e.g. to lay out a browser's content child.
+  std::function<void(WindowHandle)> on_resize;
 
   WindowHandle DesktopWindow() override { return kDesktop; }
   bool GetWindowRect(WindowHandle window, Rect& out) override;
@@ -112,16 +127,20 @@ class FakePlatform : public Platform {
   WindowHandle GetForegroundWindow() override { return foreground; }
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle WindowFromPoint(Point screen_point) override;
-  bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
-                    uint32_t flags) override;
+  bool GetClientAreaRect(WindowHandle window, Rect& out) override;
+  bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) override;
+  const BrowserRules& BrowserWindowRules() override { return browser_rules; }
 
   bool GetCursorPos(Point& out) override;
   Point ScreenSize() override { return screen_size; }
   Rect VirtualDesktopBounds() override;
   bool MouseButtonsSwapped() override { return buttons_swapped; }
   bool IsMouseButtonDown(MouseButton button) override;
-  bool SendMouseEvent(const MouseEvent& event) override;
-  bool SendKeyEvent(const KeyEvent& event) override;
+  bool MovePointer(Point screen) override;
+  bool PressButton(MouseButton button) override;
+  bool ReleaseButton(MouseButton button) override;
+  bool PressKey(Key key) override;
+  bool ReleaseKey(Key key) override;
 
   uint32_t TickCount() override { return tick; }
   void Sleep(uint32_t ms) override;
@@ -142,7 +161,8 @@ class FakePlatform : public Platform {
   void AppendDescendants(WindowHandle parent, std::vector<WindowHandle>& out);
   WindowHandle DeepestAt(WindowHandle window, Point p);
   void PaintWindow(WindowHandle window, const Rect& clip, const Rect& area, ImageBuffer& out);
-  void MoveDescendants(WindowHandle parent, int32_t dx, int32_t dy);
+  void RecordPointer(PointerInput input);
+  void RecordKey(KeyInput input);
 
   std::vector<Entry> windows_;  // siblings keep their stacking order, front first
   std::vector<PendingEvent> events_;

@@ -1,102 +1,58 @@
 #include "platform/platform.h"
 
-#include <chrono>
-#include <thread>
+#include "platform/browser_rules.h"
+#include "platform/steady_clock.h"
 
 namespace vm {
 namespace {
 
 Platform* g_platform = nullptr;
 
-// Stands in while nothing is installed: no screen, no windows, no input.
+// Stands in while nothing is installed: no screen, no windows, no input, no browsers; only the
+// clock is real, so waits still wait.
 class InertPlatform final : public Platform {
  public:
   WindowHandle DesktopWindow() override { return 0; }
   bool GetWindowRect(WindowHandle, Rect&) override { return false; }
   bool CaptureScreenRegion(WindowHandle, const Rect&, ImageBuffer&) override { return false; }
+
+  std::vector<WindowHandle> TopLevelWindows() override { return {}; }
+  std::vector<WindowHandle> DescendantWindows(WindowHandle) override { return {}; }
+  std::string WindowClassName(WindowHandle) override { return {}; }
+  std::string WindowTitle(WindowHandle) override { return {}; }
+  bool IsWindowVisible(WindowHandle) override { return false; }
+  bool IsWindowMinimized(WindowHandle) override { return false; }
+  bool IsWindow(WindowHandle) override { return false; }
+  WindowHandle GetParent(WindowHandle) override { return 0; }
+  std::string WindowProgramName(WindowHandle) override { return {}; }
+  double WindowScale(WindowHandle) override { return 1.0; }
+  WindowHandle GetForegroundWindow() override { return 0; }
+  bool SetForegroundWindow(WindowHandle) override { return false; }
+  WindowHandle WindowFromPoint(Point) override { return 0; }
+  bool GetClientAreaRect(WindowHandle, Rect&) override { return false; }
+  bool ResizeWindow(WindowHandle, int32_t, int32_t) override { return false; }
+  const BrowserRules& BrowserWindowRules() override { return no_browsers_; }
+
+  bool GetCursorPos(Point&) override { return false; }
+  Point ScreenSize() override { return {}; }
+  Rect VirtualDesktopBounds() override { return {}; }
+  bool MouseButtonsSwapped() override { return false; }
+  bool IsMouseButtonDown(MouseButton) override { return false; }
+  bool MovePointer(Point) override { return false; }
+  bool PressButton(MouseButton) override { return false; }
+  bool ReleaseButton(MouseButton) override { return false; }
+  bool PressKey(Key) override { return false; }
+  bool ReleaseKey(Key) override { return false; }
+
+  uint32_t TickCount() override { return SteadyTickCount(); }
+  void Sleep(uint32_t ms) override { SleepFor(ms); }
+  bool DispatchNextEvent() override { return false; }
+
+ private:
+  const BrowserRules no_browsers_;
 };
 
 }  // namespace
-
-std::vector<WindowHandle> Platform::TopLevelWindows() {
-  return {};
-}
-std::vector<WindowHandle> Platform::DescendantWindows(WindowHandle) {
-  return {};
-}
-std::string Platform::WindowClassName(WindowHandle) {
-  return {};
-}
-std::string Platform::WindowTitle(WindowHandle) {
-  return {};
-}
-bool Platform::IsWindowVisible(WindowHandle) {
-  return false;
-}
-bool Platform::IsWindowMinimized(WindowHandle) {
-  return false;
-}
-bool Platform::IsWindow(WindowHandle window) {
-  return window != 0 && window == DesktopWindow();
-}
-WindowHandle Platform::GetParent(WindowHandle) {
-  return 0;
-}
-WindowHandle Platform::GetForegroundWindow() {
-  return 0;
-}
-bool Platform::SetForegroundWindow(WindowHandle) {
-  return false;
-}
-WindowHandle Platform::WindowFromPoint(Point) {
-  return 0;
-}
-bool Platform::GetClientAreaRect(WindowHandle window, Rect& out) {
-  return GetWindowRect(window, out);
-}
-bool Platform::SetWindowPos(WindowHandle, int32_t, int32_t, int32_t, int32_t, uint32_t) {
-  return false;
-}
-std::string Platform::WindowProgramName(WindowHandle) {
-  return {};
-}
-double Platform::WindowScale(WindowHandle) {
-  return 1.0;
-}
-bool Platform::GetCursorPos(Point&) {
-  return false;
-}
-Point Platform::ScreenSize() {
-  return {};
-}
-Rect Platform::VirtualDesktopBounds() {
-  const Point primary = ScreenSize();
-  return {0, 0, primary.x, primary.y};
-}
-bool Platform::MouseButtonsSwapped() {
-  return false;
-}
-bool Platform::IsMouseButtonDown(MouseButton) {
-  return false;
-}
-bool Platform::SendMouseEvent(const MouseEvent&) {
-  return false;
-}
-bool Platform::SendKeyEvent(const KeyEvent&) {
-  return false;
-}
-
-uint32_t Platform::TickCount() {
-  const auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
-}
-void Platform::Sleep(uint32_t ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-bool Platform::DispatchNextEvent() {
-  return false;
-}
 
 Platform* CurrentPlatform() {
   return g_platform;

@@ -9,113 +9,115 @@
 namespace vm {
 
 class ImageBuffer;
+struct BrowserRules;
 
 // An opaque window handle of the running system; 0 is no window.
 using WindowHandle = std::uintptr_t;
 
-// Flags of a synthetic mouse event; the values are those of the Windows input records so the
-// Win32 backend passes them on unchanged.
-inline constexpr uint32_t kMouseEventMove = 0x0001;
-inline constexpr uint32_t kMouseEventLeftDown = 0x0002;
-inline constexpr uint32_t kMouseEventLeftUp = 0x0004;
-inline constexpr uint32_t kMouseEventRightDown = 0x0008;
-inline constexpr uint32_t kMouseEventRightUp = 0x0010;
-inline constexpr uint32_t kMouseEventVirtualDesk = 0x4000;  // absolute over every monitor
-inline constexpr uint32_t kMouseEventAbsolute = 0x8000;
-
-// Flag of a synthetic key event: the key goes up (without it, down).
-inline constexpr uint32_t kKeyEventKeyUp = 0x0002;
-
-// Flags of SetWindowPos, with the Windows values.
-inline constexpr uint32_t kWindowPosNoSize = 0x0001;
-inline constexpr uint32_t kWindowPosNoMove = 0x0002;
-inline constexpr uint32_t kWindowPosNoZOrder = 0x0004;
-inline constexpr uint32_t kWindowPosNoOwnerZOrder = 0x0200;
-
-// One synthetic mouse event. With kMouseEventAbsolute, (dx, dy) is a position normalised to
-// 0..65535 over the primary screen, or over the virtual desktop with kMouseEventVirtualDesk;
-// button events without a move happen where the pointer is.
-struct MouseEvent {
-  int32_t dx = 0;
-  int32_t dy = 0;
-  uint32_t data = 0;
-  uint32_t flags = 0;
-  friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
-};
-
-// One synthetic key event of a virtual key (Windows numbering: 0x11 Control, 0x30 the key 0).
-struct KeyEvent {
-  uint16_t virtual_key = 0;
-  uint32_t flags = 0;
-  friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
-};
-
 // A physical mouse button, before any swap of the primary button.
 enum class MouseButton { kLeft, kRight };
+
+// The keys the program types, named rather than numbered: each backend maps them to its own
+// codes. Keys of the main block (not the number pad); kEquals is the key the browser's zoom-in
+// shortcut names "+".
+enum class Key { kControl, kZero, kMinus, kEquals };
 
 // The one door to the operating system. The core reaches the screen, windows and input only
 // through the implementation installed with SetPlatform (Win32, X11, or a fake in tests).
 //
-// The first three are what every capture needs. The others answer as a system with no windows
-// and no input device would, with a real clock, until an implementation overrides them.
+// Every operation is pure virtual: a backend says what its system does for each one, even where
+// the answer is "nothing" (a system without such windows returns empty lists and false). Screen
+// coordinates are pixels of the virtual desktop with the primary screen's top-left corner at
+// (0, 0); rectangles are right and bottom exclusive unless said otherwise. Calls that read or
+// change a window fail (false, 0 or empty) for a window that is gone, without harm.
 class Platform {
  public:
   virtual ~Platform() = default;
 
-  // The handle that stands for the whole screen.
+  // --- Screen and capture ---
+
+  // The handle that stands for the whole screen; GetWindowRect of it is the primary screen.
   virtual WindowHandle DesktopWindow() = 0;
-  // Outer rectangle in screen coordinates, right and bottom exclusive.
+  // Outer rectangle in screen coordinates, including any frame the system draws round it.
   virtual bool GetWindowRect(WindowHandle window, Rect& out) = 0;
-  // Copies the inclusive rectangle of the window's area (the screen for the desktop window)
-  // into out, which is always set to the rectangle's size; false when the copy failed.
+  // Copies the inclusive rectangle of the window's area (counted from its outer top-left
+  // corner; from the screen's for the desktop window) into out, which is always set to the
+  // rectangle's size; parts off the screen are black. False when the copy failed.
   virtual bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) = 0;
 
+  // --- Windows ---
+
   // Top-level windows in stacking order, the front-most first.
-  virtual std::vector<WindowHandle> TopLevelWindows();
+  virtual std::vector<WindowHandle> TopLevelWindows() = 0;
   // Every descendant (children, their children, ...), each window followed by its own
-  // descendants, siblings in stacking order.
-  virtual std::vector<WindowHandle> DescendantWindows(WindowHandle parent);
-  // Whole class name and title; empty for a window that is gone.
-  virtual std::string WindowClassName(WindowHandle window);
-  virtual std::string WindowTitle(WindowHandle window);
-  virtual bool IsWindowVisible(WindowHandle window);
-  virtual bool IsWindowMinimized(WindowHandle window);
-  virtual bool IsWindow(WindowHandle window);
+  // descendants, siblings in stacking order; empty for 0 (never the whole system).
+  virtual std::vector<WindowHandle> DescendantWindows(WindowHandle parent) = 0;
+  // Whole class name and title (UTF-8); empty for a window that is gone.
+  virtual std::string WindowClassName(WindowHandle window) = 0;
+  virtual std::string WindowTitle(WindowHandle window) = 0;
+  // Shown, it and every ancestor; a minimised window still counts as shown.
+  virtual bool IsWindowVisible(WindowHandle window) = 0;
+  virtual bool IsWindowMinimized(WindowHandle window) = 0;
+  // Whether the handle names a window that exists now.
+  virtual bool IsWindow(WindowHandle window) = 0;
   // The parent (for a child) or owner; 0 for none.
-  virtual WindowHandle GetParent(WindowHandle window);
+  virtual WindowHandle GetParent(WindowHandle window) = 0;
   // File name of the program that owns the window, e.g. "chrome.exe"; empty when the
   // system does not say (the owner cannot be queried).
-  virtual std::string WindowProgramName(WindowHandle window);
+  virtual std::string WindowProgramName(WindowHandle window) = 0;
   // Display scale of the monitor showing the window: 1.0 at 100 %, 1.5 at 150 %.
-  virtual double WindowScale(WindowHandle window);
-  virtual WindowHandle GetForegroundWindow();
-  virtual bool SetForegroundWindow(WindowHandle window);
+  virtual double WindowScale(WindowHandle window) = 0;
+  // The window with the keyboard; 0 when none (or the system does not say).
+  virtual WindowHandle GetForegroundWindow() = 0;
+  // Asks for the window to get the keyboard and come to the front; false when the system
+  // refused. The change may show a little later.
+  virtual bool SetForegroundWindow(WindowHandle window) = 0;
   // The deepest visible window under the screen point.
-  virtual WindowHandle WindowFromPoint(Point screen_point);
+  virtual WindowHandle WindowFromPoint(Point screen_point) = 0;
   // The area the window's program draws, inside any frame the system draws round it; screen
-  // coordinates, right and bottom exclusive. The outer rectangle where there is no frame.
-  virtual bool GetClientAreaRect(WindowHandle window, Rect& out);
-  // Moves and/or resizes a window (outer size); kWindowPos* flags say what to leave alone.
-  virtual bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width,
-                            int32_t height, uint32_t flags);
+  // coordinates. The outer rectangle where there is no frame.
+  virtual bool GetClientAreaRect(WindowHandle window, Rect& out) = 0;
+  // Gives the window this outer size, its top-left corner and its place in the stacking order
+  // kept. False when the window is gone or the system refused; the new size may show later.
+  virtual bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) = 0;
+  // Which windows of this system are browsers and where their page is drawn.
+  virtual const BrowserRules& BrowserWindowRules() = 0;
 
-  virtual bool GetCursorPos(Point& out);
+  // --- Pointer and keyboard ---
+
+  // The pointer's screen position; false when it cannot be read (e.g. on another screen).
+  virtual bool GetCursorPos(Point& out) = 0;
   // Size of the primary screen in pixels; the primary screen starts at (0, 0).
-  virtual Point ScreenSize();
-  // The rectangle spanning every monitor, right and bottom exclusive; left and top are
-  // negative when a monitor lies left of or above the primary one.
-  virtual Rect VirtualDesktopBounds();
-  virtual bool MouseButtonsSwapped();
+  virtual Point ScreenSize() = 0;
+  // The rectangle spanning every monitor; left and top are negative when a monitor lies left
+  // of or above the primary one.
+  virtual Rect VirtualDesktopBounds() = 0;
+  // Whether the user has made the right button the primary one.
+  virtual bool MouseButtonsSwapped() = 0;
   // Whether the physical button is held at this moment.
-  virtual bool IsMouseButtonDown(MouseButton button);
-  virtual bool SendMouseEvent(const MouseEvent& event);
-  virtual bool SendKeyEvent(const KeyEvent& event);
+  virtual bool IsMouseButtonDown(MouseButton button) = 0;
+  // Puts the pointer on the screen pixel, on any monitor, as one move the user could have
+  // made; the system keeps it on the desktop. Input goes wherever the system sends it (no
+  // check of what lies under the point: mouse_input.h does that).
+  virtual bool MovePointer(Point screen) = 0;
+  // Presses or releases the physical button where the pointer is. No swap is applied: the
+  // caller picks the physical button that is primary.
+  virtual bool PressButton(MouseButton button) = 0;
+  virtual bool ReleaseButton(MouseButton button) = 0;
+  // Presses or releases the key for the window with the keyboard; false when the key cannot be
+  // typed on this system.
+  virtual bool PressKey(Key key) = 0;
+  virtual bool ReleaseKey(Key key) = 0;
 
-  // Milliseconds since some start, wrapping at 2^32.
-  virtual uint32_t TickCount();
-  virtual void Sleep(uint32_t ms);
-  // Runs one pending user-interface event of this thread; false when none was waiting.
-  virtual bool DispatchNextEvent();
+  // --- Time and events ---
+
+  // Milliseconds since some start, wrapping at 2^32; never runs backwards.
+  virtual uint32_t TickCount() = 0;
+  // Waits at least ms milliseconds without running any user-interface event.
+  virtual void Sleep(uint32_t ms) = 0;
+  // Runs one pending user-interface event of this thread; false when none was waiting. A
+  // request to end the program is left for the program's own loop.
+  virtual bool DispatchNextEvent() = 0;
 };
 
 // The installed platform; null until one is installed (stored screenshots need none).

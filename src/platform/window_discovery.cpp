@@ -48,14 +48,6 @@ const std::array<std::string_view, 40> ExcludedWindowClasses = {
     "Qt5QWindow",
 };
 
-const std::array<std::string_view, 4> PageInWindowBrowserClasses = {
-    "Chromium", "Google-chrome", "Microsoft-edge", "Brave-browser"};
-
-bool IsPageInWindowBrowserClass(std::string_view class_name) {
-  return std::find(PageInWindowBrowserClasses.begin(), PageInWindowBrowserClasses.end(),
-                   class_name) != PageInWindowBrowserClasses.end();
-}
-
 namespace {
 
 // Minimum outer size, exclusive: smaller windows cannot hold the 848 x 600 game.

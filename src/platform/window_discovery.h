@@ -22,11 +22,6 @@ inline constexpr size_t kCandidateTitleChars = 249;
 inline constexpr size_t kCandidateClassChars = 99;
 inline constexpr size_t kChildTextChars = 16766;
 
-// Window classes of browsers that draw the page in their top-level window itself, with no
-// child window for it (Chromium-based browsers on X11, by the class part of WM_CLASS).
-extern const std::array<std::string_view, 4> PageInWindowBrowserClasses;
-bool IsPageInWindowBrowserClass(std::string_view class_name);
-
 // Appends the top-level windows that could be a browser showing the game, front-most first,
 // and returns the size of the list afterwards.
 int ListCandidateWindows(std::vector<WindowHandle>& list);

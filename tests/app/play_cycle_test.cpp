@@ -9,7 +9,6 @@
 #include "game/engine.h"
 #include "game/question_store.h"
 #include "game/window_tracking.h"
-#include "platform/mouse_input.h"
 #include "tests/game/synthetic_game.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/process_temp.h"
@@ -103,7 +102,9 @@ class PlayCycleTest : public SyntheticGame {
   }
   size_t Presses() const {
     size_t n = 0;
-    for (const MouseEvent& e : fake_.MouseEvents()) n += (e.flags & kMouseEventLeftDown) ? 1 : 0;
+    for (const PointerInput& e : fake_.PointerInputs()) {
+      n += e == PointerInput{PointerInput::Kind::kPress, {}, MouseButton::kLeft} ? 1 : 0;
+    }
     return n;
   }
 
@@ -179,16 +180,14 @@ TEST_F(PlayCycleTest, AutoPlayIsRefusedWhileTheGameCannotBeLocated) {
   EXPECT_FALSE(Flags().AutoPlayOn);
   EXPECT_FALSE(timers_.Armed(IDT_AUTOPLAY));
   EXPECT_TRUE(view_.looks.empty());
-  EXPECT_TRUE(fake_.MouseEvents().empty());
+  EXPECT_TRUE(fake_.PointerInputs().empty());
 }
 
 TEST_F(PlayCycleTest, AutoPlayLiftsThePointerAndPlayHintDoesNot) {
   cycle_->ToggleAutoPlay();
   ASSERT_TRUE(Flags().AutoPlayOn);
-  ASSERT_EQ(fake_.MouseEvents().size(), 1u);
-  const MouseEvent lift = fake_.MouseEvents()[0];
-  EXPECT_EQ(AbsoluteToPixel(lift.dy, 1080), 375);
-  EXPECT_EQ(AbsoluteToPixel(lift.dx, 1920), 400);
+  ASSERT_EQ(fake_.PointerInputs().size(), 1u);
+  EXPECT_EQ(fake_.PointerInputs()[0], (PointerInput{PointerInput::Kind::kMove, {400, 375}}));
   EXPECT_EQ(view_.looks, std::vector<bool>{true});
   for (int id : {IDT_AUTOPLAY, IDT_ELAPSED_CLOCK, IDT_REFOCUS}) EXPECT_TRUE(timers_.Armed(id));
   cycle_->ToggleAutoPlay();
@@ -199,7 +198,7 @@ TEST_F(PlayCycleTest, AutoPlayLiftsThePointerAndPlayHintDoesNot) {
   ASSERT_TRUE(screen_->Tracker().LocateGame());
   cycle_->OnPlayHint();
   EXPECT_TRUE(Flags().AutoPlayOn && Flags().SinglePlay);
-  EXPECT_TRUE(fake_.MouseEvents().empty());
+  EXPECT_TRUE(fake_.PointerInputs().empty());
 }
 
 TEST_F(PlayCycleTest, AutoPlayClicksTheRevealButtonAtThePlaySpeed) {
@@ -385,7 +384,7 @@ TEST_F(PlayCycleTest, APlayHintThatCannotFindTheGameLeavesNoSinglePlayBehind) {
   LocateNow();
   cycle_->ToggleAutoPlay();
   ASSERT_TRUE(Flags().AutoPlayOn);
-  EXPECT_EQ(fake_.MouseEvents().size(), 1u);
+  EXPECT_EQ(fake_.PointerInputs().size(), 1u);
   timers_.Advance(500);
   EXPECT_EQ(Presses(), 1u);
   EXPECT_TRUE(Flags().AutoPlayOn);

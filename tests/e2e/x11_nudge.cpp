@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/x11/x11_platform.h"
+#include "platform/x11/x11_backend.h"
 
 namespace {
 
@@ -41,10 +41,6 @@ int Usage() {
                "usage: x11-nudge find CLASS S | zoom-in ID | client ID | wait-client ID W H S |"
                " move ID X Y | size ID W H | cover ID MS | minimise ID MS | dpi N\n");
   return 2;
-}
-
-void Key(vm::Platform& p, uint16_t key, bool up) {
-  p.SendKeyEvent({key, up ? vm::kKeyEventKeyUp : 0u});
 }
 
 // An unmanaged window over the middle of the given one for a while.
@@ -95,12 +91,13 @@ int SetDpi(const char* dpi) {
 
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
-  std::unique_ptr<vm::Platform> platform = vm::CreateX11Platform();
-  if (platform == nullptr) {
+  // The backend itself rather than the interface: moving a window is a test tool's business.
+  auto connection = std::make_unique<vm::x11::Connection>(nullptr);
+  if (!connection->IsOpen()) {
     std::fprintf(stderr, "x11-nudge: no X display\n");
     return 1;
   }
-  vm::Platform& p = *platform;
+  vm::x11::X11Platform p(std::move(connection));
   const std::string command = argv[1];
   if (command == "dpi" && argc == 3) return SetDpi(argv[2]);
   if (command == "find" && argc == 4) {
@@ -128,10 +125,10 @@ int main(int argc, char** argv) {
   if (command == "zoom-in" && argc == 3) {
     p.SetForegroundWindow(window);
     if (!WaitFor(10, [&] { return p.GetForegroundWindow() == window; })) return 1;
-    Key(p, 0x11, false);
-    Key(p, 0xBB, false);
-    Key(p, 0xBB, true);
-    Key(p, 0x11, true);
+    p.PressKey(vm::Key::kControl);
+    p.PressKey(vm::Key::kEquals);
+    p.ReleaseKey(vm::Key::kEquals);
+    p.ReleaseKey(vm::Key::kControl);
     return 0;
   }
   if (command == "client" && argc == 3) {
@@ -149,16 +146,11 @@ int main(int argc, char** argv) {
                : 1;
   }
   if (command == "move" && argc == 5) {
-    return p.SetWindowPos(window, std::atoi(argv[3]), std::atoi(argv[4]), 0, 0,
-                          vm::kWindowPosNoSize | vm::kWindowPosNoZOrder)
-               ? 0
-               : 1;
+    return p.MoveWindow(window, {std::atoi(argv[3]), std::atoi(argv[4])}) ? 0 : 1;
   }
   if (command == "size" && argc == 5) {
-    return p.SetWindowPos(window, 0, 0, std::atoi(argv[3]) + frame_w, std::atoi(argv[4]) + frame_h,
-                          vm::kWindowPosNoMove | vm::kWindowPosNoZOrder)
-               ? 0
-               : 1;
+    return p.ResizeWindow(window, std::atoi(argv[3]) + frame_w, std::atoi(argv[4]) + frame_h) ? 0
+                                                                                              : 1;
   }
   if (command == "cover" && argc == 4) {
     Cover(p, window, std::atoi(argv[3]));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "image/pixel_tests.h"
-#include "platform/platform.h"
+#include "platform/fake_platform.h"
 #include "platform/window_capture.h"
 #include "tests/support/test_images.h"
 
@@ -9,7 +9,7 @@ namespace vm {
 namespace {
 
 // A screen of random pixels with one window on it.
-class ScreenOnly : public Platform {
+class ScreenOnly : public FakePlatform {
  public:
   ImageBuffer screen = test::RandomImage(1000, 700, 7);
   Rect window_rect{100, 50, 900, 650};  // right and bottom exclusive

@@ -92,15 +92,15 @@ TEST_F(LiveRead, ZoomResetIsSentOnceAfterThreeSeconds) {
   screen_->Tracker().LocateGame();
   fake_.tick = 3999;
   screen_->Tracker().LocateGame();
-  EXPECT_TRUE(fake_.KeyEvents().empty());
+  EXPECT_TRUE(fake_.KeyInputs().empty());
   fake_.tick = 4000;
   screen_->Tracker().LocateGame();
-  const std::vector<KeyEvent> expected = {
-      {0x11, 0}, {0x30, 0}, {0x30, kKeyEventKeyUp}, {0x11, kKeyEventKeyUp}};
-  EXPECT_EQ(fake_.KeyEvents(), expected);
+  const std::vector<KeyInput> expected = {
+      {Key::kControl, true}, {Key::kZero, true}, {Key::kZero, false}, {Key::kControl, false}};
+  EXPECT_EQ(fake_.KeyInputs(), expected);
   fake_.tick = 20000;
   screen_->Tracker().LocateGame();
-  EXPECT_EQ(fake_.KeyEvents().size(), 4u);
+  EXPECT_EQ(fake_.KeyInputs().size(), 4u);
 }
 
 TEST_F(LiveRead, NoZoomResetWhileAutoPlayRunsOrInTheBackground) {
@@ -112,7 +112,7 @@ TEST_F(LiveRead, NoZoomResetWhileAutoPlayRunsOrInTheBackground) {
   Flags().AutoPlayOn = false;
   fake_.foreground = 0;
   screen_->Tracker().LocateGame();
-  EXPECT_TRUE(fake_.KeyEvents().empty());
+  EXPECT_TRUE(fake_.KeyInputs().empty());
 }
 
 TEST_F(LiveRead, AnEditorOfTheBrowsersEngineInFrontGetsNoKeysAndNoResize) {
@@ -132,12 +132,12 @@ TEST_F(LiveRead, AnEditorOfTheBrowsersEngineInFrontGetsNoKeysAndNoResize) {
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
   fake_.tick = 9000;
   screen_->Tracker().LocateGame();
-  EXPECT_TRUE(fake_.KeyEvents().empty());  // the editor has the keyboard
+  EXPECT_TRUE(fake_.KeyInputs().empty());  // the editor has the keyboard
   fake_.foreground = browser_;
   screen_->Tracker().LocateGame();
   screen_->Tracker().LocateGame();
-  EXPECT_EQ(fake_.KeyEvents().size(), 4u);
-  for (const RecordedWindowPos& pos : fake_.window_positions) EXPECT_EQ(pos.window, browser_);
+  EXPECT_EQ(fake_.KeyInputs().size(), 4u);
+  for (const RecordedResize& resize : fake_.resizes) EXPECT_EQ(resize.window, browser_);
 }
 
 TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
@@ -155,8 +155,8 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
   ASSERT_TRUE(screen_->Tracker().LocateGame());
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
   screen_->Tracker().LocateGame();
-  ASSERT_FALSE(fake_.window_positions.empty());
-  for (const RecordedWindowPos& pos : fake_.window_positions) EXPECT_EQ(pos.window, browser_);
+  ASSERT_FALSE(fake_.resizes.empty());
+  for (const RecordedResize& resize : fake_.resizes) EXPECT_EQ(resize.window, browser_);
   // Without the game anywhere, the front-most browser is watched, as before its zoom is set.
   FreshScreen();
   Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
@@ -165,9 +165,9 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
 }
 
 TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
-  const KeyEvent ctrl{0x11, 0}, ctrl_up{0x11, kKeyEventKeyUp};
-  const KeyEvent zero{0x30, 0}, zero_up{0x30, kKeyEventKeyUp};
-  const KeyEvent minus{0xBD, 0}, minus_up{0xBD, kKeyEventKeyUp};
+  const KeyInput ctrl{Key::kControl, true}, ctrl_up{Key::kControl, false};
+  const KeyInput zero{Key::kZero, true}, zero_up{Key::kZero, false};
+  const KeyInput minus{Key::kMinus, true}, minus_up{Key::kMinus, false};
   const struct {
     double scale;
     int minus_presses;  // -1: no keys at all
@@ -185,7 +185,7 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
     screen_->Tracker().LocateGame();
     fake_.tick = 3000;
     screen_->Tracker().LocateGame();
-    std::vector<KeyEvent> expected;
+    std::vector<KeyInput> expected;
     if (c.minus_presses >= 0) {
       expected = {ctrl, zero, zero_up};
       for (int i = 0; i < c.minus_presses; ++i) {
@@ -194,7 +194,7 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
       }
       expected.push_back(ctrl_up);
     }
-    EXPECT_EQ(fake_.KeyEvents(), expected);
+    EXPECT_EQ(fake_.KeyInputs(), expected);
     EXPECT_EQ(screen_->Tracker().DisplayScaleProblem(), c.problem);
   }
 }
@@ -202,25 +202,25 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
 TEST_F(LiveRead, ContentAreaIsResizedTo848By600) {
   const struct {
     int32_t content_w, content_h;
-    std::vector<RecordedWindowPos> expected;
+    std::vector<RecordedResize> expected;
   } cases[] = {
       // The outer window is 848 x 600 too: the frame adds nothing in this fake.
-      {848, 601, {{0, 0, 0, 843, 599, 0x206}}},
-      {849, 600, {{0, 0, 0, 842, 600, 0x206}}},
-      {847, 600, {{0, 0, 0, 849, 600, 0x206}}},
+      {848, 601, {{0, 843, 599}}},
+      {849, 600, {{0, 842, 600}}},
+      {847, 600, {{0, 849, 600}}},
       {848, 600, {}},
   };
   for (const auto& c : cases) {
     FreshScreen();
-    fake_.window_positions.clear();
+    fake_.resizes.clear();
     fake_.Window(browser_)->rect = kBrowserRect;
     fake_.Window(content_)->rect = {108, 130, 108 + c.content_w, 130 + c.content_h};
     fake_.tick = 0;
     screen_->Tracker().LocateGame();  // a new window: zoom first (not due yet), icon seen
     screen_->Tracker().LocateGame();
-    std::vector<RecordedWindowPos> expected = c.expected;
+    std::vector<RecordedResize> expected = c.expected;
     for (auto& e : expected) e.window = browser_;
-    EXPECT_EQ(fake_.window_positions, expected) << c.content_w << "x" << c.content_h;
+    EXPECT_EQ(fake_.resizes, expected) << c.content_w << "x" << c.content_h;
   }
 }
 
@@ -268,9 +268,9 @@ class Clicks : public LiveRead {
   std::vector<Point> PressPoints() const {
     std::vector<Point> points;
     Point at;
-    for (const MouseEvent& e : fake_.MouseEvents()) {
-      if (e.flags & kMouseEventMove) at = {e.dx * 1920 / 65536, e.dy * 1080 / 65536};
-      if (e.flags & kMouseEventLeftDown) points.push_back(at);
+    for (const PointerInput& e : fake_.PointerInputs()) {
+      if (e.kind == PointerInput::Kind::kMove) at = e.point;
+      if (e.kind == PointerInput::Kind::kPress) points.push_back(at);
     }
     return points;
   }
@@ -286,9 +286,9 @@ TEST_F(Clicks, ARevealClickLandsInItsRectangleAndWaitsASecond) {
   EXPECT_LE(presses[0].x, kBrowserRect.left + r.right);
   EXPECT_GE(presses[0].y, kBrowserRect.top + r.top - 1);
   EXPECT_LE(presses[0].y, kBrowserRect.top + r.bottom);
-  const std::vector<MouseEvent> events = fake_.MouseEvents();
+  const std::vector<PointerInput> events = fake_.PointerInputs();
   ASSERT_EQ(events.size(), 4u);  // move, down, up, move back
-  EXPECT_EQ(events[3].flags, kMouseEventMove | kMouseEventAbsolute | kMouseEventVirtualDesk);
+  EXPECT_EQ(events[3], (PointerInput{PointerInput::Kind::kMove, {5, 5}}));
   EXPECT_EQ(fake_.tick >= 1000u, true);
 }
 
@@ -328,7 +328,7 @@ TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
   fake_.BringToTop(dialog);
   screen_->Actions().ClickTargets({7});
   EXPECT_TRUE(PressPoints().empty());
-  EXPECT_TRUE(fake_.MouseEvents().empty());
+  EXPECT_TRUE(fake_.PointerInputs().empty());
   EXPECT_EQ(screen_->Actions().LastClickRefusal(), "Game covered: no click");
   fake_.RemoveWindow(dialog);
   screen_->Actions().ClickTargets({7});

@@ -53,8 +53,9 @@ class FakeScene : public Scene {
   bool WaitForPress(WindowHandle window, Point& at) override {
     bool pressed = false;
     for (const RecordedInput& in : fake_.inputs) {
-      pressed = pressed || (in.kind == RecordedInput::Kind::kMouse &&
-                            (in.mouse.flags & kMouseEventLeftDown) != 0);
+      pressed = pressed ||
+                (in.kind == RecordedInput::Kind::kPointer &&
+                 in.pointer == PointerInput{PointerInput::Kind::kPress, {}, MouseButton::kLeft});
     }
     if (!pressed || TopLevelAncestor(fake_.WindowFromPoint(fake_.cursor)) != window) return false;
     at = fake_.cursor;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/mouse_input.h"
 #include "platform/window_capture.h"
 #include "tests/platform/fake_system.h"
 #include "tests/support/test_images.h"
@@ -106,28 +105,22 @@ TEST_F(FakeSceneTest, WindowFromPointTakesTheDeepestVisibleWindowInFront) {
   EXPECT_FALSE(fake.IsWindowVisible(child));  // hidden with its parent
 }
 
-TEST_F(FakeSceneTest, SetWindowPosIsRecordedAndApplied) {
+TEST_F(FakeSceneTest, ResizeIsRecordedAndKeepsCornerAndStacking) {
   int laid_out = 0;
-  fake.on_window_pos = [&](WindowHandle) { ++laid_out; };
-  ASSERT_TRUE(fake.SetWindowPos(back, 0, 0, 500, 400, 0x206));
+  fake.on_resize = [&](WindowHandle) { ++laid_out; };
+  ASSERT_TRUE(fake.ResizeWindow(back, 500, 400));
   Rect r;
   ASSERT_TRUE(fake.GetWindowRect(back, r));
   EXPECT_EQ(r, (Rect{100, 100, 600, 500}));
+  ASSERT_TRUE(fake.GetClientAreaRect(back, r));
+  EXPECT_EQ(r, (Rect{100, 100, 600, 500}));          // no frames on the fake
   EXPECT_EQ(fake.TopLevelWindows().front(), front);  // no z-order change
-
-  ASSERT_TRUE(fake.SetWindowPos(back, 10, 20, 0, 0, kWindowPosNoSize));
-  ASSERT_TRUE(fake.GetWindowRect(back, r));
-  EXPECT_EQ(r, (Rect{10, 20, 510, 420}));
   ASSERT_TRUE(fake.GetWindowRect(child, r));
-  EXPECT_EQ(r, (Rect{60, 70, 260, 120}));  // children move along
-  EXPECT_EQ(fake.TopLevelWindows().front(), back);
+  EXPECT_EQ(r, (Rect{150, 150, 350, 200}));  // children stay
 
-  EXPECT_FALSE(fake.SetWindowPos(0x9999, 0, 0, 1, 1, 0));
-  EXPECT_EQ(fake.window_positions,
-            (std::vector<RecordedWindowPos>{{back, 0, 0, 500, 400, 0x206},
-                                            {back, 10, 20, 0, 0, kWindowPosNoSize},
-                                            {0x9999, 0, 0, 1, 1, 0}}));
-  EXPECT_EQ(laid_out, 2);
+  EXPECT_FALSE(fake.ResizeWindow(0x9999, 1, 1));
+  EXPECT_EQ(fake.resizes, (std::vector<RecordedResize>{{back, 500, 400}, {0x9999, 1, 1}}));
+  EXPECT_EQ(laid_out, 1);
 }
 
 TEST_F(FakeSceneTest, ForegroundRemovalAndInputState) {
@@ -145,26 +138,20 @@ TEST_F(FakeSceneTest, ForegroundRemovalAndInputState) {
   EXPECT_EQ(fake.TopLevelWindows(), (std::vector<WindowHandle>{front}));
 
   // Synthetic presses change the button state; the pointer stays on the screen.
-  fake.SendMouseEvent({0, 0, 0, kMouseEventRightDown});
+  fake.PressButton(MouseButton::kRight);
   EXPECT_TRUE(fake.IsMouseButtonDown(MouseButton::kRight));
-  fake.SendMouseEvent({0, 0, 0, kMouseEventRightUp});
+  fake.ReleaseButton(MouseButton::kRight);
   EXPECT_FALSE(fake.IsMouseButtonDown(MouseButton::kRight));
-  fake.SendMouseEvent({70000, -100, 0, kMouseEventMove | kMouseEventAbsolute});
+  fake.MovePointer({2500, -100});
   EXPECT_EQ(fake.cursor, (Point{1919, 0}));
-  fake.SendKeyEvent({0x11, 0});
-  fake.SendKeyEvent({0x11, kKeyEventKeyUp});
-  EXPECT_EQ(fake.KeyEvents(), (std::vector<KeyEvent>{{0x11, 0}, {0x11, kKeyEventKeyUp}}));
-}
-
-TEST(FakeMapping, AbsoluteValuesLandWhereTheSystemPutsThem) {
-  // Measured on Wine with a 1600-pixel-wide screen: floor(value x width / 65536).
-  const struct {
-    int32_t value, extent, pixel;
-  } cases[] = {
-      {0, 1600, 0},       {35, 1600, 0},       {64, 1600, 1}, {32767, 1600, 799},
-      {32768, 1600, 800}, {65535, 1600, 1599}, {34, 1920, 0}, {-100, 1600, -3},
-  };
-  for (const auto& c : cases) EXPECT_EQ(AbsoluteToPixel(c.value, c.extent), c.pixel);
+  fake.PressKey(Key::kControl);
+  fake.ReleaseKey(Key::kControl);
+  EXPECT_EQ(fake.KeyInputs(),
+            (std::vector<KeyInput>{{Key::kControl, true}, {Key::kControl, false}}));
+  using K = PointerInput::Kind;
+  EXPECT_EQ(fake.PointerInputs(), (std::vector<PointerInput>{{K::kPress, {}, MouseButton::kRight},
+                                                             {K::kRelease, {}, MouseButton::kRight},
+                                                             {K::kMove, {2500, -100}}}));
 }
 
 }  // namespace

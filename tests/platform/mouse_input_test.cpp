@@ -12,7 +12,7 @@ namespace {
 
 using test::FakeSystemTest;
 
-constexpr uint32_t kMoveAbsolute = kMouseEventMove | kMouseEventAbsolute | kMouseEventVirtualDesk;
+using Kind = PointerInput::Kind;
 
 // Monitor layouts: the primary one alone, a second one left of it (negative x), one above it
 // (negative y), and one right of it.
@@ -42,29 +42,10 @@ TEST_F(FakeSystemTest, PointerMovesLandExactlyOnEveryMonitor) {
     for (const Point p : corners) {
       fake.inputs.clear();
       MoveCursorTo(p.x, p.y);
-      ASSERT_EQ(fake.MouseEvents().size(), 1u);
-      EXPECT_EQ(fake.MouseEvents()[0].flags, kMoveAbsolute);
+      EXPECT_EQ(fake.PointerInputs(), (std::vector<PointerInput>{{Kind::kMove, p}}));
       EXPECT_EQ(fake.cursor, p) << p.x << "," << p.y;
     }
   }
-}
-
-TEST(NormaliseVirtual, EveryPixelMapsBackToItself) {
-  // The system maps an absolute value a over a span to start + floor(a * extent / 65536).
-  for (const int32_t extent : {1, 2, 900, 1050, 1680, 1920, 3200, 5120}) {
-    for (const int32_t start : {0, -1280, -1050}) {
-      for (int32_t p = start; p < start + extent; ++p) {
-        const int32_t a = NormaliseVirtual(p, start, extent);
-        ASSERT_GE(a, 0);
-        ASSERT_LE(a, 65535);
-        ASSERT_EQ(start + AbsoluteToPixel(a, extent), p) << extent << " " << start;
-      }
-    }
-  }
-  // Off the desktop, and with nothing to divide by, the value stays defined.
-  EXPECT_LT(NormaliseVirtual(-10, 0, 1920), 0);
-  EXPECT_EQ(NormaliseVirtual(5, 0, 0), 0);
-  EXPECT_EQ(NormaliseVirtual(2000000000, -2000000000, 1), std::numeric_limits<int32_t>::max());
 }
 
 // The three draws a click makes, replayed from the seed.
@@ -111,27 +92,23 @@ TEST_F(FakeSystemTest, ClickSendsMoveDownUpAndReturnsInOrder) {
     const int32_t x = c.rect.left + d.x % (c.rect.right - c.rect.left);
     const int32_t y = c.rect.top + d.y % (c.rect.bottom - c.rect.top);
     const uint32_t held = c.hold + static_cast<uint32_t>(d.hold % 8);
-    const uint32_t down = c.swapped ? kMouseEventRightDown : kMouseEventLeftDown;
-    const uint32_t up = c.swapped ? kMouseEventRightUp : kMouseEventLeftUp;
+    const MouseButton button = c.swapped ? MouseButton::kRight : MouseButton::kLeft;
 
     ASSERT_TRUE(ClickInWindowRect(w, c.rect, c.restore, c.after, c.before, c.hold));
 
-    const MouseEvent to_target{NormaliseVirtual(window_rect.left + x, 0, 1920),
-                               NormaliseVirtual(window_rect.top + y, 0, 1080), 0, kMoveAbsolute};
-    std::vector<std::pair<MouseEvent, uint32_t>> expected = {
+    const PointerInput to_target{Kind::kMove, {window_rect.left + x, window_rect.top + y}};
+    std::vector<std::pair<PointerInput, uint32_t>> expected = {
         {to_target, 1000},
-        {{0, 0, 0, down}, 1000 + c.before},
-        {{0, 0, 0, up}, 1000 + c.before + held},
+        {{Kind::kPress, {}, button}, 1000 + c.before},
+        {{Kind::kRelease, {}, button}, 1000 + c.before + held},
     };
     std::vector<uint32_t> sleeps = {c.before, held};
     if (c.restore) {
-      expected.push_back(
-          {{NormaliseVirtual(5, 0, 1920), NormaliseVirtual(6, 0, 1080), 0, kMoveAbsolute},
-           1000 + c.before + held + c.after});
+      expected.push_back({{Kind::kMove, {5, 6}}, 1000 + c.before + held + c.after});
       sleeps.push_back(c.after);
     }
-    std::vector<std::pair<MouseEvent, uint32_t>> got;
-    for (const RecordedInput& in : fake.inputs) got.push_back({in.mouse, in.tick});
+    std::vector<std::pair<PointerInput, uint32_t>> got;
+    for (const RecordedInput& in : fake.inputs) got.push_back({in.pointer, in.tick});
     EXPECT_EQ(got, expected);
     EXPECT_EQ(fake.sleeps, sleeps);
     EXPECT_FALSE(fake.left_down || fake.right_down);
@@ -149,7 +126,6 @@ TEST_F(FakeSystemTest, ClickPointsCoverTheRectangleWithoutItsLastColumnAndRow) {
     SeedRandom(seed);
     fake.inputs.clear();
     ClickInWindowRect(w, {10, 20, 14, 22}, false, 0, 0, 0);
-    // On this screen every normalised column and row maps back exactly.
     columns.insert(fake.cursor.x);
     rows.insert(fake.cursor.y);
   }
@@ -192,8 +168,8 @@ TEST_F(FakeSystemTest, AnUnreadablePointerIsNotRestored) {
   fake.foreground = w;
   fake.cursor_readable = false;
   ASSERT_TRUE(ClickInWindowRect(w, {10, 20, 30, 40}, true, 20, 0, 8));
-  ASSERT_EQ(fake.MouseEvents().size(), 3u);
-  EXPECT_EQ(fake.MouseEvents()[2].flags, kMouseEventLeftUp);
+  ASSERT_EQ(fake.PointerInputs().size(), 3u);
+  EXPECT_EQ(fake.PointerInputs()[2], (PointerInput{Kind::kRelease, {}, MouseButton::kLeft}));
   EXPECT_EQ(fake.sleeps.back(), 20u);
 }
 
@@ -246,7 +222,7 @@ TEST_F(FakeSystemTest, ClicksGoOnlyToTheWindowInFrontAndUncoveredAtThePoint) {
     const bool clicked = ClickInWindowRect(game, target, true, 20, 0, 8, &refusal);
     EXPECT_EQ(refusal, c.refusal);
     EXPECT_EQ(clicked, c.refusal == ClickRefusal::kNone);
-    EXPECT_EQ(desk.MouseEvents().size(), clicked ? 4u : 0u);
+    EXPECT_EQ(desk.PointerInputs().size(), clicked ? 4u : 0u);
     EXPECT_EQ(desk.cursor, (Point{5, 6}));
   }
   SetPlatform(&fake);
@@ -263,10 +239,8 @@ TEST_F(FakeSystemTest, AClickOnAMonitorLeftOfThePrimaryLandsAndReturnsExactly) {
   ASSERT_TRUE(ClickInWindowRect(w, rect, true, 20, 0, 8));
   const Point expected{window_rect.left + rect.left + d.x % 20,
                        window_rect.top + rect.top + d.y % 10};
-  // The pointer at the press is where the move put it: read back from the move event.
-  const MouseEvent move = fake.MouseEvents()[0];
-  EXPECT_EQ(-1280 + AbsoluteToPixel(move.dx, 1280 + 1920), expected.x);
-  EXPECT_EQ(AbsoluteToPixel(move.dy, 1080), expected.y);
+  // The pointer at the press is where the move put it.
+  EXPECT_EQ(fake.PointerInputs()[0], (PointerInput{Kind::kMove, expected}));
   EXPECT_EQ(fake.cursor, (Point{1500, 700}));
 }
 

@@ -9,7 +9,6 @@
 
 #include "app/wx/app_hooks.h"
 #include "app/wx/app_options.h"
-#include "app/wx/pumping_platform.h"
 #include "image/templates.h"
 #include "platform/random.h"
 #include "platform/x11/x11_platform.h"
@@ -38,6 +37,15 @@ void CloseOnSignal(int) {
   if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr) {
     wxTheApp->GetTopWindow()->Close();
   }
+}
+
+// The platform's waits run the toolkit's events: a wait between two clicks keeps the dialog
+// painting and its timers ticking, as on Windows.
+bool DispatchWxEvent() {
+  if (wxTheApp == nullptr || !wxTheApp->Pending()) return false;
+  wxTheApp->Dispatch();
+  wxTheApp->ProcessPendingEvents();
+  return true;
 }
 
 class VerimindApp : public wxApp {
@@ -126,13 +134,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Without a display the toolkit would abort; say so plainly instead.
-  std::unique_ptr<vm::Platform> platform = vm::CreateX11Platform();
+  std::unique_ptr<vm::Platform> platform = vm::CreateX11Platform(nullptr, vm::DispatchWxEvent);
   if (platform == nullptr) {
     std::fprintf(stderr, "verimind: cannot open the X display (is DISPLAY set?)\n");
     return 1;
   }
-  wxApp::SetInstance(
-      new vm::VerimindApp(options, std::make_unique<vm::PumpingPlatform>(std::move(platform))));
+  wxApp::SetInstance(new vm::VerimindApp(options, std::move(platform)));
   int wx_argc = 1;
   return wxEntry(wx_argc, argv);
 }

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/absolute_pointer.h"
+#include "platform/win32/browser_classes.h"
 #include "platform/win32/dpi_awareness.h"
 #include "platform/win32/screen_capture.h"
 #include "platform/win32/win32_headers.h"
 
 namespace vm {
 namespace {
-
-static_assert(kMouseEventMove == MOUSEEVENTF_MOVE && kMouseEventAbsolute == MOUSEEVENTF_ABSOLUTE &&
-              kMouseEventVirtualDesk == MOUSEEVENTF_VIRTUALDESK);
-static_assert(kMouseEventLeftDown == MOUSEEVENTF_LEFTDOWN &&
-              kMouseEventLeftUp == MOUSEEVENTF_LEFTUP);
-static_assert(kMouseEventRightDown == MOUSEEVENTF_RIGHTDOWN &&
-              kMouseEventRightUp == MOUSEEVENTF_RIGHTUP);
-static_assert(kKeyEventKeyUp == KEYEVENTF_KEYUP);
-static_assert(kWindowPosNoSize == SWP_NOSIZE && kWindowPosNoMove == SWP_NOMOVE &&
-              kWindowPosNoZOrder == SWP_NOZORDER && kWindowPosNoOwnerZOrder == SWP_NOOWNERZORDER);
 
 // Class names are at most 256 characters; titles are read whole up to this.
 constexpr int kClassNameRoom = 257;
@@ -40,6 +32,46 @@ std::string ProgramOfWindow(HWND window) {
   const bool known = ::QueryFullProcessImageNameA(process, 0, path, &length) != FALSE;
   ::CloseHandle(process);
   return known ? FileNameOf(std::string(path, length)) : std::string();
+}
+
+WORD VirtualKeyOf(Key key) {
+  switch (key) {
+    case Key::kControl:
+      return VK_CONTROL;
+    case Key::kZero:
+      return '0';
+    case Key::kMinus:
+      return VK_OEM_MINUS;
+    case Key::kEquals:
+      return VK_OEM_PLUS;  // the key with = and +
+  }
+  return 0;
+}
+
+bool SendMouse(DWORD flags, Point absolute = {}) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = absolute.x;
+  input.mi.dy = absolute.y;
+  input.mi.dwFlags = flags;
+  return ::SendInput(1, &input, sizeof(INPUT)) == 1;
+}
+
+bool SendKey(Key key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = VirtualKeyOf(key);
+  input.ki.dwFlags = flags;
+  return input.ki.wVk != 0 && ::SendInput(1, &input, sizeof(INPUT)) == 1;
+}
+
+// Names and titles in UTF-8, as every backend gives them.
+std::string Utf8Of(const wchar_t* text, int length) {
+  if (length <= 0) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(std::max(size, 0)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  return out;
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
@@ -77,18 +109,17 @@ class Win32Platform final : public Platform {
   }
 
   std::string WindowClassName(WindowHandle window) override {
-    char name[kClassNameRoom];
-    const int length = ::GetClassNameA(ToHwnd(window), name, kClassNameRoom);
-    return length > 0 ? std::string(name, static_cast<size_t>(length)) : std::string();
+    wchar_t name[kClassNameRoom];
+    const int length = ::GetClassNameW(ToHwnd(window), name, kClassNameRoom);
+    return length > 0 ? Utf8Of(name, length) : std::string();
   }
 
   std::string WindowTitle(WindowHandle window) override {
-    const int expected = std::min(::GetWindowTextLengthA(ToHwnd(window)), kMaxTitleChars);
+    const int expected = std::min(::GetWindowTextLengthW(ToHwnd(window)), kMaxTitleChars);
     if (expected <= 0) return {};
-    std::string title(static_cast<size_t>(expected) + 1, '\0');
-    const int length = ::GetWindowTextA(ToHwnd(window), title.data(), expected + 1);
-    title.resize(static_cast<size_t>(std::max(length, 0)));
-    return title;
+    std::wstring title(static_cast<size_t>(expected) + 1, L'\0');
+    const int length = ::GetWindowTextW(ToHwnd(window), title.data(), expected + 1);
+    return Utf8Of(title.data(), std::max(length, 0));
   }
 
   bool IsWindowVisible(WindowHandle window) override {
@@ -112,10 +143,24 @@ class Win32Platform final : public Platform {
     return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
   }
   WindowHandle WindowFromPoint(Point p) override { return FromHwnd(::WindowFromPoint({p.x, p.y})); }
-  bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
-                    uint32_t flags) override {
-    return ::SetWindowPos(ToHwnd(window), HWND_TOP, x, y, width, height, flags) != FALSE;
+  bool GetClientAreaRect(WindowHandle window, Rect& out) override {
+    RECT r;
+    if (!::GetClientRect(ToHwnd(window), &r)) return false;
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    ::SetLastError(0);
+    // Zero is also a valid answer (a window at the screen's corner); the error tells them apart.
+    if (::MapWindowPoints(ToHwnd(window), nullptr, corners, 2) == 0 && ::GetLastError() != 0) {
+      return false;
+    }
+    out = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    return true;
   }
+  bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) override {
+    // Without SWP_NOACTIVATE the window would also be activated, and so raised.
+    return ::SetWindowPos(ToHwnd(window), nullptr, 0, 0, width, height,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE) != FALSE;
+  }
+  const BrowserRules& BrowserWindowRules() override { return browser_rules_; }
 
   bool GetCursorPos(Point& out) override {
     POINT p;
@@ -138,25 +183,28 @@ class Win32Platform final : public Platform {
     return (static_cast<unsigned short>(::GetAsyncKeyState(key)) & 0x8000u) != 0;
   }
 
-  bool SendMouseEvent(const MouseEvent& event) override {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = event.dx;
-    input.mi.dy = event.dy;
-    input.mi.mouseData = event.data;
-    input.mi.dwFlags = event.flags;
-    return ::SendInput(1, &input, sizeof(INPUT)) == 1;
+  // Absolute over the virtual desktop, so that every monitor is reached.
+  bool MovePointer(Point screen) override {
+    return SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                     AbsoluteOnDesktop(screen, VirtualDesktopBounds()));
   }
-  bool SendKeyEvent(const KeyEvent& event) override {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = event.virtual_key;
-    input.ki.dwFlags = event.flags;
-    return ::SendInput(1, &input, sizeof(INPUT)) == 1;
+  bool PressButton(MouseButton button) override {
+    return SendMouse(button == MouseButton::kLeft ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
   }
+  bool ReleaseButton(MouseButton button) override {
+    return SendMouse(button == MouseButton::kLeft ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+  }
+  bool PressKey(Key key) override { return SendKey(key, 0); }
+  bool ReleaseKey(Key key) override { return SendKey(key, KEYEVENTF_KEYUP); }
 
   uint32_t TickCount() override { return ::GetTickCount(); }
-  void Sleep(uint32_t ms) override { ::Sleep(ms); }
+  // The tick counter moves in steps of up to 16 ms: the wait lasts until it shows the whole time,
+  // so that a wait measured in ticks is never found short.
+  void Sleep(uint32_t ms) override {
+    const DWORD start = ::GetTickCount();
+    ::Sleep(ms);
+    while (::GetTickCount() - start < ms) ::Sleep(1);
+  }
 
   bool DispatchNextEvent() override {
     MSG message;
@@ -170,6 +218,9 @@ class Win32Platform final : public Platform {
     ::DispatchMessageA(&message);
     return true;
   }
+
+ private:
+  const BrowserRules browser_rules_ = Win32BrowserRules();
 };
 
 }  // namespace

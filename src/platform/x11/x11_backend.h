@@ -2,10 +2,13 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/browser_rules.h"
 #include "platform/platform.h"
 #include "platform/x11/x11_capture.h"
 #include "platform/x11/x11_display.h"
@@ -16,7 +19,8 @@ namespace vm::x11 {
 // window the id of the client's own window (not a window manager's frame around it).
 class X11Platform final : public Platform {
  public:
-  explicit X11Platform(std::unique_ptr<Connection> connection);
+  // dispatch (when set) runs one pending event of the program's toolkit: see CreateX11Platform.
+  X11Platform(std::unique_ptr<Connection> connection, std::function<bool()> dispatch = {});
 
   WindowHandle DesktopWindow() override { return connection_->root(); }
   bool GetWindowRect(WindowHandle window, Rect& out) override;
@@ -26,6 +30,8 @@ class X11Platform final : public Platform {
   std::vector<WindowHandle> DescendantWindows(WindowHandle parent) override;
   std::string WindowClassName(WindowHandle window) override;
   std::string WindowTitle(WindowHandle window) override;
+  // X does not tell which program drew a window for sure.
+  std::string WindowProgramName(WindowHandle) override { return {}; }
   bool IsWindowVisible(WindowHandle window) override;
   bool IsWindowMinimized(WindowHandle window) override;
   bool IsWindow(WindowHandle window) override;
@@ -36,15 +42,29 @@ class X11Platform final : public Platform {
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle WindowFromPoint(Point screen_point) override;
   bool GetClientAreaRect(WindowHandle window, Rect& out) override;
-  bool SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
-                    uint32_t flags) override;
+  bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) override;
+  const BrowserRules& BrowserWindowRules() override { return browser_rules_; }
+  // Puts the window's outer top-left corner at the screen point, keeping its size; for test
+  // tools that move a browser as a user would.
+  bool MoveWindow(WindowHandle window, Point position);
 
   bool GetCursorPos(Point& out) override;
   Point ScreenSize() override;
+  // One X screen spans every monitor.
+  Rect VirtualDesktopBounds() override;
   bool MouseButtonsSwapped() override;
   bool IsMouseButtonDown(MouseButton button) override;
-  bool SendMouseEvent(const MouseEvent& event) override;
-  bool SendKeyEvent(const KeyEvent& event) override;
+  bool MovePointer(Point screen) override;
+  bool PressButton(MouseButton button) override;
+  bool ReleaseButton(MouseButton button) override;
+  bool PressKey(Key key) override;
+  bool ReleaseKey(Key key) override;
+
+  uint32_t TickCount() override;
+  void Sleep(uint32_t ms) override;
+  // The toolkit's event when a hook was given (X events of this connection are answers to our
+  // own requests, read where they are asked for).
+  bool DispatchNextEvent() override;
 
  private:
   struct Extents {
@@ -60,9 +80,14 @@ class X11Platform final : public Platform {
   Window TopLevelOf(Window window);
   Extents FrameExtents(Window window);
   void SendRootMessage(Window window, const char* type, const long (&data)[5]);
+  bool MoveResize(WindowHandle window, std::optional<Point> position, std::optional<Point> size);
+  bool SendButton(MouseButton button, bool press);
+  bool SendKey(Key key, bool press);
 
   std::unique_ptr<Connection> connection_;
   ScreenGrabber grabber_;
+  const BrowserRules browser_rules_;
+  std::function<bool()> dispatch_;
 };
 
 }  // namespace vm::x11

@@ -1,7 +1,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include "platform/x11/windows_input_translation.h"
+#include "platform/steady_clock.h"
+#include "platform/x11/key_symbols.h"
 #include "platform/x11/x11_backend.h"
 
 namespace vm::x11 {
@@ -9,6 +10,11 @@ namespace vm::x11 {
 Point X11Platform::ScreenSize() {
   const int screen = DefaultScreen(display());
   return {DisplayWidth(display(), screen), DisplayHeight(display(), screen)};
+}
+
+Rect X11Platform::VirtualDesktopBounds() {
+  const Point size = ScreenSize();
+  return {0, 0, size.x, size.y};
 }
 
 bool X11Platform::GetCursorPos(Point& out) {
@@ -40,42 +46,51 @@ bool X11Platform::IsMouseButtonDown(MouseButton button) {
   return (mask & bit) != 0;
 }
 
-bool X11Platform::SendMouseEvent(const MouseEvent& event) {
-  const std::vector<PointerStep> steps = PointerSteps(event, ScreenSize());
-  if (steps.empty()) return false;
-  bool ok = true;
-  for (const PointerStep& step : steps) {
-    switch (step.kind) {
-      case PointerStep::Kind::kMoveTo:
-        ok = XTestFakeMotionEvent(display(), DefaultScreen(display()), step.point.x, step.point.y,
-                                  CurrentTime) != 0 &&
-             ok;
-        break;
-      case PointerStep::Kind::kMoveBy:
-        ok =
-            XTestFakeRelativeMotionEvent(display(), step.point.x, step.point.y, CurrentTime) != 0 &&
-            ok;
-        break;
-      case PointerStep::Kind::kButton:
-        ok = XTestFakeButtonEvent(display(), step.button, step.press ? True : False, CurrentTime) !=
-                 0 &&
-             ok;
-        break;
-    }
-  }
+bool X11Platform::MovePointer(Point screen) {
+  const bool ok = XTestFakeMotionEvent(display(), DefaultScreen(display()), screen.x, screen.y,
+                                       CurrentTime) != 0;
   XFlush(display());
   return ok;
 }
 
-bool X11Platform::SendKeyEvent(const KeyEvent& event) {
-  const unsigned long keysym = KeySymOfVirtualKey(event.virtual_key);
-  if (keysym == 0) return false;
-  const KeyCode code = XKeysymToKeycode(display(), keysym);
-  if (code == 0) return false;
-  const Bool press = (event.flags & kKeyEventKeyUp) ? False : True;
-  const bool ok = XTestFakeKeyEvent(display(), code, press, CurrentTime) != 0;
+bool X11Platform::SendButton(MouseButton button, bool press) {
+  // XTest takes physical buttons, before the pointer mapping swaps them.
+  const unsigned int number = button == MouseButton::kLeft ? Button1 : Button3;
+  const bool ok = XTestFakeButtonEvent(display(), number, press ? True : False, CurrentTime) != 0;
   XFlush(display());
   return ok;
+}
+
+bool X11Platform::PressButton(MouseButton button) {
+  return SendButton(button, true);
+}
+bool X11Platform::ReleaseButton(MouseButton button) {
+  return SendButton(button, false);
+}
+
+bool X11Platform::SendKey(Key key, bool press) {
+  const KeyCode code = XKeysymToKeycode(display(), KeySymOf(key));
+  if (code == 0) return false;
+  const bool ok = XTestFakeKeyEvent(display(), code, press ? True : False, CurrentTime) != 0;
+  XFlush(display());
+  return ok;
+}
+
+bool X11Platform::PressKey(Key key) {
+  return SendKey(key, true);
+}
+bool X11Platform::ReleaseKey(Key key) {
+  return SendKey(key, false);
+}
+
+uint32_t X11Platform::TickCount() {
+  return SteadyTickCount();
+}
+void X11Platform::Sleep(uint32_t ms) {
+  SleepFor(ms);
+}
+bool X11Platform::DispatchNextEvent() {
+  return dispatch_ ? dispatch_() : false;
 }
 
 }  // namespace vm::x11

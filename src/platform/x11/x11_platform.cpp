@@ -3,15 +3,16 @@
 #include <X11/Xatom.h>
 
 #include "image/image_buffer.h"
+#include "platform/x11/browser_classes.h"
 #include "platform/x11/resource_scale.h"
 #include "platform/x11/x11_backend.h"
 
 namespace vm {
 
-std::unique_ptr<Platform> CreateX11Platform(const char* display_name) {
+std::unique_ptr<Platform> CreateX11Platform(const char* display_name, X11DispatchHook dispatch) {
   auto connection = std::make_unique<x11::Connection>(display_name);
   if (!connection->IsOpen()) return nullptr;
-  return std::make_unique<x11::X11Platform>(std::move(connection));
+  return std::make_unique<x11::X11Platform>(std::move(connection), std::move(dispatch));
 }
 
 void SetX11ConnectionLostHandler(std::function<void()> handler) {
@@ -20,8 +21,11 @@ void SetX11ConnectionLostHandler(std::function<void()> handler) {
 
 namespace x11 {
 
-X11Platform::X11Platform(std::unique_ptr<Connection> connection)
-    : connection_(std::move(connection)), grabber_(connection_->display(), connection_->root()) {
+X11Platform::X11Platform(std::unique_ptr<Connection> connection, std::function<bool()> dispatch)
+    : connection_(std::move(connection)),
+      grabber_(connection_->display(), connection_->root()),
+      browser_rules_(X11BrowserRules()),
+      dispatch_(std::move(dispatch)) {
   // A vanished window fails the call rather than ending the program, even before a program
   // sets its own handler for a lost connection.
   InstallErrorHandlers();

@@ -7,9 +7,15 @@
 
 namespace vm {
 
+// Runs one pending event of the program's toolkit; false when none was waiting.
+using X11DispatchHook = std::function<bool()>;
+
 // The backend of an X11 desktop, ready to install with SetPlatform; null when the display
-// (null: $DISPLAY) cannot be opened.
-std::unique_ptr<Platform> CreateX11Platform(const char* display_name = nullptr);
+// (null: $DISPLAY) cannot be opened. Its DispatchNextEvent runs dispatch, so that waits between
+// two clicks keep a toolkit's windows painting and its timers ticking; without one it has no
+// events to run.
+std::unique_ptr<Platform> CreateX11Platform(const char* display_name = nullptr,
+                                            X11DispatchHook dispatch = {});
 
 // What to do when the X connection is lost (the server ended): e.g. save the learned lines.
 // The program then prints a message and ends.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/x11/windows_input_translation.h"
 #include "platform/x11/x11_backend.h"
 
 namespace vm::x11 {
@@ -240,25 +239,31 @@ bool X11Platform::GetWindowRect(WindowHandle window, Rect& out) {
   return true;
 }
 
-bool X11Platform::SetWindowPos(WindowHandle window, int32_t x, int32_t y, int32_t width,
-                               int32_t height, uint32_t flags) {
-  const MoveResize ask = MoveResizeOf(x, y, width, height, flags);
-  if (!IsWindow(window) || (!ask.move && !ask.resize)) return IsWindow(window);
+bool X11Platform::ResizeWindow(WindowHandle window, int32_t width, int32_t height) {
+  return MoveResize(window, std::nullopt, Point{width, height});
+}
+
+bool X11Platform::MoveWindow(WindowHandle window, Point position) {
+  return MoveResize(window, position, std::nullopt);
+}
+
+bool X11Platform::MoveResize(WindowHandle window, std::optional<Point> position,
+                             std::optional<Point> size) {
+  if (!IsWindow(window)) return false;
   const Extents e = FrameExtents(static_cast<Window>(window));
   // The interface gives the outer size; X sizes the client.
-  const long client_w = std::max(1L, static_cast<long>(width) - e.left - e.right);
-  const long client_h = std::max(1L, static_cast<long>(height) - e.top - e.bottom);
+  const Point outer = size.value_or(Point{});
+  const long client_w = std::max(1L, static_cast<long>(outer.x) - e.left - e.right);
+  const long client_h = std::max(1L, static_cast<long>(outer.y) - e.top - e.bottom);
+  const Point at = position.value_or(Point{});
   ErrorTrap trap(display());
   if (WindowManagerRuns()) {
     long what = kNorthWestGravity | (kSourcePager << 12);
-    if (ask.move) what |= (1L << 8) | (1L << 9);
-    if (ask.resize) what |= (1L << 10) | (1L << 11);
-    SendRootMessage(window, "_NET_MOVERESIZE_WINDOW", {what, x, y, client_w, client_h});
-  } else if (ask.move && ask.resize) {
-    XMoveResizeWindow(display(), window, x, y, static_cast<unsigned>(client_w),
-                      static_cast<unsigned>(client_h));
-  } else if (ask.move) {
-    XMoveWindow(display(), window, x, y);
+    if (position) what |= (1L << 8) | (1L << 9);
+    if (size) what |= (1L << 10) | (1L << 11);
+    SendRootMessage(window, "_NET_MOVERESIZE_WINDOW", {what, at.x, at.y, client_w, client_h});
+  } else if (position) {
+    XMoveWindow(display(), window, at.x, at.y);
   } else {
     XResizeWindow(display(), window, static_cast<unsigned>(client_w),
                   static_cast<unsigned>(client_h));

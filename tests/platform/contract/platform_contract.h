@@ -167,10 +167,10 @@ TYPED_TEST_P(PlatformContract, ClickArrivesWhereSentAndButtonStateFollows) {
   ASSERT_TRUE(Eventually([&] {
     return this->P().GetCursorPos(cursor) && cursor == Point{r.left + 150, r.top + 120};
   }));
-  ASSERT_TRUE(this->P().SendMouseEvent({0, 0, 0, kMouseEventLeftDown}));
+  ASSERT_TRUE(this->P().PressButton(MouseButton::kLeft));
   EXPECT_TRUE(Eventually([&] { return this->P().IsMouseButtonDown(MouseButton::kLeft); }));
   EXPECT_FALSE(this->P().IsMouseButtonDown(MouseButton::kRight));
-  ASSERT_TRUE(this->P().SendMouseEvent({0, 0, 0, kMouseEventLeftUp}));
+  ASSERT_TRUE(this->P().ReleaseButton(MouseButton::kLeft));
   EXPECT_TRUE(Eventually([&] { return !this->P().IsMouseButtonDown(MouseButton::kLeft); }));
   Point at;
   ASSERT_TRUE(s.WaitForPress(top, at));
@@ -181,16 +181,19 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   Scene& s = *this->scene_;
   const WindowHandle a = s.AddWindow("QuizA", "A", {60, 60, 360, 260}, 0x202020);
   const WindowHandle b = s.AddWindow("QuizB", "B", {90, 90, 390, 290}, 0x303030);
-  (void)b;
   ASSERT_TRUE(this->P().SetForegroundWindow(a));
   EXPECT_TRUE(Eventually([&] { return this->P().GetForegroundWindow() == a; }));
+  const auto a_before_b = [&] {
+    const auto list = this->P().TopLevelWindows();
+    return IndexOf(list, a) < IndexOf(list, b) && IndexOf(list, b) < list.size();
+  };
+  EXPECT_TRUE(Eventually(a_before_b));
 
   Rect before;
   ASSERT_TRUE(this->P().GetWindowRect(a, before));
   const int32_t frame_w = (before.right - before.left) - 300;
   const int32_t frame_h = (before.bottom - before.top) - 200;
-  ASSERT_TRUE(this->P().SetWindowPos(a, 0, 0, 500 + frame_w, 320 + frame_h,
-                                     kWindowPosNoMove | kWindowPosNoZOrder));
+  ASSERT_TRUE(this->P().ResizeWindow(a, 500 + frame_w, 320 + frame_h));
   Rect after;
   EXPECT_TRUE(Eventually([&] {
     return this->P().GetWindowRect(a, after) && after.right - after.left == 500 + frame_w &&
@@ -198,6 +201,24 @@ TYPED_TEST_P(PlatformContract, ForegroundAndResizeAreApplied) {
   }));
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
+  // The program's own area lies inside the outer rectangle, and is all of it without frames.
+  Rect client;
+  ASSERT_TRUE(this->P().GetClientAreaRect(a, client));
+  EXPECT_TRUE(client.left >= after.left && client.top >= after.top && client.right <= after.right &&
+              client.bottom <= after.bottom);
+  if (s.ExactGeometry()) {
+    EXPECT_EQ(client, after);
+  }
+
+  // A resize never raises: the window behind stays behind.
+  Rect back;
+  ASSERT_TRUE(this->P().GetWindowRect(b, back));
+  ASSERT_TRUE(this->P().ResizeWindow(b, back.right - back.left + 20, back.bottom - back.top + 10));
+  EXPECT_TRUE(Eventually([&] {
+    Rect now;
+    return this->P().GetWindowRect(b, now) && now.right - now.left == back.right - back.left + 20;
+  }));
+  EXPECT_TRUE(a_before_b());
 }
 
 TYPED_TEST_P(PlatformContract, VanishedWindowFailsEveryCall) {
@@ -211,7 +232,8 @@ TYPED_TEST_P(PlatformContract, VanishedWindowFailsEveryCall) {
   EXPECT_EQ(this->P().WindowTitle(w), "");
   EXPECT_FALSE(this->P().IsWindowVisible(w));
   EXPECT_TRUE(this->P().DescendantWindows(w).empty());
-  EXPECT_FALSE(this->P().SetWindowPos(w, 0, 0, 100, 100, kWindowPosNoZOrder));
+  EXPECT_FALSE(this->P().ResizeWindow(w, 100, 100));
+  EXPECT_FALSE(this->P().GetClientAreaRect(w, r));
   EXPECT_FALSE(this->P().SetForegroundWindow(w));
   ImageBuffer shot;
   EXPECT_FALSE(this->P().CaptureScreenRegion(w, {0, 0, 9, 9}, shot));

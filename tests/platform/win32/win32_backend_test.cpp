@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/browser_rules.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/random.h"
@@ -340,9 +341,9 @@ TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
 TEST_F(Win32BackendTest, PrimaryButtonStateFollowsThePresses) {
   SetCursorPos(400, 400);
   EXPECT_FALSE(IsPrimaryButtonDown());
-  platform_->SendMouseEvent({0, 0, 0, kMouseEventLeftDown});
+  platform_->PressButton(MouseButton::kLeft);
   EXPECT_TRUE(PumpUntil([] { return IsPrimaryButtonDown(); }));
-  platform_->SendMouseEvent({0, 0, 0, kMouseEventLeftUp});
+  platform_->ReleaseButton(MouseButton::kLeft);
   EXPECT_TRUE(PumpUntil([] { return !IsPrimaryButtonDown(); }));
 }
 
@@ -350,12 +351,14 @@ TEST_F(Win32BackendTest, KeysReachTheForegroundWindow) {
   ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   EXPECT_EQ(platform_->GetForegroundWindow(), frame_handle_);
   SetFocus(frame_);
-  for (const KeyEvent& key : {KeyEvent{0x11, 0}, KeyEvent{0x30, 0}, KeyEvent{0x30, kKeyEventKeyUp},
-                              KeyEvent{0x11, kKeyEventKeyUp}}) {
-    platform_->SendKeyEvent(key);
+  platform_->PressKey(Key::kControl);
+  for (const Key key : {Key::kZero, Key::kMinus, Key::kEquals}) {
+    EXPECT_TRUE(platform_->PressKey(key));
+    EXPECT_TRUE(platform_->ReleaseKey(key));
   }
-  ASSERT_TRUE(PumpUntil([] { return g_received.keys.size() >= 2; }));
-  EXPECT_EQ(g_received.keys, (std::vector<WPARAM>{0x11, 0x30}));
+  platform_->ReleaseKey(Key::kControl);
+  ASSERT_TRUE(PumpUntil([] { return g_received.keys.size() >= 4; }));
+  EXPECT_EQ(g_received.keys, (std::vector<WPARAM>{VK_CONTROL, '0', VK_OEM_MINUS, VK_OEM_PLUS}));
 }
 
 TEST_F(Win32BackendTest, AWindowNamesItsProgramItsScaleAndTheDesktopItsMonitors) {
@@ -382,12 +385,36 @@ TEST_F(Win32BackendTest, AWindowNamesItsProgramItsScaleAndTheDesktopItsMonitors)
 }
 
 TEST_F(Win32BackendTest, ResizeKeepsThePlace) {
-  ASSERT_TRUE(
-      platform_->SetWindowPos(frame_handle_, 0, 0, 950, 720,
-                              kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder));
+  ASSERT_TRUE(platform_->ResizeWindow(frame_handle_, 950, 720));
   Rect r;
   ASSERT_TRUE(platform_->GetWindowRect(frame_handle_, r));
   EXPECT_EQ(r, (Rect{60, 40, 1010, 760}));
+  // The page child is drawn by the program: its own area is its whole rectangle.
+  Rect page, client;
+  ASSERT_TRUE(platform_->GetWindowRect(page_handle_, page));
+  ASSERT_TRUE(platform_->GetClientAreaRect(page_handle_, client));
+  EXPECT_EQ(client, page);
+}
+
+TEST_F(Win32BackendTest, ThePointerLandsOnThePixelOnEveryEdge) {
+  const Rect desk = platform_->VirtualDesktopBounds();
+  for (const Point p : {Point{desk.left, desk.top}, Point{desk.right - 1, desk.bottom - 1},
+                        Point{desk.left + 1, desk.bottom - 2}, Point{401, 299}}) {
+    ASSERT_TRUE(platform_->MovePointer(p));
+    Point at;
+    EXPECT_TRUE(PumpUntil([&] { return platform_->GetCursorPos(at) && at == p; }))
+        << p.x << "," << p.y << " went to " << at.x << "," << at.y;
+  }
+}
+
+TEST_F(Win32BackendTest, TheBrowserRulesFindTheEnginesPageChild) {
+  const BrowserRules& rules = platform_->BrowserWindowRules();
+  const std::string frame_class = platform_->WindowClassName(frame_handle_);
+  EXPECT_TRUE(std::any_of(rules.shared_engine_fragments.begin(),
+                          rules.shared_engine_fragments.end(),
+                          [&](const std::string& f) { return ContainsText(frame_class, f); }));
+  EXPECT_TRUE(rules.page_in_window_classes.empty());
+  EXPECT_EQ(FindChildByClass(frame_handle_, rules.page_child_fragment), page_handle_);
 }
 
 TEST_F(Win32BackendTest, WaitsDispatchAndKeepTheQuitMessage) {

@@ -243,8 +243,7 @@ TEST_F(HostWindowTest, ResizesLikeABrowserAndTheReaderBringsItBack) {
   ASSERT_TRUE(WaitFor([&] { return SamePixels(CaptureInside(), ExpectedWindow(lobby)); }, 5000));
 
   // Larger: the content area grows, the page keeps its size and place.
-  const uint32_t keep = kWindowPosNoMove | kWindowPosNoZOrder | kWindowPosNoOwnerZOrder;
-  ASSERT_TRUE(platform_->SetWindowPos(frame_, 0, 0, 1000, 760, keep));
+  ASSERT_TRUE(platform_->ResizeWindow(frame_, 1000, 760));
   Rect inner;
   ASSERT_TRUE(WaitFor(
       [&] { return platform_->GetWindowRect(page_, inner) && inner.right - inner.left == 984; },
@@ -263,7 +262,7 @@ TEST_F(HostWindowTest, ResizesLikeABrowserAndTheReaderBringsItBack) {
   // The reader finds the window, sees the house icon (still inside its strip at the right
   // edge) and sizes the content to the page again; after a while in front it also resets the
   // zoom, which the page notes and ignores.
-  ASSERT_TRUE(platform_->SetWindowPos(frame_, 0, 0, 870, 700, keep));
+  ASSERT_TRUE(platform_->ResizeWindow(frame_, 870, 700));
   ASSERT_TRUE(platform_->SetForegroundWindow(frame_));
   Rect outer;
   EXPECT_TRUE(WaitFor(
