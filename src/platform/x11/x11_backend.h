@@ -10,6 +10,7 @@
 
 #include "platform/browser_rules.h"
 #include "platform/platform.h"
+#include "platform/x11/scale_cache.h"
 #include "platform/x11/x11_capture.h"
 #include "platform/x11/x11_display.h"
 
@@ -88,6 +89,7 @@ class X11Platform final : public Platform {
   ScreenGrabber grabber_;
   const BrowserRules browser_rules_;
   std::function<bool()> dispatch_;
+  ScaleCache scale_;
 };
 
 }  // namespace vm::x11

@@ -44,8 +44,8 @@ bool X11Platform::CaptureScreenRegion(WindowHandle window, const Rect& rect, Ima
 }
 
 double X11Platform::WindowScale(WindowHandle) {
-  // Read each time: a desktop's settings program may change it while we run.
-  return ScaleOfResources(connection_->Text(root(), "RESOURCE_MANAGER", XA_STRING));
+  return scale_.At(TickCount(),
+                   [this] { return connection_->Text(root(), "RESOURCE_MANAGER", XA_STRING); });
 }
 
 }  // namespace x11
