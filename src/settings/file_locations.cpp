@@ -135,17 +135,6 @@ std::string ShippedFilePath(const std::string& name) {
   return ShippedFilePathIn(GetProgramFolder(), name);
 }
 
-bool IsInstalledProgram(const std::string& program_folder) {
-#ifdef _WIN32
-  (void)program_folder;
-  return false;
-#else
-  const std::string share = ShareFolderOf(program_folder);
-  std::error_code ignored;
-  return !share.empty() && std::filesystem::is_directory(share, ignored);
-#endif
-}
-
 std::string PicturesFolder() {
   const std::string beside = JoinPath(GetProgramFolder(), kPicturesFolderName);
   std::error_code ignored;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
@@ -21,6 +23,13 @@ std::string NativeFilePath(const std::string& folder, const std::string& name) {
   std::string path = ResolveFilePath(folder, name);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
+}
+
+// Installed under a prefix, the program's files lie in its share folder.
+bool IsInstalledProgram(const std::string& program_folder) {
+  const std::string share = ShareFolderOf(program_folder);
+  std::error_code ignored;
+  return !share.empty() && std::filesystem::is_directory(share, ignored);
 }
 
 void ReadLocationVariables(LocationInputs& in) {

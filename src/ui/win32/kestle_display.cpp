@@ -1,28 +1,10 @@
 #include "ui/win32/kestle_display.h"
 
-#include "game/game_screen.h"
-#include "image/templates.h"
 #include "settings/settings.h"
-#include "ui/main_layout.h"
-#include "ui/resource_ids.h"
+#include "ui/game_hint.h"
 #include "ui/win32/gdi.h"
 
 namespace vm {
-namespace {
-
-// The one place that reads the game's pictures for the display.
-HintSources SourcesOf(const GameScreen* game) {
-  static const KeptReading kNoGame;
-  const KeptReading& kept = game == nullptr ? kNoGame : game->Reader().Kept();
-  return HintSources{CachedTemplate(IDB_SKIN_BACKGROUND),
-                     {kAdjustedHintDisplay.x, kAdjustedHintDisplay.y},
-                     CachedTemplate(IDB_HINT_ARROW),
-                     kept.ButtonPictures,
-                     kept.AnswerAreaPicture,
-                     kept.AnswerAreaRect};
-}
-
-}  // namespace
 
 const MessageEntry<KestleDisplay> KestleDisplay::kMessages[] = {
     OnMessage(WM_PAINT, &KestleDisplay::OnPaint),
@@ -39,12 +21,7 @@ void KestleDisplay::SetScreenState(const std::string& state) {
 }
 
 void KestleDisplay::SetTargets(const std::vector<int>& targets) {
-  if (game_ == nullptr) {
-    picture_.SetTargets(targets, kNoAnswerPoint, {});
-  } else {
-    picture_.SetTargets(targets, game_->Flags().AnswerPoint.load(),
-                        game_->Reader().Kept().AnswerAreaRect);
-  }
+  SetGameHintTargets(picture_, targets, game_);
   Invalidate(true);
 }
 
@@ -59,7 +36,7 @@ MessageResult KestleDisplay::OnPaint(WPARAM, LPARAM) {
   if (dc.GetSafeHdc() == nullptr || width <= 0 || height <= 0) return Handled();
   CBitmap shown;
   if (!shown.CreateFromImage(
-          picture_.Paint(width, height, SourcesOf(game_), Settings.AlwaysHint))) {
+          picture_.Paint(width, height, GameHintSources(game_), Settings.AlwaysHint))) {
     return Handled();
   }
   MemoryDC memory(dc.GetSafeHdc());

@@ -2,11 +2,8 @@
 
 #include <wx/dcclient.h>
 
-#include "game/game_screen.h"
-#include "image/templates.h"
 #include "settings/settings.h"
-#include "ui/main_layout.h"
-#include "ui/resource_ids.h"
+#include "ui/game_hint.h"
 #include "ui/wx/wx_pictures.h"
 
 namespace vm {
@@ -24,12 +21,7 @@ void KestleDisplay::SetScreenState(const std::string& state) {
 }
 
 void KestleDisplay::SetTargets(const std::vector<int>& targets) {
-  if (game_ == nullptr) {
-    picture_.SetTargets(targets, kNoAnswerPoint, {});
-  } else {
-    picture_.SetTargets(targets, game_->Flags().AnswerPoint.load(),
-                        game_->Reader().Kept().AnswerAreaRect);
-  }
+  SetGameHintTargets(picture_, targets, game_);
   Refresh(false);
 }
 
@@ -37,16 +29,8 @@ void KestleDisplay::SetTargets(const std::vector<int>& targets) {
 void KestleDisplay::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   const wxSize size = GetClientSize();
-  static const KeptReading kNoGame;
-  const KeptReading& game = game_ == nullptr ? kNoGame : game_->Reader().Kept();
-  const HintSources sources{CachedTemplate(IDB_SKIN_BACKGROUND),
-                            {kAdjustedHintDisplay.x, kAdjustedHintDisplay.y},
-                            CachedTemplate(IDB_HINT_ARROW),
-                            game.ButtonPictures,
-                            game.AnswerAreaPicture,
-                            game.AnswerAreaRect};
-  const ImageBuffer shown =
-      picture_.Paint(size.GetWidth(), size.GetHeight(), sources, Settings.AlwaysHint);
+  const ImageBuffer shown = picture_.Paint(size.GetWidth(), size.GetHeight(),
+                                           GameHintSources(game_), Settings.AlwaysHint);
   const wxBitmap bitmap = ToWxBitmap(shown);
   if (bitmap.IsOk()) dc.DrawBitmap(bitmap, 0, 0, false);
 }
