@@ -75,6 +75,9 @@ ensure_wine_prefix() {
     wineboot -i >/dev/null 2>&1 || true
   fi
   wineserver -p >/dev/null 2>&1 || true  # kept warm between test programs, ended at exit
+  # Wine's own services start with the first program of a session and keep its output open;
+  # started here, they never hold a test's pipe until ctest's timeout.
+  wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 build() {
