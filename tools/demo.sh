@@ -13,13 +13,21 @@ nudge="$win/tests/e2e/verimind-nudge.exe"
 out="$root/build/demo"
 seed=7
 games=3
+# Short games and marks keep the whole demo within minutes; the reads still see every screen.
+questions=5
+delays=1000,700
 
+started=$SECONDS
+elapsed() { echo "$(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"; }
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then e2e_start_display 2200x1300; fi
 export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix} WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || { mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1; }
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Preparing Wine ($(elapsed))"
+  mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1
+fi
 
 rm -rf "$out" && mkdir -p "$out/app"
 cp "$app" "$root/resources/questionsCore.txt" "$root/docs/instructions.html" "$out/app/"
@@ -31,17 +39,29 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 # are over, then both closed. The learned file stays for the next round.
 round() {  # NAME LOG
   echo "$1 round: the board asks ${games} games of questions; Verimind plays with AutoPlay."
-  e2e_start_board "$host" "$2" --seed "$seed" --pos 0,0
+  echo "Starting the board and Verimind ($(elapsed))"
+  e2e_start_board "$host" "$2" --seed "$seed" --pos 0,0 --questions "$questions" \
+    --delays "$delays"
   e2e_start "$out/app" ./verimind.exe
   local assistant=$e2e_last
   nudge wait-assistant 120 || e2e_fail "Verimind's window never showed"
   e2e_wait 120 nudge autoplay || e2e_fail "Verimind never found the game"
-  e2e_wait 1200 e2e_at_least "$games" ' finished ' "$2" || e2e_fail "the games did not finish"
+  local game
+  for game in $(seq 1 "$games"); do
+    e2e_wait 600 e2e_at_least "$game" ' finished ' "$2" || e2e_fail "game $game did not finish"
+    echo "  $1 round, game $game of $games: $(game_summary "$game" "$2") ($(elapsed))"
+  done
   import -window root "$out/$1.png" 2>/dev/null && echo "Screenshot: $out/$1.png"
   nudge close
   e2e_wait 60 gone "$assistant" || e2e_fail "Verimind did not close"
   wait "$assistant" 2>/dev/null
   e2e_stop "$board_pid"
+}
+game_summary() {  # GAME LOG
+  local answers right
+  answers=$(grep -c " answer game=$1 " "$2")
+  right=$(grep " answer game=$1 " "$2" | grep -c 'result=right')
+  echo "$right of $answers right"
 }
 summary() {  # LOG
   echo "$(e2e_count ' answer ' "$1") answers, $(e2e_count 'result=right' "$1") right"

@@ -7,11 +7,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-packages=(cmake ninja-build g++ pkg-config
+# The demo: the Windows programs, built with mingw-w64 and run under Wine on a virtual display.
+demo_packages=(cmake ninja-build g++ googletest
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth x11-utils imagemagick
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev fonts-liberation libopencv-core-dev libopencv-imgproc-dev libsimpleini-dev)
+  wine wine64 xvfb xauth x11-utils imagemagick libstb-dev fonts-liberation)
+
+# The tests add the native trees and what they are tested with.
+packages=("${demo_packages[@]}" pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  libopencv-core-dev libopencv-imgproc-dev libsimpleini-dev)
 
 # The native X11 build: its backend, the served practice board and the real browser it is
 # tested in (with a small window manager for the tests that need one).
@@ -20,9 +23,9 @@ packages+=(libx11-dev libxtst-dev libxext-dev libcpp-httplib-dev chromium openbo
 # The Linux desktop front end and its package.
 packages+=(libwxgtk3.2-dev dpkg-dev file)
 
-install_missing() {
+install_missing() {  # PACKAGE...
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -49,12 +52,16 @@ ensure_display() {
   export DISPLAY=":$number"
 }
 
+declare -A test_pids=() test_logs=() test_started=()
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 deb_installed=0
 
 # Runs under errexit: a Wine server already gone must not stop the rest.
 finish() {
+  local pid
+  for pid in "${test_pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for pid in "${test_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   if [ $deb_installed -eq 1 ]; then
     $sudo_cmd apt-get remove -y -qq verimind >/dev/null 2>&1 || true
   fi
@@ -80,11 +87,32 @@ ensure_wine_prefix() {
   wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
 }
 
-build() {
-  local preset=$1
+build() {  # PRESET [CONFIGURE-ARGS...] [-- PREFIX-COMMAND...]
+  local preset=$1 prefix=()
   shift
-  cmake --preset "$preset" "$@" >/dev/null
-  cmake --build --preset "$preset"
+  local args=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1") && shift; done
+  [ $# -gt 0 ] && shift && prefix=("$@")
+  cmake --preset "$preset" "${args[@]}" >/dev/null
+  "${prefix[@]}" cmake --build --preset "$preset"
+}
+
+# ctest runs in a session of its own, so that an interrupted run ends every test it started.
+test_in_background() {  # NAME CTEST-ARGS...
+  local name=$1
+  shift
+  test_logs[$name]=$root/build/test-$name.log
+  test_started[$name]=$SECONDS
+  setsid ctest "$@" >"${test_logs[$name]}" 2>&1 </dev/null &
+  test_pids[$name]=$!
+}
+report_tests() {  # NAME: waits for it and prints its output
+  local name=$1 rc=0
+  wait "${test_pids[$name]}" || rc=$?
+  unset "test_pids[$name]"
+  step "Tests of $name ended after $((SECONDS - test_started[$name])) s (exit $rc)"
+  cat "${test_logs[$name]}"
+  return $rc
 }
 
 # The Linux package from the release tree: its contents checked, installed on this machine
@@ -110,31 +138,53 @@ check_deb() {
   return $ok
 }
 
+run_started=$SECONDS
+step() { echo "== $1 ($(date +%H:%M:%S), $((SECONDS - run_started)) s in)"; }
+
 werror=()
 [ -n "${CI:-}" ] && werror=(-DVERIMIND_WERROR=ON)
 
 case "${1:-}" in
   test)
-    install_missing
+    step "Installing what is missing"
+    install_missing "${packages[@]}"
     ensure_display
     ensure_wine_prefix
-    build linux-asan "${werror[@]}"
-    build windows "${werror[@]}"
+    # The scenes in a real browser run on the release tree and mostly wait for the game, so
+    # they start first and run while the other trees build (at a lower priority).
+    step "Building linux (release)"
     build linux "${werror[@]}"
+    step "Starting the end-to-end scenes of linux in the background"
+    test_in_background linux-e2e --preset linux -L e2e
+    step "Building linux-asan"
+    build linux-asan "${werror[@]}" -- nice
+    step "Building windows"
+    build windows "${werror[@]}" -- nice
     status=0
+    step "Checking the Linux package"
     check_deb || { echo "the Linux package failed its check" >&2; status=1; }
-    ctest --preset linux-asan || status=1
-    ctest --preset windows || status=1
+    # Each native test program has an X display of its own; the Windows ones share one, so
+    # they run one at a time beside the native ones.
+    step "Testing windows (in the background) and linux-asan"
+    test_in_background windows --preset windows
+    test_in_background linux-asan --preset linux-asan -j2
+    for name in linux-asan windows linux-e2e; do
+      report_tests "$name" || status=1
+    done
+    step "All tests done"
     exit $status
     ;;
   demo)
-    install_missing
-    build linux
-    build windows
+    # Only what the demo runs: three Windows programs.
+    step "Installing what the demo needs"
+    install_missing "${demo_packages[@]}"
+    step "Building verimind.exe and the practice board"
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows --target verimind verimind-practice verimind-nudge
     bash "$root/tools/demo.sh"
     ;;
   bench)
-    install_missing
+    install_missing "${packages[@]}"
     build linux
     for b in "$root"/build/linux/bench/verimind_bench_*; do
       [ -x "$b" ] && "$b" --benchmark_min_time=0.2

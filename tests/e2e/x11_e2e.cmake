@@ -8,7 +8,7 @@ foreach(variant bare wm scaled)
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_chromium_e2e.sh ${variant}
                    $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>
                    $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_${variant})
-  set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
+  set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS e2e)
 endforeach()
 
 # The wx desktop program beside the served board.
@@ -17,6 +17,6 @@ if(TARGET verimind)
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_wx_e2e.sh
                    $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind>
                    $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_wx)
-  set_tests_properties(e2e_x11_wx PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 ENVIRONMENT
+  set_tests_properties(e2e_x11_wx PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS e2e ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/ui/wx/lsan_suppressions.txt")
 endif()
