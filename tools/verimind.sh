@@ -11,7 +11,8 @@ packages=(cmake ninja-build g++ pkg-config
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils imagemagick
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev fonts-liberation libopencv-core-dev libopencv-imgproc-dev libsimpleini-dev)
+  libstb-dev fonts-liberation fonts-dejavu-core
+  libopencv-core-dev libopencv-imgproc-dev libsimpleini-dev)
 
 # The native X11 build: its backend, the served practice board and the real browser it is
 # tested in (with a small window manager for the tests that need one).
