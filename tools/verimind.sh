@@ -10,7 +10,7 @@ cd "$root"
 # The demo: the Windows programs, built with mingw-w64 and run under Wine on a virtual display.
 demo_packages=(cmake ninja-build g++ googletest
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth x11-utils imagemagick libstb-dev fonts-liberation)
+  wine wine64 xvfb xauth x11-utils imagemagick libstb-dev fonts-liberation fonts-dejavu-core)
 
 # The tests add the native trees and what they are tested with.
 packages=("${demo_packages[@]}" pkg-config libgtest-dev libgmock-dev libbenchmark-dev

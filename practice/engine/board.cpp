@@ -35,6 +35,7 @@ PageState PageOf(Screen screen, bool daily, int32_t questions) {
 Board::Board(std::vector<BankQuestion> bank, const BoardOptions& options, uint32_t now_ms)
     : bank_(std::move(bank)),
       delays_(options.delays),
+      look_(options.look),
       questions_(std::clamp<int32_t>(options.questions, bank_.empty() ? 0 : 1,
                                      static_cast<int32_t>(bank_.size()))),
       rng_(options.seed),
@@ -43,6 +44,8 @@ Board::Board(std::vector<BankQuestion> bank, const BoardOptions& options, uint32
   ready.seed = options.seed;
   ready.count = questions_;
   ready.bank_size = static_cast<int32_t>(bank_.size());
+  ready.value = NumberOf(look_);
+  page_.look = look_;
   Record(ready, now_ms);
 }
 
@@ -180,6 +183,7 @@ void Board::Answer(int32_t box, Point at, uint32_t now_ms) {
 
 void Board::ChangeTo(const PageState& next, uint32_t now_ms) {
   next_ = next;
+  next_.look = look_;
   phase_ = Phase::kChanging;
   phase_start_ = now_ms;
   page_.hover = ButtonAction::kNone;

@@ -22,6 +22,7 @@ struct BoardOptions {
   int32_t questions = 10;  // per game; at most the bank's size
   uint32_t seed = 1;       // the same seed and clicks give the same games
   BoardDelays delays;
+  Look look = Look::kFirst;  // how the pages are drawn; the game is the same
 };
 
 // The game flow of the practice board. It never sleeps and never reads a clock: the caller
@@ -81,6 +82,7 @@ class Board {
 
   std::vector<BankQuestion> bank_;
   BoardDelays delays_;
+  Look look_ = Look::kFirst;
   int32_t questions_ = 0;
   std::mt19937 rng_;
 

@@ -52,7 +52,7 @@ std::string FormatEvent(const BoardEvent& e) {
   switch (e.kind) {
     case BoardEventKind::kReady:
       line += " ready" + Field("seed", e.seed) + Field("questions", e.count) +
-              Field("bank", e.bank_size);
+              Field("bank", e.bank_size) + Field("look", e.value);
       break;
     case BoardEventKind::kGameStarted:
       line += " start" + Field("game", e.game) + (e.daily ? " kind=daily" : " kind=single");

@@ -49,7 +49,7 @@ struct BoardEvent {
   ButtonAction button = ButtonAction::kNone;  // kButton
   Point point;        // page point of a click; kResize: the window's outer size
   int32_t value = 0;  // kZoomOut, kZoomIn, kDisplay: zoom in percent; kKey: the virtual key;
-                      // kPixelRatio: percent
+                      // kPixelRatio: percent; kReady: the look
   int32_t dpi = 0;    // kDisplay
 };
 

@@ -6,19 +6,19 @@
 
 namespace vm::practice {
 
-ImageBuffer RenderChangingPage() {
+ImageBuffer RenderChangingPage(Look look) {
   ImageBuffer page(kPageWidth, kPageHeight);
-  DrawCanvas(page);
-  DrawSidebar(page);
+  DrawCanvas(page, look);
+  DrawSidebar(page, look);
   // A row of category dots in the middle of the game area, as a loading sign.
   for (int32_t i = 0; i < 6; ++i) {
-    FillCircle(page, PixelCentre(323 + i * 30, 300), 6 * kSub, kCategoryColours[i]);
+    FillCircle(page, PixelCentre(323 + i * 30, 300), 6 * kSub, CategoryColour(look, i));
   }
   return page;
 }
 
 ImageBuffer RenderBoard(const Board& board) {
-  return board.Changing() ? RenderChangingPage() : RenderPage(board.Page());
+  return board.Changing() ? RenderChangingPage(board.Page().look) : RenderPage(board.Page());
 }
 
 }  // namespace vm::practice

@@ -7,7 +7,7 @@ namespace vm::practice {
 
 // The page shown between two screens: the game area and the sidebar with its house icon, and
 // no locator picture, so a reader sees the site but no screen of the game.
-ImageBuffer RenderChangingPage();
+ImageBuffer RenderChangingPage(Look look = Look::kFirst);
 
 // The 848 x 600 page the board shows now.
 ImageBuffer RenderBoard(const Board& board);

@@ -47,6 +47,10 @@ bool Apply(std::string_view name, std::string_view value, HostOptions& out, std:
   } else if (name == "questions") {
     if (!ReadInt(value, 1, kMaxQuestions, a)) return bad("a number of questions from 1");
     out.board.questions = static_cast<int32_t>(a);
+  } else if (name == "look") {
+    if (!ReadInt(value, 1, kLookCount, a) || !LookOfNumber(a, out.board.look)) {
+      return bad("1 or 2");
+    }
   } else if (name == "delays") {
     if (!ReadPair(value, 0, kMaxDelayMs, a, b)) {
       return bad("MARKER,CHANGE in milliseconds (0 to 600000 each)");
@@ -104,12 +108,14 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, st
 std::string HostUsage(const std::string& program) {
   return "usage: " + program +
          " [--bank FILE] [--seed N] [--delays MARKER,CHANGE] [--questions N]\n"
-         "       [--log FILE] [--pos X,Y] [--size W,H] [--title TEXT] [--plain]\n"
+         "       [--look N] [--log FILE] [--pos X,Y] [--size W,H] [--title TEXT] [--plain]\n"
          "  --bank FILE        question bank file (default: the built-in bank)\n"
          "  --seed N           seed of the question draw (default: from the clock)\n"
          "  --delays M,C       ms the right box stays marked, ms a screen change takes\n"
          "                     (default 1500,1000)\n"
          "  --questions N      questions per game (default 10, at most the bank's size)\n"
+         "  --look N           1: the look the built-in pictures are cut from (default);\n"
+         "                     2: other fonts, artwork and colours, the same places\n"
          "  --log FILE         write every event of the board to FILE, one line each\n"
          "  --pos X,Y          window position (default 40,40)\n"
          "  --size W,H         outer window size (default 864,689: the page whole)\n"

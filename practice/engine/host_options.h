@@ -22,7 +22,7 @@ struct HostOptions {
 };
 
 // Reads the arguments after the program name: --bank FILE, --seed N, --delays MARKER,CHANGE,
-// --questions N, --log FILE, --pos X,Y, --size W,H, --title TEXT, --plain, --help;
+// --questions N, --look N, --log FILE, --pos X,Y, --size W,H, --title TEXT, --plain, --help;
 // "--name=value" works too.
 // False with a message naming the option on the first fault.
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, std::string& error);

@@ -16,32 +16,32 @@ constexpr Colour kGridLine = Hex(0x1A2D52);
 constexpr Colour kBottomBar = Hex(0xBFD9F2);
 constexpr Colour kRed = Hex(0xE0321C);
 
-enum class Look { kNormal, kHover, kPressed, kDisabled };
+enum class ButtonLook { kNormal, kHover, kPressed, kDisabled };
 
 struct ButtonColours {
   Colour top, bottom, rim, ink, emblem;
 };
 
-ButtonColours ColoursOf(Look look) {
+ButtonColours ColoursOf(ButtonLook look) {
   switch (look) {
-    case Look::kHover:
+    case ButtonLook::kHover:
       return {Hex(0xFFE68A), Hex(0xF4C534), Hex(0xFFF3C2), Hex(0x3A2A00), Hex(0x2B2200)};
-    case Look::kPressed:
+    case ButtonLook::kPressed:
       return {Hex(0xC9921A), Hex(0xE0AE34), Hex(0x8C6410), Hex(0x2A1E00), Hex(0x2B2200)};
-    case Look::kDisabled:
+    case ButtonLook::kDisabled:
       return {Hex(0x9AA0A6), Hex(0x7D838A), Hex(0xB5BAC0), Hex(0xD5D8DD), Hex(0x5F646B)};
-    case Look::kNormal:
+    case ButtonLook::kNormal:
       break;
   }
   return {Hex(0xF5D166), Hex(0xD9A21B), Hex(0xFBE7A6), Hex(0x3A2A00), Hex(0x2B2200)};
 }
 
 // A gold face with an arrow emblem on the left and the word beside it.
-ImageBuffer ButtonPicture(std::string_view word, Look look) {
+ImageBuffer ButtonPicture(std::string_view word, ButtonLook look) {
   ImageBuffer image(kButtonWidth, kButtonHeight);
   FillRect(image, {0, 0, kButtonWidth - 1, kButtonHeight - 1}, kSkinDark);
   const ButtonColours c = ColoursOf(look);
-  const int32_t shift = look == Look::kPressed ? 1 : 0;
+  const int32_t shift = look == ButtonLook::kPressed ? 1 : 0;
   const Rect face{1, 1, kButtonWidth - 3, kButtonHeight - 2};
   FillRoundRect(image, face, 7, c.rim);
   FillRoundRectGradient(image, {2, 2, kButtonWidth - 4, kButtonHeight - 3}, 6, c.top, c.bottom);
@@ -148,10 +148,10 @@ std::vector<NumberedPicture> DrawDialogPictures() {
                                {"Collapse", 138, 139, 140, 160},  {"Expand", 141, 142, 143, 161}};
   std::vector<NumberedPicture> out;
   for (const ButtonIds& b : buttons) {
-    out.push_back({b.normal, ButtonPicture(b.word, Look::kNormal)});
-    out.push_back({b.hover, ButtonPicture(b.word, Look::kHover)});
-    out.push_back({b.pressed, ButtonPicture(b.word, Look::kPressed)});
-    out.push_back({b.disabled, ButtonPicture(b.word, Look::kDisabled)});
+    out.push_back({b.normal, ButtonPicture(b.word, ButtonLook::kNormal)});
+    out.push_back({b.hover, ButtonPicture(b.word, ButtonLook::kHover)});
+    out.push_back({b.pressed, ButtonPicture(b.word, ButtonLook::kPressed)});
+    out.push_back({b.disabled, ButtonPicture(b.word, ButtonLook::kDisabled)});
   }
   out.push_back({156, Background()});
   out.push_back({158, MarkerDown()});

@@ -8,9 +8,10 @@ namespace {
 
 constexpr const char* kSampleQuestion = "Which river flows through the city of Vienna?";
 
-PageState StateOf(Screen screen) {
+PageState StateOf(Screen screen, Look look) {
   PageState state;
   state.screen = screen;
+  state.look = look;
   state.question = kSampleQuestion;
   state.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
   return state;
@@ -33,7 +34,8 @@ struct LetterCut {
   int32_t top_row;  // the eight rows cut start this far above the baseline
 };
 
-std::vector<LetterCut> LetterCuts() {
+std::vector<LetterCut> LetterCuts(Look look) {
+  const auto StateOf = [look](Screen screen) { return practice::StateOf(screen, look); };
   PageState over_continue = StateOf(Screen::kGameOver);
   over_continue.game_over_button = GameOverButton::kContinue;
   PageState continue_game = StateOf(Screen::kIntermission);
@@ -71,7 +73,7 @@ ImageBuffer CutLetters(PageState state, const LetterCut& cut, bool hover) {
 
 }  // namespace
 
-std::vector<NumberedPicture> CutGameTemplates() {
+std::vector<NumberedPicture> CutGameTemplates(Look look) {
   std::vector<NumberedPicture> out;
   struct LocatorCut {
     uint16_t id;
@@ -90,10 +92,10 @@ std::vector<NumberedPicture> CutGameTemplates() {
       {988, Screen::kStartPlay, kHouseIconCentre, 23, 23},
   };
   for (const LocatorCut& cut : locators) {
-    out.push_back(
-        {cut.id, CutCentred(RenderPage(StateOf(cut.screen)), cut.centre, cut.width, cut.height)});
+    out.push_back({cut.id, CutCentred(RenderPage(StateOf(cut.screen, look)), cut.centre, cut.width,
+                                      cut.height)});
   }
-  for (const LetterCut& cut : LetterCuts()) {
+  for (const LetterCut& cut : LetterCuts(look)) {
     out.push_back({cut.plain_id, CutLetters(cut.state, cut, false)});
     out.push_back({cut.hover_id, CutLetters(cut.state, cut, true)});
   }

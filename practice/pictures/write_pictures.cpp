@@ -5,14 +5,17 @@
 
 namespace vm::practice {
 
-bool WriteAllPictures(const std::string& folder) {
+bool WritePictures(const std::vector<NumberedPicture>& pictures, const std::string& folder) {
   bool ok = true;
-  for (auto* make : {&CutGameTemplates, &DrawDialogPictures}) {
-    for (const NumberedPicture& p : make()) {
-      ok = SaveBmpFile(p.picture, folder + "/" + std::to_string(p.id) + ".bmp") && ok;
-    }
+  for (const NumberedPicture& p : pictures) {
+    ok = SaveBmpFile(p.picture, folder + "/" + std::to_string(p.id) + ".bmp") && ok;
   }
   return ok;
+}
+
+bool WriteAllPictures(const std::string& folder) {
+  const bool game = WritePictures(CutGameTemplates(), folder);
+  return WritePictures(DrawDialogPictures(), folder) && game;
 }
 
 }  // namespace vm::practice

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "image/geometry.h"
+#include "practice/render/text.h"
 
 namespace vm::practice {
 
@@ -16,7 +17,7 @@ struct AnswerTextLine {
   int32_t baseline = 0;
 };
 
-// Where an answer's text goes in its box: bold at one size, one or two lines centred on
+// Where an answer's text goes in its box: in the bold face at one size, one or two lines centred on
 // centre_x, cut at clip. The renderer draws it; the web host lays out HTML text the same way.
 struct AnswerTextPlan {
   int32_t size = kAnswerTextSize;
@@ -27,6 +28,6 @@ struct AnswerTextPlan {
 
 // One line right of the letter badge when it fits; else the font shrinks, then the text breaks
 // at the last space that lets the first line fit.
-AnswerTextPlan PlanAnswerText(const Rect& box, const std::string& text);
+AnswerTextPlan PlanAnswerText(const Rect& box, const std::string& text, Face face = Face::kBold);
 
 }  // namespace vm::practice

@@ -9,8 +9,8 @@ ImageBuffer RenderPage(const PageState& state) {
   ImageBuffer page(kPageWidth, kPageHeight);
   const PageLayout layout = LayoutOf(state);
   if (state.screen != Screen::kIntermission) {
-    DrawCanvas(page);
-    DrawSidebar(page);
+    DrawCanvas(page, state.look);
+    DrawSidebar(page, state.look);
   }
   switch (state.screen) {
     case Screen::kStartPlay:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/image_buffer.h"
+#include "practice/render/look.h"
 
 // The practice board: our own replica of the trivia game, drawn so that the game reader finds
 // it exactly as it finds the game. RenderPage draws a page for a state; page_layout.h tells
@@ -63,6 +64,7 @@ struct PageState {
   GameOverButton game_over_button = GameOverButton::kMainMenu;
   IntermissionBack intermission_back = IntermissionBack::kBackToGame;
   ButtonAction hover = ButtonAction::kNone;  // this button shows its lighter face
+  Look look = Look::kFirst;
 };
 
 // The 848 x 600 page of the state. The same state gives the same pixels on every build.

@@ -12,7 +12,7 @@ constexpr Rect Centred(Point c, int32_t w, int32_t h) {
 }
 
 PageButton Button(ButtonAction action, const Rect& face, std::string_view label) {
-  return {action, face, label, face, 18, false, false};
+  return {action, face, label, face, 18, false, false, Face::kBold};
 }
 
 // The break page's buttons sit well inside the areas the reader searches; their click boxes
@@ -74,8 +74,8 @@ void AddScreenButtons(const PageState& state, PageLayout& layout) {
   }
 }
 
-int32_t CapHeight(int32_t size) {
-  return -RenderText(Face::kBold, size, "H").top;
+int32_t CapHeight(Face face, int32_t size) {
+  return -RenderText(face, size, "H").top;
 }
 
 }  // namespace
@@ -109,6 +109,8 @@ PageLayout LayoutOf(const PageState& state) {
       break;
   }
   AddScreenButtons(state, layout);
+  layout.look = state.look;
+  for (PageButton& button : layout.buttons) button.label_face = BoldIn(state.look);
   return layout;
 }
 
@@ -123,15 +125,15 @@ ButtonAction HitTest(const PageLayout& layout, Point p) {
 
 LabelPlacement PlaceLabel(const PageButton& button) {
   const Rect& box = button.label_box;
-  const int32_t advance = TextWidth(Face::kBold, button.label_size, button.label);
+  const int32_t advance = TextWidth(button.label_face, button.label_size, button.label);
   return {box.left + (RectWidth(box) - advance) / 2,
-          box.top + (RectHeight(box) + CapHeight(button.label_size)) / 2};
+          box.top + (RectHeight(box) + CapHeight(button.label_face, button.label_size)) / 2};
 }
 
 Rect LabelLettersRect(const PageButton& button, size_t first, size_t count, int32_t top_row,
                       int32_t rows) {
   const LabelPlacement at = PlaceLabel(button);
-  const TextRun run = LayoutText(Face::kBold, button.label_size, button.label);
+  const TextRun run = LayoutText(button.label_face, button.label_size, button.label);
   int32_t left = INT32_MAX, right = INT32_MIN;
   for (size_t i = first; i < std::min(run.glyphs.size(), first + count); ++i) {
     const PlacedGlyph& g = run.glyphs[i];

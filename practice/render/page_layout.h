@@ -7,6 +7,7 @@
 #include "game/game_layout.h"
 #include "image/geometry.h"
 #include "practice/render/page.h"
+#include "practice/render/text.h"
 
 namespace vm::practice {
 
@@ -57,6 +58,7 @@ struct PageButton {
   int32_t label_size = 18;
   bool arrow_emblem = false;  // an arrow in the part of the face right of the label box
   bool is_answer = false;     // answer boxes are drawn by the question screen itself
+  Face label_face = Face::kBold;
 };
 
 struct PageLayout {
@@ -64,6 +66,7 @@ struct PageLayout {
   uint16_t locator_id = 0;  // template that finds this screen; 0 on the break page
   Point locator;            // its centre in page coordinates
   bool house_icon = true;   // the break page covers the house icon
+  Look look = Look::kFirst;
 };
 
 PageLayout LayoutOf(const PageState& state);

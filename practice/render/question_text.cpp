@@ -28,8 +28,8 @@ bool ColumnDark(const TextMask& m, int32_t i) {
 
 // The word's coverage from its first to its last dark column, with every run of blank columns
 // inside it shortened to kMaxLetterGap; empty when nothing of it is dark.
-TextMask CompactWord(int32_t size, std::string_view word) {
-  const TextMask raw = RenderText(Face::kBold, size, word);
+TextMask CompactWord(Face face, int32_t size, std::string_view word) {
+  const TextMask raw = RenderText(face, size, word);
   std::vector<int32_t> keep;
   int32_t run = 0;
   for (int32_t i = 0; i < raw.width; ++i) {
@@ -75,11 +75,12 @@ int32_t LineWidth(const QuestionLine& line) {
 }
 
 // Greedy wrap at one size; false when the text needs more lines or a word is too wide.
-bool Wrap(int32_t size, const std::vector<std::string_view>& words, bool force, QuestionText& out) {
+bool Wrap(Face face, int32_t size, const std::vector<std::string_view>& words, bool force,
+          QuestionText& out) {
   const int32_t max_width = RectWidth(kQuestionTextRect) - 2 * kSidePadding;
   out = {size, {}};
   for (std::string_view word : words) {
-    QuestionWord placed{0, CompactWord(size, word)};
+    QuestionWord placed{0, CompactWord(face, size, word)};
     if (placed.mask.Empty()) continue;
     if (placed.DarkWidth() > max_width && !force) return false;
     if (out.lines.empty() ||
@@ -163,16 +164,16 @@ int32_t QuestionText::WordCount() const {
   return count;
 }
 
-QuestionText LayoutQuestion(std::string_view text) {
+QuestionText LayoutQuestion(std::string_view text, Face face) {
   const std::vector<std::string_view> words = SplitWords(text);
   QuestionText out;
   for (int32_t size : kSizes) {
-    if (Wrap(size, words, false, out) && StackLines(out)) {
+    if (Wrap(face, size, words, false, out) && StackLines(out)) {
       PlaceWords(out);
       return out;
     }
   }
-  Wrap(kSizes[std::size(kSizes) - 1], words, true, out);
+  Wrap(face, kSizes[std::size(kSizes) - 1], words, true, out);
   StackLines(out);
   PlaceWords(out);
   return out;

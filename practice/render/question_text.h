@@ -45,7 +45,7 @@ std::vector<std::string_view> SplitWords(std::string_view text);
 // One to four lines, word-wrapped and centred in the question card's text rectangle (page
 // coordinates); the font shrinks until the text fits. A single word too wide even at the
 // smallest size is cut at the card's margin.
-QuestionText LayoutQuestion(std::string_view text);
+QuestionText LayoutQuestion(std::string_view text, Face face = Face::kBold);
 void DrawQuestion(ImageBuffer& page, const QuestionText& text);
 
 // True when a pixel of the ink colour at this coverage over white is not "white" to the

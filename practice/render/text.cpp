@@ -28,6 +28,8 @@ struct LoadedFont {
   int32_t ascent = 0;   // font units
   int32_t descent = 0;  // font units, negative below the baseline
   int32_t units_high = 1;
+  int32_t units_per_em = 1;
+  int32_t cap_top = 0;  // font units above the baseline of the capital H
 };
 
 LoadedFont Load(std::span<const unsigned char> bytes) {
@@ -40,6 +42,10 @@ LoadedFont Load(std::span<const unsigned char> bytes) {
   font.ascent = ascent;
   font.descent = descent;
   font.units_high = std::max(1, ascent - descent);
+  font.units_per_em =
+      std::max(1, static_cast<int32_t>(ttUSHORT(font.info.data + font.info.head + 18)));
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (stbtt_GetCodepointBox(&font.info, 'H', &x0, &y0, &x1, &y1) != 0) font.cap_top = y1;
   font.ok = true;
   return font;
 }
@@ -47,7 +53,19 @@ LoadedFont Load(std::span<const unsigned char> bytes) {
 const LoadedFont& FontOf(Face face) {
   static const LoadedFont regular = Load(EmbeddedSansRegular());
   static const LoadedFont bold = Load(EmbeddedSansBold());
-  return face == Face::kBold ? bold : regular;
+  static const LoadedFont second_regular = Load(EmbeddedDejaVuRegular());
+  static const LoadedFont second_bold = Load(EmbeddedDejaVuBold());
+  switch (face) {
+    case Face::kBold:
+      return bold;
+    case Face::kSecondRegular:
+      return second_regular;
+    case Face::kSecondBold:
+      return second_bold;
+    case Face::kRegular:
+      break;
+  }
+  return regular;
 }
 
 struct GlyphBitmap {
@@ -114,6 +132,12 @@ std::vector<char32_t> DecodeUtf8(std::string_view utf8) {
     i += ok ? extra + 1 : 1;
   }
   return out;
+}
+
+EmMetrics EmMetricsOf(Face face) {
+  const LoadedFont& font = FontOf(face);
+  const double em = font.units_per_em;
+  return {font.ascent / em, -font.descent / em, font.cap_top / em};
 }
 
 TextRun LayoutText(Face face, int32_t pixel_height, std::string_view utf8) {

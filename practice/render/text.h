@@ -5,10 +5,19 @@
 #include <vector>
 
 #include "image/image_buffer.h"
+#include "practice/render/look.h"
 
 namespace vm::practice {
 
-enum class Face { kRegular, kBold };
+// Liberation Sans for the first look, DejaVu Sans for the second.
+enum class Face { kRegular, kBold, kSecondRegular, kSecondBold };
+
+constexpr Face RegularIn(Look look) {
+  return look == Look::kSecond ? Face::kSecondRegular : Face::kRegular;
+}
+constexpr Face BoldIn(Look look) {
+  return look == Look::kSecond ? Face::kSecondBold : Face::kBold;
+}
 
 // Coverage of a piece of text, 0 (none) to 255 (full), relative to its pen origin on the
 // baseline: pixel (i, j) of the mask lies at (origin.x + left + i, baseline + top + j).
@@ -47,6 +56,15 @@ struct FontExtents {
 
 // Pen positions are kept in 1/64 pixel integers and every glyph starts on a whole pixel, so a
 // text draws the same wherever it is placed and on every build.
+// A face's vertical measures as shares of its em, as a browser lays the face out: the font's
+// ascender and descender (both positive) and the height of its capitals.
+struct EmMetrics {
+  double ascent = 0;
+  double descent = 0;
+  double cap_height = 0;
+};
+EmMetrics EmMetricsOf(Face face);
+
 TextRun LayoutText(Face face, int32_t pixel_height, std::string_view utf8);
 int32_t TextWidth(Face face, int32_t pixel_height, std::string_view utf8);
 FontExtents ExtentsOf(Face face, int32_t pixel_height);

@@ -2,6 +2,7 @@
 
 #include "practice/render/draw.h"
 #include "practice/render/palette.h"
+#include "practice/render/second_look_art.h"
 
 namespace vm::practice {
 namespace {
@@ -27,8 +28,13 @@ void DrawStar(ImageBuffer& page, Point c, Colour colour) {
 
 }  // namespace
 
-void DrawCanvas(ImageBuffer& page) {
-  FillVerticalGradient(page, {0, 0, kCanvasRight, kPageHeight - 1}, kCanvasTop, kCanvasBottom);
+Colour CategoryColour(Look look, int32_t category) {
+  return Decor(look, kCategoryColours[category >= 0 && category < 6 ? category : 0]);
+}
+
+void DrawCanvas(ImageBuffer& page, Look look) {
+  FillVerticalGradient(page, {0, 0, kCanvasRight, kPageHeight - 1}, Decor(look, kCanvasTop),
+                       Decor(look, kCanvasBottom));
 }
 
 // Rows of white and dark across the whole icon, so that a search for it cannot settle a
@@ -46,26 +52,39 @@ void DrawHouseIcon(ImageBuffer& page, Point c, Colour ink) {
   FillRect(page, {c.x - 1, c.y - 6, c.x + 1, c.y - 3}, kSidebar);  // attic window
 }
 
-void DrawSidebar(ImageBuffer& page) {
-  FillRect(page, {kCanvasRight + 1, 0, kPageWidth - 1, kPageHeight - 1}, kSidebar);
-  FillRect(page, {kCanvasRight + 1, 0, kCanvasRight + 1, kPageHeight - 1}, Hex(0x2A3147));
+void DrawSidebar(ImageBuffer& page, Look look) {
+  const Colour ground = Decor(look, kSidebar);
+  const Colour icon = Decor(look, kSidebarIcon);
+  FillRect(page, {kCanvasRight + 1, 0, kPageWidth - 1, kPageHeight - 1}, ground);
+  FillRect(page, {kCanvasRight + 1, 0, kCanvasRight + 1, kPageHeight - 1},
+           Decor(look, Hex(0x2A3147)));
+  if (look == Look::kSecond) {
+    DrawSecondHouseIcon(page, kHouseIconCentre, ground);
+    DrawSecondSidebarIcons(page, kHouseIconCentre.x, icon, ground);
+    return;
+  }
   DrawHouseIcon(page, kHouseIconCentre, kWhite);
-  DrawStar(page, {kHouseIconCentre.x, 140}, kSidebarIcon);
-  FillCircle(page, PixelCentre(kHouseIconCentre.x, 190), 64, kSidebarIcon);
-  FillCircle(page, PixelCentre(kHouseIconCentre.x, 190), 28, kSidebar);
-  DrawTextCentred(page, kHouseIconCentre.x + 1, 248, Face::kBold, 18, "?", kSidebarIcon);
+  DrawStar(page, {kHouseIconCentre.x, 140}, icon);
+  FillCircle(page, PixelCentre(kHouseIconCentre.x, 190), 64, icon);
+  FillCircle(page, PixelCentre(kHouseIconCentre.x, 190), 28, ground);
+  DrawTextCentred(page, kHouseIconCentre.x + 1, 248, Face::kBold, 18, "?", icon);
 }
 
-void DrawButton(ImageBuffer& page, const PageButton& button, bool hover) {
+void DrawButton(ImageBuffer& page, const PageButton& button, bool hover, Look look) {
   const Rect& f = button.face;
-  FillRoundRect(page, {f.left + 1, f.top + 3, f.right + 1, f.bottom + 3}, 9, Hex(0x1A3F73));
-  FillFramedRoundRect(page, f, 9, 2, kButtonBorder, hover ? kButtonHover : kButtonFace);
+  // The second look's buttons are squarer, on a darker shadow.
+  const int32_t radius = look == Look::kSecond ? 4 : 9;
+  FillRoundRect(page, {f.left + 1, f.top + 3, f.right + 1, f.bottom + 3}, radius,
+                Decor(look, Hex(0x1A3F73)));
+  FillFramedRoundRect(page, f, radius, 2, Decor(look, kButtonBorder),
+                      Decor(look, hover ? kButtonHover : kButtonFace));
   const LabelPlacement at = PlaceLabel(button);
-  DrawText(page, at.pen_x, at.baseline, Face::kBold, button.label_size, button.label, kButtonText);
+  DrawText(page, at.pen_x, at.baseline, button.label_face, button.label_size, button.label,
+           Decor(look, kButtonText));
   if (button.arrow_emblem) {
     const int32_t cx = (button.label_box.right + f.right) / 2;
     const int32_t cy = (f.top + f.bottom) / 2;
-    FillCircle(page, PixelCentre(cx, cy), 14 * kSub, kAccentOrange);
+    FillCircle(page, PixelCentre(cx, cy), 14 * kSub, Decor(look, kAccentOrange));
     const SubPoint arrow[3] = {PixelCentre(cx - 4, cy - 8), PixelCentre(cx + 7, cy),
                                PixelCentre(cx - 4, cy + 8)};
     FillPolygon(page, arrow, kWhite);
@@ -74,24 +93,28 @@ void DrawButton(ImageBuffer& page, const PageButton& button, bool hover) {
 
 void DrawScreenButtons(ImageBuffer& page, const PageLayout& layout, ButtonAction hover) {
   for (const PageButton& button : layout.buttons) {
-    if (!button.is_answer) DrawButton(page, button, button.action == hover);
+    if (!button.is_answer) DrawButton(page, button, button.action == hover, layout.look);
   }
 }
 
-void DrawCategoryWheel(ImageBuffer& page, Point hub, int32_t radius) {
+void DrawCategoryWheel(ImageBuffer& page, Look look, Point hub, int32_t radius) {
   const SubPoint c = PixelCentre(hub.x, hub.y);
   const int32_t r = radius * kSub;
-  FillCircle(page, c, r + 3 * kSub, kSidebar);
+  FillCircle(page, c, r + 3 * kSub, Decor(look, kSidebar));
   for (int k = 0; k < 6; ++k) {
     const Point from = kBoundary[k];
     const Point to = kBoundary[(k + 1) % 6];
     const Rect bounds{hub.x - radius - 1, hub.y - radius - 1, hub.x + radius + 1,
                       hub.y + radius + 1};
-    FillShape(page, bounds, kCategoryColours[k], [=](int32_t x, int32_t y) {
+    FillShape(page, bounds, CategoryColour(look, k), [=](int32_t x, int32_t y) {
       const int64_t dx = x - c.x, dy = y - c.y;
       return dx * dx + dy * dy <= static_cast<int64_t>(r) * r && Cross(from, dx, dy) >= 0 &&
              Cross(to, dx, dy) < 0;
     });
+  }
+  if (look == Look::kSecond) {
+    DrawSecondWheelHub(page, hub, radius);
+    return;
   }
   for (const Point& d : kBoundary) {
     const SubPoint rim{c.x + d.x * r / 1000, c.y + d.y * r / 1000};
@@ -102,9 +125,13 @@ void DrawCategoryWheel(ImageBuffer& page, Point hub, int32_t radius) {
   FillCircle(page, c, 12, kSidebar);
 }
 
-void DrawTimeBar(ImageBuffer& page, int32_t left, int32_t right, Point knob) {
-  FillRoundRect(page, {left, knob.y - 3, right, knob.y + 3}, 3, Hex(0x1F4C86));
-  FillRoundRect(page, {left, knob.y - 3, knob.x, knob.y + 3}, 3, kAccentOrange);
+void DrawTimeBar(ImageBuffer& page, Look look, int32_t left, int32_t right, Point knob) {
+  FillRoundRect(page, {left, knob.y - 3, right, knob.y + 3}, 3, Decor(look, Hex(0x1F4C86)));
+  FillRoundRect(page, {left, knob.y - 3, knob.x, knob.y + 3}, 3, Decor(look, kAccentOrange));
+  if (look == Look::kSecond) {
+    DrawSecondKnob(page, knob);
+    return;
+  }
   const SubPoint c = PixelCentre(knob.x, knob.y);
   FillCircle(page, c, 38, kSidebar);
   FillCircle(page, c, 26, kWhite);

@@ -378,10 +378,15 @@ TEST(BoardLog, LinesNameWhatHappened) {
   for (const BoardEvent& e : board.Events()) lines.push_back(FormatEvent(e));
   const Point single = test::Centre(kSingleRect);
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "0 ready seed=42 questions=2 bank=4",
+                       "0 ready seed=42 questions=2 bank=4 look=1",
                        "10 button action=single-player at=" + std::to_string(single.x) + "," +
                            std::to_string(single.y),
                        "10 start game=1 kind=single", "11 ignored at=1,1", "13 zoom-reset"}));
+
+  BoardOptions second = Options(2, 42);
+  second.look = Look::kSecond;
+  EXPECT_EQ(FormatEvent(Board(SmallBank(4), second).Events().front()),
+            "0 ready seed=42 questions=2 bank=4 look=2");
 
   BoardEvent asked{BoardEventKind::kQuestionAsked};
   asked.time_ms = 7;

@@ -21,6 +21,7 @@ TEST(HostOptions, DefaultsShowThePageWholeWithTheBuiltInBank) {
   EXPECT_EQ(o.board.delays.marker_ms, 1500u);
   EXPECT_EQ(o.board.delays.screen_change_ms, 1000u);
   EXPECT_EQ(o.size, (Point{864, 689}));
+  EXPECT_EQ(o.board.look, Look::kFirst);
 }
 
 TEST(HostOptions, ReadsEveryOptionInBothForms) {
@@ -28,8 +29,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms) {
   std::string error;
   ASSERT_TRUE(
       ParseHostOptions({"--bank", "my bank.txt", "--seed=4294967295", "--delays", "0,250",
-                        "--questions", "4", "--log=run.log", "--pos", "-20,30", "--size=1000,800",
-                        "--title", "main.cpp - Visual Studio Code", "--plain"},
+                        "--questions", "4", "--look", "2", "--log=run.log", "--pos", "-20,30",
+                        "--size=1000,800", "--title", "main.cpp - Visual Studio Code", "--plain"},
                        o, error))
       << error;
   EXPECT_EQ(o.bank_path, "my bank.txt");
@@ -38,6 +39,7 @@ TEST(HostOptions, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(o.board.delays.marker_ms, 0u);
   EXPECT_EQ(o.board.delays.screen_change_ms, 250u);
   EXPECT_EQ(o.board.questions, 4);
+  EXPECT_EQ(o.board.look, Look::kSecond);
   EXPECT_EQ(o.log_path, "run.log");
   EXPECT_EQ(o.pos, (Point{-20, 30}));
   EXPECT_EQ(o.size, (Point{1000, 800}));
@@ -65,6 +67,8 @@ TEST(HostOptions, FaultsNameTheOptionAndStopTheParse) {
        "--delays: \"100,-1\" is not MARKER,CHANGE in milliseconds (0 to 600000 each)"},
       {{"--size", "50,600"}, "--size: \"50,600\" is not W,H in pixels (100 to 16384 each)"},
       {{"--pos", "1;2"}, "--pos: \"1;2\" is not X,Y in screen pixels"},
+      {{"--look", "0"}, "--look: \"0\" is not 1 or 2"},
+      {{"--look=3"}, "--look: \"3\" is not 1 or 2"},
       {{"--bank="}, "--bank: \"\" is not a file name"},
       {{"--log"}, "--log needs a value"},
       {{"--title="}, "--title: \"\" is not a window title"},

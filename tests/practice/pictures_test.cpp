@@ -70,8 +70,8 @@ TEST(Pictures, EveryIdHasItsSize) {
     if (id != 156 && id != 157 && id != 158) want[id] = {106, 33};
   }
   std::map<int, std::pair<int32_t, int32_t>> got;
-  for (auto* make : {&CutGameTemplates, &DrawDialogPictures}) {
-    for (const NumberedPicture& p : make()) {
+  for (const auto& pictures : {CutGameTemplates(), DrawDialogPictures()}) {
+    for (const NumberedPicture& p : pictures) {
       EXPECT_TRUE(got.emplace(p.id, std::pair{p.picture.Width(), p.picture.Height()}).second)
           << p.id << " twice";
     }

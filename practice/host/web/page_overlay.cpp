@@ -13,16 +13,11 @@ namespace {
 
 constexpr uint32_t kQuestionInkRgb = 0x202020;
 constexpr uint32_t kAnswerTextRgb = 0x282828;
-// Liberation Sans: ascender and descender in font units of the 2048-unit em.
-constexpr double kAscent = 1854.0 / 2048.0;
-constexpr double kDescent = 434.0 / 2048.0;
-
-constexpr double kCapHeight = 1409.0 / 2048.0;
 
 // Our renderer sizes text by its whole height, ascender to descender (stb_truetype's pixel
 // height); CSS sizes it by the em. The same size in CSS pixels of the em:
-double EmOf(int32_t size) {
-  return size / (kAscent + kDescent);
+double EmOf(const EmMetrics& m, int32_t size) {
+  return size / (m.ascent + m.descent);
 }
 
 int32_t LinePitch(int32_t size) {
@@ -30,32 +25,34 @@ int32_t LinePitch(int32_t size) {
 }
 
 // Rows from the top of the capitals of the first line to the lowest descender of the last.
-int32_t InkHeight(int32_t size, int32_t lines) {
+int32_t InkHeight(const EmMetrics& m, int32_t size, int32_t lines) {
   if (lines == 0) return 0;
   return (lines - 1) * LinePitch(size) +
-         static_cast<int32_t>(std::lround(EmOf(size) * (kCapHeight + kDescent)));
+         static_cast<int32_t>(std::lround(EmOf(m, size) * (m.cap_height + m.descent)));
 }
 
 // Greedy lines at one size by the font's own advance widths, as a browser sets the text (no
 // closing of letter gaps as our renderer does); false when they do not fit the card.
-bool WrapByAdvance(int32_t size, const std::vector<std::string>& words,
+bool WrapByAdvance(Face face, int32_t size, const std::vector<std::string>& words,
                    std::vector<std::string>& lines) {
   const int32_t max_width = RectWidth(kQuestionTextRect) - 2 * kQuestionSidePadding;
   lines.clear();
   for (const std::string& word : words) {
-    if (TextWidth(Face::kBold, size, word) > max_width) return false;
-    if (!lines.empty() && TextWidth(Face::kBold, size, lines.back() + " " + word) <= max_width) {
+    if (TextWidth(face, size, word) > max_width) return false;
+    if (!lines.empty() && TextWidth(face, size, lines.back() + " " + word) <= max_width) {
       lines.back() += " " + word;
       continue;
     }
     if (static_cast<int32_t>(lines.size()) == kQuestionMaxLines) return false;
     lines.push_back(word);
   }
-  const int32_t height = InkHeight(size, static_cast<int32_t>(lines.size()));
+  const int32_t height = InkHeight(EmMetricsOf(face), size, static_cast<int32_t>(lines.size()));
   return height <= RectHeight(kQuestionTextRect) - 2 * kQuestionEndPadding;
 }
 
 void AddQuestion(const PageState& state, std::vector<TextLine>& out) {
+  const Face face = BoldIn(state.look);
+  const EmMetrics m = EmMetricsOf(face);
   const std::vector<std::string_view> views = SplitWords(state.question);
   const std::vector<std::string> words(views.begin(), views.end());
   if (words.empty()) return;
@@ -63,36 +60,46 @@ void AddQuestion(const PageState& state, std::vector<TextLine>& out) {
   int32_t size = 0;
   for (int32_t s : kQuestionTextSizes) {
     size = s;
-    if (WrapByAdvance(s, words, lines)) break;
+    if (WrapByAdvance(face, s, words, lines)) break;
   }
   const Rect& r = kQuestionTextRect;
   const int32_t n = static_cast<int32_t>(lines.size());
-  const int32_t top = r.top + std::max(0, (RectHeight(r) - InkHeight(size, n)) / 2);
-  int32_t baseline = top + static_cast<int32_t>(std::lround(EmOf(size) * kCapHeight));
+  const int32_t top = r.top + std::max(0, (RectHeight(r) - InkHeight(m, size, n)) / 2);
+  int32_t baseline = top + static_cast<int32_t>(std::lround(EmOf(m, size) * m.cap_height));
   for (const std::string& line : lines) {
     out.push_back({line,
                    size,
                    baseline,
                    (r.left + r.right) / 2,
                    {r.left, r.top, r.right - kQuestionSidePadding, r.bottom},
-                   kQuestionInkRgb});
+                   kQuestionInkRgb,
+                   face});
     baseline += LinePitch(size);
   }
 }
 
 void AddAnswers(const PageState& state, std::vector<TextLine>& out) {
+  const Face face = BoldIn(state.look);
   for (int32_t i = 0; i < 4; ++i) {
-    const AnswerTextPlan plan = PlanAnswerText(AnswerBoxRect(i), state.answers[i]);
+    const AnswerTextPlan plan = PlanAnswerText(AnswerBoxRect(i), state.answers[i], face);
     for (const AnswerTextLine& line : plan.lines) {
       if (line.text.empty()) continue;
       out.push_back(
-          {line.text, plan.size, line.baseline, plan.centre_x, plan.clip, kAnswerTextRgb});
+          {line.text, plan.size, line.baseline, plan.centre_x, plan.clip, kAnswerTextRgb, face});
     }
   }
 }
 
 std::string Px(int32_t v) {
   return std::to_string(v) + "px";
+}
+
+// The page's style names the first look's family; a line of another face names its own.
+std::string FamilyStyle(Face face) {
+  if (face == Face::kSecondBold || face == Face::kSecondRegular) {
+    return ";font-family:&quot;DejaVu Sans&quot;,sans-serif";
+  }
+  return "";
 }
 
 }  // namespace
@@ -144,8 +151,9 @@ std::string TextLinesHtml(const std::vector<TextLine>& lines) {
   for (const TextLine& line : lines) {
     // With the line box exactly ascent + descent high, the baseline lies one ascent below its
     // top, as the browser rounds both.
-    const auto ascent = static_cast<int32_t>(std::lround(EmOf(line.size) * kAscent));
-    const auto descent = static_cast<int32_t>(std::lround(EmOf(line.size) * kDescent));
+    const EmMetrics m = EmMetricsOf(line.face);
+    const auto ascent = static_cast<int32_t>(std::lround(EmOf(m, line.size) * m.ascent));
+    const auto descent = static_cast<int32_t>(std::lround(EmOf(m, line.size) * m.descent));
     const Rect& c = line.clip;
     std::snprintf(colour, sizeof colour, "%06X", line.colour & 0xFFFFFFu);
     const int32_t half = std::max(line.centre_x - c.left, c.right - line.centre_x) + 200;
@@ -153,7 +161,7 @@ std::string TextLinesHtml(const std::vector<TextLine>& lines) {
             ";width:" + Px(c.right - c.left) + ";height:" + Px(c.bottom - c.top) + "\">";
     html += "<div class=\"line\" style=\"left:" + Px(line.centre_x - half - c.left) +
             ";width:" + Px(2 * half) + ";top:" + Px(line.baseline - ascent - c.top) +
-            ";font-size:" + std::to_string(EmOf(line.size)) + "px" +
+            FamilyStyle(line.face) + ";font-size:" + std::to_string(EmOf(m, line.size)) + "px" +
             ";line-height:" + Px(ascent + descent) + ";color:#" + colour + "\">" +
             EscapeHtml(line.text) + "</div></div>";
   }

@@ -5,10 +5,11 @@
 
 #include "image/geometry.h"
 #include "practice/render/page.h"
+#include "practice/render/text.h"
 
 namespace vm::practice::web {
 
-// One line of real HTML text over the page picture: bold Liberation Sans at a pixel size, its
+// One line of real HTML text over the page picture: the look's bold face at a pixel size, its
 // baseline at a page row, centred on a column, cut at a clip rectangle (right and bottom
 // exclusive).
 struct TextLine {
@@ -18,6 +19,7 @@ struct TextLine {
   int32_t centre_x = 0;
   Rect clip;
   uint32_t colour = 0;  // 0xRRGGBB
+  Face face = Face::kBold;
 };
 
 // The state with its question and answer texts taken out: the picture the browser shows

@@ -8,6 +8,7 @@
 #include "practice/bank/question_bank.h"
 #include "practice/engine/board.h"
 #include "practice/engine/board_log.h"
+#include "practice/host/web/page_overlay.h"
 #include "practice/host/web/web_board.h"
 #include "practice/host/web/web_server.h"
 
@@ -114,6 +115,34 @@ TEST_F(WebServerTest, ServesThePageAndItsState) {
   ASSERT_TRUE(state);
   EXPECT_EQ(state->status, 200);
   EXPECT_NE(state->body.find("\"picture\":\"data:image/png;base64,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vm::practice::web
+
+namespace vm::practice::web {
+namespace {
+
+// The question and answers are HTML text in the look's own face, laid out by that face's
+// measures; the first look's lines name no family of their own and keep Liberation Sans's.
+TEST(PageTexts, EachLookSetsItsTextInItsOwnFace) {
+  const EmMetrics liberation = EmMetricsOf(Face::kBold);
+  EXPECT_EQ(liberation.ascent, 1854.0 / 2048.0);
+  EXPECT_EQ(liberation.descent, 434.0 / 2048.0);
+  EXPECT_EQ(liberation.cap_height, 1409.0 / 2048.0);
+  PageState state;
+  state.screen = Screen::kQuestion;
+  state.choices_shown = true;
+  state.question = "Which river flows through the city of Vienna on its way to the Black Sea?";
+  state.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
+  for (const Look look : {Look::kFirst, Look::kSecond}) {
+    state.look = look;
+    const std::vector<TextLine> lines = TextLines(state);
+    ASSERT_GE(lines.size(), 6u);  // two or more lines of the question, one per answer
+    for (const TextLine& line : lines) EXPECT_EQ(line.face, BoldIn(look));
+    const std::string html = TextLinesHtml(lines);
+    EXPECT_EQ(html.find("DejaVu Sans") != std::string::npos, look == Look::kSecond);
+  }
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(HostWindowTest, LooksLikeABrowserAndShowsTheLobbyPixelForPixel) {
   const ImageBuffer expected = ExpectedWindow(lobby);
   EXPECT_TRUE(WaitFor([&] { return SamePixels(CaptureInside(), expected); }, 5000));
   EXPECT_TRUE(ReadUntil(4, ".........X....."));
-  EXPECT_NE(Log().find(" ready seed=11 questions=2 bank=216\n"), std::string::npos);
+  EXPECT_NE(Log().find(" ready seed=11 questions=2 bank=216 look=1\n"), std::string::npos);
 }
 
 TEST_F(HostWindowTest, TheReaderPlaysTwoGamesWithSynthesizedClicks) {

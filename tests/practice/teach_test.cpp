@@ -1,0 +1,155 @@
+// Teaching a look from captures: each screen of the second look, shown with one landmark,
+// gives pictures with which the reader locates every screen of that look; a landmark 30 pixels
+// off is refused with nothing kept; and on the first look the lessons cut the built-in pictures.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/teach.h"
+#include "practice/pictures/template_cut.h"
+#include "tests/practice/board_shots.h"
+#include "tests/practice/picture_folder.h"
+
+namespace vm::practice {
+namespace {
+
+const WindowFrame kFrame;
+
+struct LessonPage {
+  std::string_view lesson;
+  PageState page;
+  std::vector<ButtonAction> pointer_on;  // a capture with the pointer on each of these
+};
+
+PageState Page(Screen screen, Look look) {
+  PageState s;
+  s.screen = screen;
+  s.look = look;
+  s.question = "Which river flows through the city of Vienna?";
+  s.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
+  return s;
+}
+
+std::vector<LessonPage> LessonPages(Look look) {
+  PageState choices = Page(Screen::kQuestion, look);
+  choices.choices_shown = true;
+  PageState over_continue = Page(Screen::kGameOver, look);
+  over_continue.game_over_button = GameOverButton::kContinue;
+  using A = ButtonAction;
+  return {{"lobby", Page(Screen::kChooseGame, look), {A::kDailyGame, A::kSinglePlayer}},
+          {"start", Page(Screen::kStartPlay, look), {A::kPlay}},
+          {"rules", Page(Screen::kStartProceed, look), {A::kProceed}},
+          {"question", Page(Screen::kQuestion, look), {A::kShowChoices}},
+          {"choices", choices, {}},
+          {"round-end", Page(Screen::kRoundEnd, look), {A::kMainMenu, A::kContinue}},
+          {"game-over", Page(Screen::kGameOver, look), {A::kMainMenu}},
+          {"game-over-continue", over_continue, {A::kContinue}}};
+}
+
+Point Landmark(const PageState& page) {
+  const Point p = LayoutOf(page).locator;
+  return {p.x + kFrame.content.x, p.y + kFrame.content.y};
+}
+
+std::vector<ImageBuffer> PointerCaptures(const LessonPage& l) {
+  std::vector<ImageBuffer> out;
+  for (const ButtonAction on : l.pointer_on) {
+    PageState hover = l.page;
+    hover.hover = on;
+    out.push_back(test::CaptureOf(RenderPage(hover), kFrame));
+  }
+  return out;
+}
+
+// Teaches every screen of the look; the pictures by id, or an empty map when one failed.
+std::map<uint16_t, ImageBuffer> TeachAll(Look look, Point off = {0, 0}) {
+  std::map<uint16_t, ImageBuffer> taught;
+  for (const LessonPage& l : LessonPages(look)) {
+    SCOPED_TRACE(std::string(l.lesson));
+    const ScreenLesson* lesson = LessonNamed(l.lesson);
+    if (lesson == nullptr) {
+      ADD_FAILURE() << "no lesson";
+      return {};
+    }
+    const ImageBuffer capture = test::CaptureOf(RenderPage(l.page), kFrame);
+    const Point at{Landmark(l.page).x + off.x, Landmark(l.page).y + off.y};
+    test::PictureFolder staging;
+    const TeachOutcome outcome =
+        TeachScreen(*lesson, capture, at, PointerCaptures(l), staging.Path(), "");
+    if (!outcome.ok) {
+      EXPECT_TRUE(outcome.pictures.empty()) << outcome.message;
+      return {};
+    }
+    EXPECT_FALSE(outcome.pictures.empty());
+    for (const TaughtPicture& p : outcome.pictures) taught[p.id] = p.picture;
+  }
+  return taught;
+}
+
+bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int32_t y = 0; y < a.Height(); ++y) {
+    for (int32_t x = 0; x < a.Width(); ++x) {
+      if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+TEST(Teach, OnTheFirstLookTheLessonsCutTheBuiltInPictures) {
+  const std::map<uint16_t, ImageBuffer> taught = TeachAll(Look::kFirst);
+  ASSERT_FALSE(taught.empty());
+  int compared = 0;
+  for (const NumberedPicture& built_in : CutGameTemplates(Look::kFirst)) {
+    const auto found = taught.find(built_in.id);
+    if (found == taught.end()) continue;  // the break page's letters are not taught
+    ++compared;
+    EXPECT_TRUE(SamePixels(found->second, built_in.picture)) << built_in.id;
+  }
+  EXPECT_EQ(compared, 25);
+}
+
+TEST(Teach, TaughtPicturesLocateEveryScreenOfTheSecondLook) {
+  const std::map<uint16_t, ImageBuffer> taught = TeachAll(Look::kSecond);
+  ASSERT_EQ(taught.size(), 25u);
+  test::PictureFolder folder;
+  std::vector<TaughtPicture> pictures;
+  for (const auto& [id, picture] : taught) pictures.push_back({id, picture});
+  ASSERT_TRUE(SaveTaughtPictures(pictures, folder.Path()));
+  folder.Use();
+  const ImageBuffer changing = test::CaptureOf(RenderChangingPage(Look::kSecond));
+  for (const test::BoardShot& shot : test::AllShots(Look::kSecond)) {
+    for (const int playmodes : {0, 1}) {
+      const test::Expected& want = playmodes == 1 ? shot.daily : shot.single;
+      if (want.mode == kModeBreak) continue;  // the break page has no landmark to teach
+      SCOPED_TRACE(shot.name + " playmodes " + std::to_string(playmodes));
+      test::Reader reader(playmodes);
+      reader.Read(changing);
+      EXPECT_EQ(reader.ReadUntil(shot.capture, want.mode), want.state);
+      EXPECT_EQ(reader.Kept().ScreenMode, want.mode);
+    }
+  }
+}
+
+TEST(Teach, ALandmarkThirtyPixelsOffIsRefusedAndNothingIsKept) {
+  for (const Point off : {Point{30, 0}, Point{-30, 0}, Point{0, 30}, Point{0, -30}}) {
+    for (const LessonPage& l : LessonPages(Look::kSecond)) {
+      SCOPED_TRACE(std::string(l.lesson) + " off by " + std::to_string(off.x) + "," +
+                   std::to_string(off.y));
+      const ImageBuffer capture = test::CaptureOf(RenderPage(l.page), kFrame);
+      const Point at{Landmark(l.page).x + off.x, Landmark(l.page).y + off.y};
+      test::PictureFolder staging;
+      const TeachOutcome outcome =
+          TeachScreen(*LessonNamed(l.lesson), capture, at, PointerCaptures(l), staging.Path(), "");
+      EXPECT_FALSE(outcome.ok) << outcome.message;
+      EXPECT_TRUE(outcome.pictures.empty());
+      EXPECT_FALSE(outcome.message.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vm::practice
