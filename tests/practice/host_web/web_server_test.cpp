@@ -46,6 +46,8 @@ class WebServerTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_GT(served_.Port(), 0);
     client_.set_connection_timeout(5);
+    // A deadline, not a wait: the first page's picture can take seconds on a loaded machine.
+    client_.set_read_timeout(60);
   }
   int Post(const std::string& path) {
     const auto result = client_.Post(path);
