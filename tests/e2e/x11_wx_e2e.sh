@@ -38,3 +38,4 @@ learned=$(wc -l <bin/questions.txt)
 echo "wx program: $(grep -c 'result=right' board.log) of $(grep -c ' answer ' board.log) right," \
   "$asked questions asked, $learned learned and saved"
 [ "$learned" -ge "$asked" ] || fail "learned $learned of $asked questions"
+no_ignored_clicks board.log
