@@ -156,9 +156,8 @@ if [ -n "$app" ]; then
   pids+=($!)
   app_pid=$!
   wait_until 60 helper wait "$dialog_title" 1000 || fail "no dialog"
-  # Over the lobby's buttons, where a window manager may have put it: once the game is
-  # located, the assistant moves it beside the board by itself.
-  helper place "$dialog_title" "$board_title" 300 150 || fail "the dialog could not be moved"
+  # Wine centres the new dialog on the screen, over the right part of the board: once the
+  # game is located, the assistant moves it beside the board by itself.
   wait_until 60 helper apart "$dialog_title" "$board_title" >/dev/null ||
     fail "dialog: it stayed over the game"
   echo "dialog: moved itself beside the board, to $(helper apart "$dialog_title" "$board_title")"
