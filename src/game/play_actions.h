@@ -15,8 +15,9 @@ struct PlayFlags;
 
 // A click made for one screen must not land on the next: a page acts on a click at whatever
 // it shows there by then. After a click the same screen is left alone until it changed, or
-// until this long has passed without a change (the game missed the click).
-inline constexpr uint32_t kClickAgainMs = 3000;
+// until this long has passed without a change (the game missed the click). A browser on a
+// busy machine was seen to show a page change of 1.5 s only 3 s after the click.
+inline constexpr uint32_t kClickAgainMs = 5000;
 
 // What tells one screen of the game from the next. The buttons alone are the same for every
 // question with its choices shown, so the question's facts are part of it; two questions in a
