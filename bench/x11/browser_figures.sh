@@ -62,4 +62,7 @@ echo "learning game: $(count 'result=right' learn.log) of $(count ' answer ' lea
 echo "replay: $right of $answers right ($((100 * right / answers)) %)," \
   "$relearned questions read with another signature"
 grep ' answer ' replay.log | grep wrong | sed 's/^/  wrong: /' || true
+# Clicks made on a page the board had already left (a real page would act on them).
+echo "ignored clicks: $(count ' ignored ' learn.log) in the learning game," \
+  "$(count ' ignored ' replay.log) in the replay"
 

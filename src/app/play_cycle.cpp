@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/own_window_place.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "platform/mouse_input.h"
@@ -72,6 +73,7 @@ void PlayCycle::Start() {
 
 ScreenState PlayCycle::Read() {
   ScreenState state = screen_.ReadScreen();
+  screen_.Actions().NoteRead();
   ShowLearnedCount(false);
   return state;
 }
@@ -152,7 +154,31 @@ void PlayCycle::OnMonitorTimer() {
   timers_.Arm(IDT_MONITOR, kMonitorMs);
 }
 
+// Where the window manager or the user left the dialog over the game, the reader cannot see
+// the game and no click may go through it. The user who puts it back there keeps it there.
+void PlayCycle::StayOutOfTheWay() {
+  WindowTracker& tracker = screen_.Tracker();
+  const WindowHandle game = tracker.GameWindow();
+  if (!tracker.IsGameLocated() || game == moved_aside_for_ || IsPrimaryButtonDown()) return;
+  Platform& p = ActivePlatform();
+  Rect own, window, client;
+  if (!view_.OwnWindowRect(own) || !p.GetWindowRect(game, window) || !RectsOverlap(own, window))
+    return;
+  moved_aside_for_ = game;
+  const Rect desktop = p.VirtualDesktopBounds();
+  std::optional<Point> place = PlaceBesideGame(own, window, desktop);
+  // A browser as large as the desktop: beside its page at least, which fills the bottom left
+  // of its drawing area once the tracker sized it.
+  if (!place && p.GetClientAreaRect(game, client)) {
+    const Rect page{client.left, client.bottom - kPageHeight, client.left + kPageWidth,
+                    client.bottom};
+    if (RectsOverlap(own, page)) place = PlaceBesideGame(own, page, desktop);
+  }
+  if (place) view_.MoveOwnWindow(*place);
+}
+
 void PlayCycle::MonitorTick() {
+  StayOutOfTheWay();
   if (!flags_.AutoPlayOn) {
     const ScreenState state = Read();
     UpdateCounters(state);
@@ -185,6 +211,8 @@ void PlayCycle::ToggleAutoPlay() {
     timers_.Stop(IDT_AUTOPLAY);
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
     timers_.Stop(IDT_ELAPSED_CLOCK);
+    // Nothing is clicked now, so nothing is held back.
+    screen_.Actions().ForgetClickRefusal();
   }
   if (Settings.PlayTime < kNoPlayLimit) Settings.AlwaysPlayAgain = true;
   if (flags_.AutoPlayOn && !screen_.Tracker().IsGameForeground())
@@ -256,6 +284,8 @@ void PlayCycle::OnStepRetry() {
   if (flags_.AnswerPointValid()) {
     if (flags_.AutoPlayOn) screen_.Actions().ClickTargets({kAnswerTarget});
     if (flags_.SinglePlay) ToggleAutoPlay();
+  } else {
+    screen_.Actions().ForgetClickRefusal();
   }
   StepReady = true;
   if (flags_.AutoPlayOn) ArmAutoPlayTick();

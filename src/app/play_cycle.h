@@ -60,6 +60,8 @@ class PlayCycle {
   // A read of the game; a question learned by it shows in the Learned pane at once.
   ScreenState Read();
   void ShowLearnedCount(bool always);
+  // Moves the dialog off the game it covers, once for each game window.
+  void StayOutOfTheWay();
 
   GameScreen& screen_;
   PlayFlags& flags_;
@@ -71,6 +73,7 @@ class PlayCycle {
   int save_retry_ticks_ = 0;
   int shown_learned_ = -1;
   uint32_t play_started_ = 0;  // tick of the latest switch-on
+  WindowHandle moved_aside_for_ = 0;
 };
 
 // Whether the support component's bug-report window is open.

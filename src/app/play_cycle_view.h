@@ -26,6 +26,11 @@ class PlayCycleView {
   // Whether a window of this program other than the main dialog (options, About, bug report)
   // is the active one: the user is typing there, so the game must not take the focus.
   virtual bool OwnWindowActive() = 0;
+  // The dialog's outer rectangle on the screen (right and bottom exclusive); false while it
+  // is hidden, minimised or there is none.
+  virtual bool OwnWindowRect(Rect&) { return false; }
+  // Moves the dialog's outer top-left corner to the screen point, its size kept.
+  virtual void MoveOwnWindow(Point) {}
 };
 
 // The local date-time in whole seconds; only differences and time-of-day formatting matter.

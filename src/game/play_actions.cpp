@@ -1,10 +1,12 @@
 #include "game/play_actions.h"
+
 #include "game/engine.h"
 #include "game/play_flags.h"
 #include "game/screen_reader.h"
 #include "game/window_tracker.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
+#include "platform/platform.h"
 #include "platform/window_capture.h"
 #include "platform/window_geometry.h"
 #include "settings/settings.h"
@@ -75,11 +77,42 @@ bool PlayActions::ClickTarget(int target) {
   return clicked;
 }
 
+ScreenKey PlayActions::KeyOfLastRead() const {
+  const QuestionFacts& q = reader_.Question();
+  return {reader_.Kept().KeptScreenState,
+          q.QuestionSignature,
+          q.QuestionRead,
+          q.ChoicesVisible,
+          q.CountsTaken,
+          q.AnswerMarked};
+}
+
+// A read that found no game says nothing of the screen: it may come back as it was.
+void PlayActions::NoteRead() {
+  if (clicked_ && tracker_.IsGameLocated() && KeyOfLastRead() != clicked_->screen) {
+    clicked_.reset();
+  }
+}
+
+bool PlayActions::ClickedAlready() {
+  if (clicked_ && (KeyOfLastRead() != clicked_->screen ||
+                   ActivePlatform().TickCount() - clicked_->at >= kClickAgainMs)) {
+    clicked_.reset();
+  }
+  return clicked_.has_value();
+}
+
 bool PlayActions::ClickTargets(const std::vector<int>& targets) {
-  if (!tracker_.IsGameLocated() || IsPrimaryButtonDown() || targets.empty()) return true;
+  if (!tracker_.IsGameLocated() || targets.empty()) {
+    // Nothing to click on this read, so nothing is held back either.
+    click_refusal_.clear();
+    return true;
+  }
+  if (IsPrimaryButtonDown() || ClickedAlready()) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayClick(targets[i])) return true;
-    ClickTarget(targets[i]);
+    const Clicked click{KeyOfLastRead(), ActivePlatform().TickCount()};
+    if (ClickTarget(targets[i])) clicked_ = click;
     if (i + 1 < targets.size()) WaitPumping(static_cast<uint32_t>(Settings.PlaySpeed) * 301);
   }
   return true;

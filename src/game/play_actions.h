@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/screen_state.h"
 
 namespace vm {
 
@@ -9,8 +13,27 @@ class ScreenReader;
 class WindowTracker;
 struct PlayFlags;
 
+// A click made for one screen must not land on the next: a page acts on a click at whatever
+// it shows there by then. After a click the same screen is left alone until it changed, or
+// until this long has passed without a change (the game missed the click). A browser on a
+// busy machine was seen to show a page change of 1.5 s only 3 s after the click.
+inline constexpr uint32_t kClickAgainMs = 5000;
+
+// What tells one screen of the game from the next. The buttons alone are the same for every
+// question with its choices shown, so the question's facts are part of it; two questions in a
+// row are told apart by the screens read between them.
+struct ScreenKey {
+  ScreenState state;
+  std::string question;
+  bool question_read = false;
+  bool choices_visible = false;
+  bool counts_taken = false;
+  bool answer_marked = false;
+  friend bool operator==(const ScreenKey&, const ScreenKey&) = default;
+};
+
 // Turns the engine's targets into clicks on the game window, and only where the game is in
-// front, uncovered and AutoPlay runs.
+// front, uncovered and AutoPlay runs; at most once per screen.
 class PlayActions {
  public:
   PlayActions(WindowTracker& tracker, const ScreenReader& reader, const PlayFlags& flags)
@@ -18,11 +41,23 @@ class PlayActions {
 
   // Clicks the targets in order; always true.
   bool ClickTargets(const std::vector<int>& targets);
+  // Every read of the game passes here: a screen other than the clicked one frees the next
+  // click.
+  void NoteRead();
   // Why the last click was held back (another window over the point, or the game not in
-  // front), for the status pane; empty once a click went through.
+  // front), for the status pane; empty once a click went through, a read had nothing to
+  // click, or AutoPlay stopped.
   const std::string& LastClickRefusal() const { return click_refusal_; }
+  void ForgetClickRefusal() { click_refusal_.clear(); }
 
  private:
+  struct Clicked {
+    ScreenKey screen;
+    uint32_t at = 0;
+  };
+
+  ScreenKey KeyOfLastRead() const;
+  bool ClickedAlready();
   bool MayClick(int target) const;
   bool ClickTarget(int target);
   bool RevealButtonStillShown();
@@ -31,6 +66,7 @@ class PlayActions {
   const ScreenReader& reader_;
   const PlayFlags& flags_;
   std::string click_refusal_;
+  std::optional<Clicked> clicked_;
 };
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "game/engine.h"
@@ -26,6 +27,8 @@ class RecordingView : public PlayCycleView {
   WindowHandle autoplay_button = 0;
   int hidden = 0;
   bool own_window_active = false;
+  std::optional<Rect> own_rect;  // the dialog on the screen; none while hidden
+  std::vector<Point> moves;
 
   bool SetPaneText(int pane, const std::string& text, bool) override {
     panes[pane] = text;
@@ -38,6 +41,15 @@ class RecordingView : public PlayCycleView {
   bool IsAutoPlayButton(WindowHandle window) override { return window == autoplay_button; }
   void HideToTray() override { ++hidden; }
   bool OwnWindowActive() override { return own_window_active; }
+  bool OwnWindowRect(Rect& out) override {
+    if (own_rect) out = *own_rect;
+    return own_rect.has_value();
+  }
+  void MoveOwnWindow(Point p) override {
+    moves.push_back(p);
+    *own_rect = {p.x, p.y, p.x + own_rect->right - own_rect->left,
+                 p.y + own_rect->bottom - own_rect->top};
+  }
 };
 
 class ManualClock : public WallClock {
@@ -93,12 +105,56 @@ class PlayCycleTest : public SyntheticGame {
     Put(188, Centre(Offset(o, -235, 467, -71, 517)));
     return Capture();
   }
+  // The same question with its choices shown, `dark` pixels of answer text in each box, and
+  // the game's green marker on one box when `marked` is given.
+  ImageBuffer ChoicesPicture(int marked = -1) {
+    NewCapture();
+    const Point o{150, 120};
+    Put(184, o);
+    FillRect(Offset(o, 347, 6, 667, 439), 0x663300);
+    FillRect(Offset(o, 218, 29, 234, 45), 0xFFFFFF);
+    for (int i = 0; i < kAnswerCount; ++i) {
+      const Rect box = Offset(o, 375, 25 + kAnswerStep[i], 641, 95 + kAnswerStep[i]);
+      FillRect(box, 0xF8F8F8);
+      for (int p = 0; p < 40 * (i + 1); ++p) {
+        Capture().SetPixel(box.left + 5 + p % 200, box.top + 5 + p / 200, 0x282828);
+      }
+      if (i == marked) {
+        FillRect(Offset(o, 640, 40 + kAnswerStep[i], 660, 60 + kAnswerStep[i]),
+                 MakeColour(0, 0xDB, 0x38));
+      }
+    }
+    return Capture();
+  }
+  // The question screen with nothing to click: no reveal button, no choices.
+  ImageBuffer NothingToClick() {
+    NewCapture();
+    Put(184, {150, 120});
+    return Capture();
+  }
   void Show(const ImageBuffer& picture) { fake_.Window(browser_)->picture = picture; }
   // Locates the game now, turning through the search phases as the monitor would.
   void LocateNow() {
     for (int i = 0; i < 7 && !screen_->Tracker().LocateGame(); ++i) {
     }
     ASSERT_TRUE(screen_->Tracker().IsGameLocated());
+  }
+  // A window in front of the browser, over the reveal button but not over the game's locator.
+  WindowHandle CoverRevealButton() {
+    const WindowHandle cover =
+        fake_.AddWindow({0, "Notification", "Note", {600, 340, 900, 420}, true, false, {}});
+    fake_.BringToTop(cover);
+    return cover;
+  }
+  // AutoPlay on, its first click held back by a window over the reveal button.
+  void RefuseTheRevealClick() {
+    cycle_->Start();
+    CoverRevealButton();
+    LocateNow();
+    cycle_->ToggleAutoPlay();
+    timers_.Advance(600);
+    ASSERT_EQ(Presses(), 0u);
+    ASSERT_EQ(view_.panes[0], "Game covered: no click");
   }
   size_t Presses() const {
     size_t n = 0;
@@ -500,6 +556,144 @@ TEST_F(PlayCycleTest, RefocusWaitsWhileOneOfOurOwnWindowsIsInFront) {
   EXPECT_EQ(fake_.foreground, 0u);
   timers_.Advance(3000);
   EXPECT_EQ(fake_.foreground, browser_);
+}
+
+// A page acts on a click at whatever it shows there by then: a second click on a screen that
+// has not changed yet lands on the next screen.
+TEST_F(PlayCycleTest, AScreenIsClickedOnceUntilItChanges) {
+  Settings.PlaySpeed = 1;
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);
+  ASSERT_EQ(Presses(), 1u);  // the reveal button
+  timers_.Advance(1200);     // ticks on the unchanged screen
+  EXPECT_EQ(Presses(), 1u);
+  // The choices came: a new screen, clicked at the next tick.
+  Show(ChoicesPicture());
+  timers_.Advance(301);
+  ASSERT_EQ(Presses(), 2u);
+  const Point answer = Flags().AnswerPoint;
+  ASSERT_TRUE(Flags().AnswerPointValid());
+  // An unknown question is guessed afresh at every tick: the guard, not the guess, keeps the
+  // second box unclicked.
+  timers_.Advance(2000);
+  EXPECT_EQ(Presses(), 2u);
+  // The game marks the answer, and the next question shows its reveal button: clicked at once.
+  Show(ChoicesPicture(1));
+  timers_.Advance(301);
+  Show(question_);
+  timers_.Advance(301);
+  EXPECT_EQ(Presses(), 3u);
+  EXPECT_NE(answer, Point{});
+}
+
+TEST_F(PlayCycleTest, AMissedClickIsMadeAgainAfterTheDeadline) {
+  Settings.PlaySpeed = 1;
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);
+  ASSERT_EQ(Presses(), 1u);
+  const uint32_t clicked = fake_.tick - 1000;  // the reveal click waits a second after itself
+  while (fake_.tick - clicked < kClickAgainMs - 301) timers_.Advance(301);
+  EXPECT_EQ(Presses(), 1u);
+  timers_.Advance(1000);
+  EXPECT_EQ(Presses(), 2u);
+  // The game lost for a read says nothing of the screen: it came back unchanged.
+  fake_.Window(browser_)->minimized = true;
+  timers_.Advance(301);
+  fake_.Window(browser_)->minimized = false;
+  timers_.Advance(1200);
+  EXPECT_EQ(Presses(), 2u);
+}
+
+TEST_F(PlayCycleTest, TwoQuestionsInARowWithTheSameButtonsAreEachAnswered) {
+  Settings.PlaySpeed = 1;
+  Show(ChoicesPicture());
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);
+  ASSERT_EQ(Presses(), 1u);
+  // Marked, then the next question with its choices at once: the same buttons (none) as the
+  // clicked screen, told apart by the marked screen read between them.
+  Show(ChoicesPicture(2));
+  timers_.Advance(301);
+  Show(question_);
+  timers_.Advance(301 + 1000);
+  ASSERT_EQ(Presses(), 2u);
+  Show(ChoicesPicture());
+  timers_.Advance(301);
+  EXPECT_EQ(Presses(), 3u);
+}
+
+// The refusal tells why the game waits; once nothing is held back it must go, or it would
+// stay for good.
+TEST_F(PlayCycleTest, TheClickRefusalGoesWhenAutoPlayStops) {
+  RefuseTheRevealClick();
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(1000);
+  EXPECT_EQ(view_.panes[0], "Monitoring game...");
+}
+
+TEST_F(PlayCycleTest, TheClickRefusalGoesWhenAReadHasNothingToClick) {
+  RefuseTheRevealClick();
+  Show(NothingToClick());
+  timers_.Advance(1000);
+  EXPECT_EQ(view_.panes[0], "Playing...");
+}
+
+TEST_F(PlayCycleTest, TheClickRefusalGoesWithTheBrowser) {
+  RefuseTheRevealClick();
+  fake_.RemoveWindow(browser_);
+  timers_.Advance(1000);
+  EXPECT_FALSE(Flags().AutoPlayOn);
+  EXPECT_EQ(view_.panes[0], "Game Not Found");
+}
+
+TEST_F(PlayCycleTest, TheDialogMovesOffTheGameOncePerGameWindow) {
+  // Over the right part of the browser (100..948 x 50..650) on a 1920 x 1080 screen.
+  view_.own_rect = Rect{700, 100, 933, 500};
+  cycle_->Start();
+  timers_.Advance(600);
+  ASSERT_EQ(view_.moves, (std::vector<Point>{Point{948, 100}}));
+  // The user puts it back over the game: it stays, and the refusal says why nothing is clicked.
+  view_.own_rect = Rect{600, 300, 900, 700};
+  const WindowHandle dialog =
+      fake_.AddWindow({0, "#32770", "Verimind", *view_.own_rect, true, false, {}});
+  fake_.BringToTop(dialog);
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(2000);
+  EXPECT_EQ(view_.moves.size(), 1u);
+  EXPECT_EQ(Presses(), 0u);
+  EXPECT_EQ(view_.panes[0], "Game covered: no click");
+  cycle_->ToggleAutoPlay();
+  fake_.RemoveWindow(dialog);
+  // Another game window: moved once more, beside that one (no room right, so left).
+  fake_.RemoveWindow(browser_);
+  timers_.Advance(600);
+  browser_ = fake_.AddWindow({0,
+                              "Chrome_WidgetWin_1",
+                              "Trivia - Chromium",
+                              {1000, 50, 1848, 650},
+                              true,
+                              false,
+                              question_});
+  fake_.foreground = browser_;
+  view_.own_rect = Rect{1500, 100, 1733, 500};
+  timers_.Advance(3000);
+  ASSERT_EQ(view_.moves.size(), 2u);
+  EXPECT_EQ(view_.moves.back(), (Point{767, 100}));
+}
+
+TEST_F(PlayCycleTest, TheDialogStaysWhereItCoversNothingOrIsHeldOrHidden) {
+  cycle_->Start();
+  view_.own_rect = Rect{1000, 100, 1233, 500};  // beside the game
+  timers_.Advance(1000);
+  view_.own_rect.reset();  // hidden in the tray
+  timers_.Advance(1000);
+  view_.own_rect = Rect{700, 100, 933, 500};
+  fake_.left_down = true;  // the user drags it
+  timers_.Advance(1000);
+  EXPECT_TRUE(view_.moves.empty());
+  fake_.left_down = false;  // let go over the game, never moved before: now it goes
+  timers_.Advance(600);
+  EXPECT_EQ(view_.moves, (std::vector<Point>{Point{948, 100}}));
 }
 
 }  // namespace

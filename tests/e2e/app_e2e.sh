@@ -129,4 +129,6 @@ missing=$(grep -Fxv -f "$learned" "$work/before-closing.txt" | wc -l)
 [ "$missing" -eq 0 ] || e2e_fail "closing the two copies lost $missing learned lines"
 echo "two copies: $before -> $(lines_in "$learned") lines, none lost at closing"
 [ -z "$(ls "$work/app" | grep '\.tmp$')" ] || e2e_fail "a temporary file was left beside the learned file"
+e2e_no_ignored "$work"/{hint,first,replay,killed,locked,two}.log
+echo "ignored clicks: 0"
 echo "PASS"

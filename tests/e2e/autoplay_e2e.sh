@@ -51,4 +51,6 @@ e2e_wait 200 e2e_at_least 3 ' answer ' "$work/nudged.log" && nudge cover 1500
 wait "$player" || e2e_fail "the assistant did not recover and finish two games"
 e2e_stop "$board_pid"
 e2e_at_least 2 ' finished ' "$work/nudged.log" || e2e_fail "fewer than two games finished"
+e2e_no_ignored "$work"/{first,replay,nudged}.log
+echo "ignored clicks: 0"
 echo "PASS"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The assistant on a real desktop's terms, under Wine, each scene one short game of three
 # questions: a decoy of the browser's window class (an "editor") in front of the board; a
-# topmost window over two answer boxes; the assistant's own dialog over the game (when the
-# dialog program and its nudge are given); and the board at 150 % display scaling.
+# topmost window over two answer boxes; the assistant's own dialog over the game, which moves
+# itself aside once and stays where the user then puts it (when the dialog program and its
+# nudge are given); and the board at 150 % display scaling. No game makes a click the board
+# ignores.
 #   desktop_e2e.sh HOST.exe HEADLESS.exe DESKTOP.exe WORK_DIR [VERIMIND.exe NUDGE.exe]
 set -uo pipefail
 host=$1 headless=$2 helper=$3 work=$4 app=${5:-} nudge=${6:-}
@@ -41,6 +43,12 @@ wait_until() {  # seconds command...
 }
 has_line() { grep -q -- "$2" "$1" 2>/dev/null; }
 count() { grep -c -- "$2" "$1" 2>/dev/null || true; }
+# A click the board ignored was made on a page it had already left; a real page would act on it.
+no_ignored() {  # name
+  local n
+  n=$(count "$work/$1.log" ' ignored ')
+  [ "${n:-0}" -eq 0 ] || fail "$1: $n ignored clicks: $(grep ' ignored ' "$work/$1.log" | head -3)"
+}
 
 # An X display of its own: the first free number from 130 on; extra arguments shape its screens.
 start_display() {  # xvfb arguments...
@@ -99,6 +107,7 @@ finish_game() {  # name
   kill "$board_pid" 2>/dev/null
   wait "$board_pid" 2>/dev/null
   echo "$1: $(count "$work/$1.log" ' answer ') answers, $(grep ' finished ' "$work/$1.log")"
+  no_ignored "$1"
 }
 
 start_display -screen 0 1600x1000x24
@@ -147,8 +156,12 @@ if [ -n "$app" ]; then
   pids+=($!)
   app_pid=$!
   wait_until 60 helper wait "$dialog_title" 1000 || fail "no dialog"
-  # Beside the board until the questions come.
-  helper place "$dialog_title" "$board_title" 1000 0 || fail "the dialog could not be moved"
+  # Wine centres the new dialog on the screen, over the right part of the board: once the
+  # game is located, the assistant moves it beside the board by itself.
+  wait_until 60 helper apart "$dialog_title" "$board_title" >/dev/null ||
+    fail "dialog: it stayed over the game"
+  echo "dialog: moved itself beside the board, to $(helper apart "$dialog_title" "$board_title")"
+  import -window root "$work/dialog_moved_aside.png" 2>/dev/null
   # AutoPlay is refused until the game is located; the nudge presses it until it runs, and
   # never once it does (a second press would stop it).
   wait_until 90 wine "$nudge" autoplay || fail "AutoPlay never started"
@@ -165,6 +178,8 @@ if [ -n "$app" ]; then
     echo "dialog: no answer while the dialog covered boxes c and d"
   fi
   import -window root "$work/dialog_over_game.png" 2>/dev/null
+  # Put back by the user, it stays: it moves itself once for each game window.
+  helper apart "$dialog_title" "$board_title" >/dev/null && fail "dialog: moved again off the game"
   helper place "$dialog_title" "$board_title" 1000 0 || fail "the dialog could not be moved"
   wait_until 300 has_line "$work/dialog.log" ' finished ' || fail "dialog: the game did not finish"
   helper close "$dialog_title"
@@ -177,6 +192,7 @@ if [ -n "$app" ]; then
     fail "the dialog was clicked: $(grep "$dialog_title" "$work/dialog.presses" | head -3)"
   echo "dialog: $(count "$work/dialog.log" ' answer ') answers," \
     "$(count "$work/dialog.presses" '^press ') presses, none on the dialog"
+  no_ignored dialog
 fi
 WINEPREFIX=$work/plain wineserver -k 2>/dev/null
 

@@ -4,6 +4,8 @@
 //   verimind-desktop place TITLE BOARD X Y   moves that window to page point (X, Y) of the board
 //   verimind-desktop press TITLE ID          presses the dialog's button ID
 //   verimind-desktop close TITLE             asks that window to close
+//   verimind-desktop apart TITLE BOARD       the two windows do not overlap (prints where the
+//                                            first one is)
 //   verimind-desktop cover BOARD LOG STOP    a topmost window over answer boxes c and d
 //   verimind-desktop watch LOG STOP          only the press log
 // The last two log every mouse press on the desktop with the title of the top-level window
@@ -139,6 +141,16 @@ int main(int argc, char** argv) {
     HWND window = FindTitled(argv[2]);
     return window != nullptr && ::PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
   }
+  if (command == "apart" && argc == 4) {
+    HWND window = FindTitled(argv[2]);
+    HWND board = FindTitled(argv[3]);
+    RECT a, b, both;
+    if (window == nullptr || board == nullptr || !::GetWindowRect(window, &a) ||
+        !::GetWindowRect(board, &b))
+      return 2;
+    std::printf("%ld,%ld to %ld,%ld\n", a.left, a.top, a.right, a.bottom);
+    return ::IntersectRect(&both, &a, &b) ? 1 : 0;
+  }
   if (command == "place" && argc == 6) {
     HWND window = FindTitled(argv[2]);
     POINT p{std::atoi(argv[4]), std::atoi(argv[5])};
@@ -155,7 +167,8 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: verimind-desktop wait TITLE MS | front TITLE | place TITLE BOARD X Y |\n"
-               "                        press TITLE ID | close TITLE | cover BOARD LOG STOP |\n"
+               "                        press TITLE ID | close TITLE | apart TITLE BOARD |\n"
+               "                        cover BOARD LOG STOP |\n"
                "                        watch LOG STOP\n");
   return 2;
 }

@@ -40,6 +40,16 @@ e2e_count() {  # PATTERN FILE: lines of the file matching, 0 when there is none
   echo "${n:-0}"
 }
 
+# A click the board ignored was made on a page it had already left: a real page would have
+# acted on it at whatever it showed there next. The games must make none.
+e2e_no_ignored() {  # BOARD-LOG...
+  local log n
+  for log in "$@"; do
+    n=$(e2e_count ' ignored ' "$log")
+    [ "$n" -eq 0 ] || e2e_fail "$n ignored clicks in $(basename "$log"): $(grep ' ignored ' "$log" | head -3)"
+  done
+}
+
 e2e_at_least() {  # N PATTERN FILE
   [ "$(e2e_count "$2" "$3")" -ge "$1" ]
 }

@@ -53,6 +53,7 @@ if [ "$variant" = scaled ]; then
   wait "$player" || true
   echo "150 %: $(grep -E 'zoom|pixel-ratio' learn.log | cut -d' ' -f2- | tr '\n' ';')" \
     "$(count 'result=right' learn.log) of $(count ' answer ' learn.log) right"
+  no_ignored_clicks learn.log
   exit 0
 fi
 
@@ -128,3 +129,5 @@ fi
 wait "$player" || fail "the disturbed game did not finish ($(tail -3 disturb.out))"
 log_has ' finished ' disturb.log || fail "the disturbed game did not end"
 echo "disturbed game: $(count 'result=right' disturb.log) of $(count ' answer ' disturb.log) right"
+no_ignored_clicks learn.log replay.log disturb.log
+echo "ignored clicks: 0"

@@ -31,6 +31,15 @@ wait_for() {
 count() { grep -c -- "$1" "$2" 2>/dev/null || true; }
 log_has() { grep -q -- "$1" "$2" 2>/dev/null; }
 log_count_at_least() { [ "$(count "$1" "$2")" -ge "$3" ]; }
+# A click the board ignored was made on a page it had already left: a real page would have
+# acted on it at whatever it showed there next. The games must make none.
+no_ignored_clicks() {  # board-log...
+  local log n
+  for log in "$@"; do
+    n=$(count ' ignored ' "$log")
+    [ "${n:-0}" -eq 0 ] || fail "$n ignored clicks in $log: $(grep ' ignored ' "$log" | head -3)"
+  done
+}
 
 x11_start_display() {  # screen [wm] [dpi]
   mkfifo display.fifo

@@ -5,6 +5,7 @@
 //   x11-nudge wait-client ID W H SECONDS
 //   x11-nudge move ID X Y | size ID W H (its own area) | cover ID MS | minimise ID MS
 //   x11-nudge dpi N                     the desktop's Xft.dpi, as a settings program sets it
+//   x11-nudge apart ID OTHER            the two windows do not overlap (prints where ID is)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -39,7 +40,8 @@ void Hold(int ms) {
 int Usage() {
   std::fprintf(stderr,
                "usage: x11-nudge find CLASS S | zoom-in ID | client ID | wait-client ID W H S |"
-               " move ID X Y | size ID W H | cover ID MS | minimise ID MS | dpi N\n");
+               " move ID X Y | size ID W H | cover ID MS | minimise ID MS | dpi N |"
+               " apart ID OTHER\n");
   return 2;
 }
 
@@ -151,6 +153,15 @@ int main(int argc, char** argv) {
   if (command == "size" && argc == 5) {
     return p.ResizeWindow(window, std::atoi(argv[3]) + frame_w, std::atoi(argv[4]) + frame_h) ? 0
                                                                                               : 1;
+  }
+  if (command == "apart" && argc == 4) {
+    vm::Rect other;
+    const auto other_window = static_cast<vm::WindowHandle>(std::strtoul(argv[3], nullptr, 0));
+    if (!p.GetWindowRect(other_window, other)) return 2;
+    std::printf("%d,%d to %d,%d\n", outer.left, outer.top, outer.right, outer.bottom);
+    const bool overlap = outer.left < other.right && other.left < outer.right &&
+                         outer.top < other.bottom && other.top < outer.bottom;
+    return overlap ? 1 : 0;
   }
   if (command == "cover" && argc == 4) {
     Cover(p, window, std::atoi(argv[3]));

@@ -367,6 +367,7 @@ TEST_F(Clicks, StopConditions) {
   };
   for (const auto& c : cases) {
     fake_.inputs.clear();
+    fake_.tick += kClickAgainMs;  // the click of an earlier case holds none back
     fake_.left_down = false;
     fake_.foreground = browser_;
     Flags().AutoPlayOn = true;

@@ -58,6 +58,15 @@ bool AppHooks::IsAutoPlayButton(WindowHandle window) {
 void AppHooks::HideToTray() {
   if (dialog_ != nullptr) dialog_->HideToTray();
 }
+bool AppHooks::OwnWindowRect(Rect& out) {
+  EdgeRect r;
+  if (dialog_ == nullptr || !dialog_->ScreenRect(r)) return false;
+  out = {r.left, r.top, r.right, r.bottom};
+  return true;
+}
+void AppHooks::MoveOwnWindow(Point top_left) {
+  if (dialog_ != nullptr) dialog_->MoveTo(top_left.x, top_left.y);
+}
 bool AppHooks::OwnWindowActive() {
   return dialog_ != nullptr &&
          IsOtherOwnWindow(ActivePlatform().GetForegroundWindow(), dialog_->GetSafeHwnd());

@@ -36,6 +36,8 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   bool IsAutoPlayButton(WindowHandle window) override;
   void HideToTray() override;
   bool OwnWindowActive() override;
+  bool OwnWindowRect(Rect& out) override;
+  void MoveOwnWindow(Point top_left) override;
 
   const GameScreen& Screen() const { return screen_; }
 

@@ -129,6 +129,18 @@ void AppHooks::HideToTray() {
   if (dialog_ != nullptr) dialog_->HideToTray();
 }
 
+// The frame the window manager draws is part of the rectangle, as it is of the game window's.
+bool AppHooks::OwnWindowRect(Rect& out) {
+  if (dialog_ == nullptr || !dialog_->IsShown() || dialog_->IsIconized()) return false;
+  const wxRect r = dialog_->GetRect();
+  out = {r.x, r.y, r.x + r.width, r.y + r.height};
+  return true;
+}
+
+void AppHooks::MoveOwnWindow(Point top_left) {
+  if (dialog_ != nullptr) dialog_->Move(top_left.x, top_left.y);
+}
+
 bool AppHooks::OwnWindowActive() {
   for (wxWindow* window : wxTopLevelWindows) {
     auto* top = dynamic_cast<wxTopLevelWindow*>(window);

@@ -50,6 +50,8 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   bool IsAutoPlayButton(WindowHandle window) override;
   void HideToTray() override;
   bool OwnWindowActive() override;
+  bool OwnWindowRect(Rect& out) override;
+  void MoveOwnWindow(Point top_left) override;
 
  private:
   class Clock : public WallClock {

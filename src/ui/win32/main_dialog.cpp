@@ -136,6 +136,17 @@ bool CBaseTemplateDlg::IsAutoPlayButton(WindowHandle window) const {
   return window != 0 && reinterpret_cast<HWND>(window) == GetDlgItem(IDC_AUTOPLAY);
 }
 
+bool CBaseTemplateDlg::ScreenRect(EdgeRect& out) const {
+  RECT r{};
+  if (!IsWindowVisible(hwnd_) || IsIconic(hwnd_) || !GetWindowRect(hwnd_, &r)) return false;
+  out = FromRECT(r);
+  return true;
+}
+
+void CBaseTemplateDlg::MoveTo(int x, int y) {
+  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool CBaseTemplateDlg::ArmTimer(unsigned id, unsigned period_ms) {
   return SetTimer(hwnd_, id, period_ms, nullptr) != 0;
 }

@@ -26,6 +26,10 @@ class CBaseTemplateDlg : public CSkinDialog {
   void HideToTray();
   // Whether the window is the AutoPlay button (a pointer held there never stops AutoPlay).
   bool IsAutoPlayButton(WindowHandle window) const;
+  // The window's outer rectangle on the screen; false while it is hidden or minimised.
+  bool ScreenRect(EdgeRect& out) const;
+  // Moves the window's outer top-left corner there, size and stacking kept.
+  void MoveTo(int x, int y);
 
   // The window's timers, for the play cycle; ticks come back through the hooks, except the
   // tray-hide timer's, which the dialog handles itself.

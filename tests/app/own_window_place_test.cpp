@@ -1,0 +1,82 @@
+// Where the assistant's window goes when it covers the game.
+#include "app/own_window_place.h"
+
+#include <gtest/gtest.h>
+
+namespace vm {
+namespace {
+
+TEST(OwnWindowPlace, BesideTheGameOnTheFirstSideWithRoom) {
+  constexpr Rect kDesktop{0, 0, 1920, 1080};
+  constexpr Rect kDialog{600, 200, 833, 600};  // 233 x 400
+  struct Case {
+    const char* name;
+    Rect own;
+    Rect game;
+    Rect desktop;
+    std::optional<Point> place;
+  } cases[] = {
+      {"right, height kept", kDialog, {0, 0, 860, 640}, kDesktop, Point{860, 200}},
+      {"right, pulled up onto the desktop",
+       {600, 900, 833, 1300},
+       {0, 0, 860, 640},
+       kDesktop,
+       Point{860, 680}},
+      {"right, exactly fits", kDialog, {0, 0, 1687, 640}, kDesktop, Point{1687, 200}},
+      {"left when the right is one pixel short",
+       kDialog,
+       {240, 0, 1688, 640},
+       kDesktop,
+       Point{7, 200}},
+      {"below when neither side has room", kDialog, {100, 0, 1800, 600}, kDesktop, Point{600, 600}},
+      {"above", kDialog, {100, 500, 1800, 1000}, kDesktop, Point{600, 100}},
+      {"below, pulled left onto the desktop",
+       {1800, 200, 2033, 600},
+       {100, 0, 1800, 600},
+       kDesktop,
+       Point{1687, 600}},
+      {"no side has room", kDialog, {100, 100, 1800, 1000}, kDesktop, std::nullopt},
+      // A monitor left of the primary one: the room there counts.
+      {"left onto a monitor at negative coordinates",
+       kDialog,
+       {0, 0, 1920, 1080},
+       {-1280, 0, 1920, 1080},
+       Point{-233, 200}},
+      {"above onto a monitor over the primary one",
+       {600, 10, 833, 410},
+       {0, 0, 1920, 1080},
+       {0, -1024, 1920, 1080},
+       Point{600, -400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<Point> place = PlaceBesideGame(c.own, c.game, c.desktop);
+    ASSERT_EQ(place.has_value(), c.place.has_value());
+    if (!place) continue;
+    EXPECT_EQ(*place, *c.place);
+    const Rect moved{place->x, place->y, place->x + 233, place->y + 400};
+    EXPECT_FALSE(RectsOverlap(moved, c.game));
+    EXPECT_TRUE(moved.left >= c.desktop.left && moved.right <= c.desktop.right &&
+                moved.top >= c.desktop.top && moved.bottom <= c.desktop.bottom);
+  }
+}
+
+TEST(OwnWindowPlace, OverlapCountsSharedPixelsOnly) {
+  constexpr Rect kGame{0, 0, 860, 640};
+  struct Case {
+    Rect other;
+    bool overlaps;
+  } cases[] = {
+      {{860, 0, 1000, 100}, false},  // right edge is exclusive: touching is not covering
+      {{859, 0, 1000, 100}, true},  {{0, 640, 100, 700}, false},
+      {{-50, -50, 1, 1}, true},     {{100, 100, 200, 200}, true},  // inside
+      {{-10, -10, 900, 700}, true},                                // all round
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RectsOverlap(c.other, kGame), c.overlaps) << c.other.left << "," << c.other.top;
+    EXPECT_EQ(RectsOverlap(kGame, c.other), c.overlaps);
+  }
+}
+
+}  // namespace
+}  // namespace vm
