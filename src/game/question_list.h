@@ -73,8 +73,12 @@ class QuestionList {
   std::vector<std::string> lines_;
   std::vector<Record> records_;
   std::vector<int> tails_;
-  // Record indices per key, in list order.
-  std::unordered_map<Key, std::vector<uint32_t>, KeyHash> index_;
+  // Record indices of one key, in list order; whether any of them has ink to lend.
+  struct Bucket {
+    std::vector<uint32_t> records;
+    bool inked = false;
+  };
+  std::unordered_map<Key, Bucket, KeyHash> index_;
   std::vector<int> scratch_;
 };
 
