@@ -33,12 +33,21 @@ std::string JsonInts(const std::vector<int>& values) {
   return out + "]";
 }
 
+// Each box's ink as [width, moment].
+std::string JsonInks(const std::vector<AnswerInk>& inks) {
+  std::string out = "[";
+  for (size_t i = 0; i < inks.size(); ++i)
+    out += (i ? ", " : "") + JsonInts({inks[i].width, inks[i].moment});
+  return out + "]";
+}
+
 std::string QuestionJson(const ReadReport& r) {
   return "{\"signature\": " + JsonString(r.signature) +
          ", \"lookup\": " + JsonInts({r.lookup.entry, r.lookup.rank}) +
          ", \"choices_visible\": " + (r.choices_visible ? "true" : "false") +
          ", \"marked\": " + std::to_string(r.marked) +
          ", \"counts\": " + (r.counts ? JsonInts(*r.counts) : "null") +
+         ", \"inks\": " + (r.counts ? JsonInks(r.inks) : "null") +
          ", \"learned\": " + (r.learned ? JsonString(*r.learned) : "null") + "}";
 }
 
@@ -61,7 +70,10 @@ ReadReport ReportOfRead(const std::string& file, const ScreenReader& reader,
     r.lookup = q.LookupResult;
     r.choices_visible = q.ChoicesVisible;
     r.marked = reader.LastMarkedBox();
-    if (q.CountsTaken) r.counts = q.AnswerCounts;
+    if (q.CountsTaken) {
+      r.counts = q.AnswerCounts;
+      r.inks = q.AnswerInks;
+    }
     r.learned = std::move(learned);
   }
   return r;

@@ -21,6 +21,7 @@ struct ReadReport {
   bool choices_visible = false;
   int marked = -1;
   std::optional<std::vector<int>> counts;
+  std::vector<AnswerInk> inks;  // with the counts: what tells boxes of equal count apart
   std::optional<std::string> learned;
 };
 

@@ -19,6 +19,17 @@ std::string_view UpToNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
 
+// The last ';'-separated field that is not empty; false when the line has nothing but ';'.
+bool LastAnswerField(std::string_view line, std::string_view& field) {
+  line = UpToNul(line);
+  const size_t last = line.find_last_not_of(';');
+  if (last == std::string_view::npos) return false;
+  const size_t before = line.find_last_of(';', last);
+  const size_t start = before == std::string_view::npos ? 0 : before + 1;
+  field = line.substr(start, last + 1 - start);
+  return true;
+}
+
 }  // namespace
 
 int LenientInt(std::string_view text) {
@@ -52,12 +63,41 @@ void ParseSignature(std::string_view text, std::vector<int>& numbers) {
 }
 
 int ParseRank(std::string_view line) {
-  line = UpToNul(line);
-  const size_t last = line.find_last_not_of(';');
-  if (last == std::string_view::npos) return -1;
-  const size_t before = line.find_last_of(';', last);
-  const size_t start = before == std::string_view::npos ? 0 : before + 1;
-  return LenientInt(line.substr(start, last + 1 - start));
+  std::string_view field;
+  return LastAnswerField(line, field) ? LenientInt(field) : -1;
+}
+
+namespace {
+
+// The number whose digits start at `at` in the field, after the mark; -1 when the mark is not
+// there or no digit follows it. `at` moves past the digits.
+int MarkedNumber(std::string_view field, size_t& at, char mark) {
+  if (at + 1 >= field.size() || field[at] != mark || !IsDigit(field[at + 1])) return -1;
+  const size_t start = ++at;
+  while (at < field.size() && IsDigit(field[at])) ++at;
+  return LenientInt(field.substr(start, at - start));
+}
+
+}  // namespace
+
+AnswerInk ParseAnswerInk(std::string_view line) {
+  AnswerInk ink;
+  std::string_view field;
+  if (!LastAnswerField(line, field)) return ink;
+  size_t at = 0;
+  while (at < field.size() && IsDigit(field[at])) ++at;
+  if (at == 0) return ink;
+  ink.width = MarkedNumber(field, at, kInkWidthMark);
+  if (ink.Known()) ink.moment = MarkedNumber(field, at, kInkMomentMark);
+  return ink;
+}
+
+std::string AnswerText(int rank, const AnswerInk& ink) {
+  std::string text = std::to_string(rank);
+  if (!ink.Known()) return text;
+  text += kInkWidthMark + std::to_string(ink.width);
+  if (ink.moment >= 0) text += kInkMomentMark + std::to_string(ink.moment);
+  return text;
 }
 
 }  // namespace vm

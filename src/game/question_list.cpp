@@ -28,8 +28,11 @@ void QuestionList::Add(std::string_view line) {
   if (scratch_.empty() || !IsUsableRank(rank)) return;
   const size_t tail = tails_.size();
   if (scratch_.size() > 2) tails_.insert(tails_.end(), scratch_.begin() + 2, scratch_.end());
-  index_[KeyOf(scratch_)].push_back(static_cast<uint32_t>(records_.size()));
-  records_.push_back(Record{tail, index, rank});
+  const AnswerInk ink = ParseAnswerInk(line);
+  Bucket& bucket = index_[KeyOf(scratch_)];
+  bucket.records.push_back(static_cast<uint32_t>(records_.size()));
+  bucket.inked = bucket.inked || ink.Known();
+  records_.push_back(Record{tail, index, rank, ink});
 }
 
 std::vector<std::string_view> SplitFileLines(std::string_view text) {
@@ -68,13 +71,17 @@ QuestionMatch QuestionList::Find(std::string_view signature, int tolerance) cons
   const auto bucket = index_.find(KeyOf(query));
   if (bucket == index_.end()) return {};
   // Walking backwards, the first hit is the line a forward walk would have kept last.
-  for (auto it = bucket->second.rbegin(); it != bucket->second.rend(); ++it) {
+  const std::vector<uint32_t>& records = bucket->second.records;
+  QuestionMatch match;
+  for (auto it = records.rbegin(); it != records.rend(); ++it) {
     const Record& record = records_[*it];
-    if (TailWithin(record, query, tolerance)) {
-      return QuestionMatch{static_cast<int>(record.line), record.rank};
-    }
+    if (match.entry != -1 && record.rank != match.rank) continue;
+    if (!TailWithin(record, query, tolerance)) continue;
+    if (match.entry == -1) match = {static_cast<int>(record.line), record.rank, record.ink};
+    if (!match.ink.Known()) match.ink = record.ink;
+    if (match.ink.Known() || !bucket->second.inked) break;
   }
-  return {};
+  return match;
 }
 
 }  // namespace vm

@@ -7,13 +7,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/question_line.h"
+
 namespace vm {
 
 // A lookup result: the matching line's index in its list and the answer rank stored with it,
-// or (-1, -1) when no line matches.
+// or (-1, -1) when no line matches; and the right answer's ink when it was learned among boxes
+// whose counts tie.
 struct QuestionMatch {
+  QuestionMatch() = default;
+  QuestionMatch(int entry_index, int answer_rank, AnswerInk answer_ink = {})
+      : entry(entry_index), rank(answer_rank), ink(answer_ink) {}
   int entry = -1;
   int rank = -1;
+  AnswerInk ink;
   bool operator==(const QuestionMatch&) const = default;
 };
 
@@ -38,6 +45,8 @@ class QuestionList {
   // first two equal to the signature's and every later one within tolerance, whose rank is
   // 0..3. A line with another rank stays in the list but never matches, so the question
   // falls back to a guess and is learned again instead of clicking a box that does not exist.
+  // When that line has no ink, an earlier matching line with the same rank lends its own: a
+  // copy of the program that writes none may have saved after one that does.
   QuestionMatch Find(std::string_view signature, int tolerance) const;
 
  private:
@@ -55,6 +64,7 @@ class QuestionList {
     size_t tail;
     uint32_t line;
     int rank;
+    AnswerInk ink;
   };
 
   static Key KeyOf(const std::vector<int>& numbers);
@@ -63,8 +73,12 @@ class QuestionList {
   std::vector<std::string> lines_;
   std::vector<Record> records_;
   std::vector<int> tails_;
-  // Record indices per key, in list order.
-  std::unordered_map<Key, std::vector<uint32_t>, KeyHash> index_;
+  // Record indices of one key, in list order; whether any of them has ink to lend.
+  struct Bucket {
+    std::vector<uint32_t> records;
+    bool inked = false;
+  };
+  std::unordered_map<Key, Bucket, KeyHash> index_;
   std::vector<int> scratch_;
 };
 

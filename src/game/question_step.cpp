@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/answer_order.h"
+#include "game/question_line.h"
 #include "game/question_store.h"
 #include "game/screen_reader.h"
 #include "image/pixel_tests.h"
@@ -41,14 +43,13 @@ void ScreenReader::MeasureAnswers(const ImageBuffer& capture) {
   QuestionFacts& q = question_;
   q.CountsTaken = true;
   q.AnswerCounts.clear();
+  q.AnswerInks.clear();
   for (int i = 0; i < kAnswerCount && i < static_cast<int>(q.AnswerRects.size()); ++i) {
     q.AnswerCounts.push_back(CountColourPixels(capture, kAnswerText, q.AnswerRects[i], 75));
+    q.AnswerInks.push_back(MeasureInk(capture, kAnswerText, q.AnswerRects[i], 75));
   }
-  // Fewest dark pixels first; equal counts keep their screen order.
-  std::vector<int> order(q.AnswerCounts.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [&q](int a, int b) { return q.AnswerCounts[a] < q.AnswerCounts[b]; });
+  const std::vector<int> order =
+      AnswerRankOrder(q.AnswerCounts, q.AnswerInks, q.LookupResult.rank, q.LookupResult.ink);
   q.SortedAnswerRects.clear();
   for (int i : order) q.SortedAnswerRects.push_back(q.AnswerRects[i]);
 }
@@ -56,14 +57,8 @@ void ScreenReader::MeasureAnswers(const ImageBuffer& capture) {
 void ScreenReader::LearnQuestion(int marked) {
   QuestionFacts& q = question_;
   q.LearnedThisQuestion = true;
-  const int value = q.AnswerCounts[marked];
-  std::vector<int> sorted = q.AnswerCounts;
-  std::sort(sorted.begin(), sorted.end());
-  int rank = 0;
-  for (int i = 0; i < static_cast<int>(sorted.size()); ++i) {
-    if (sorted[i] == value) rank = i;
-  }
-  store_.Learn(q.QuestionSignature + ";" + std::to_string(rank));
+  const LearnedAnswer answer = AnswerOfMarkedBox(q.AnswerCounts, q.AnswerInks, marked);
+  store_.Learn(q.QuestionSignature + ";" + AnswerText(answer.rank, answer.ink));
 }
 
 void ScreenReader::QuestionStep(const ImageBuffer& capture) {
@@ -85,8 +80,12 @@ void ScreenReader::QuestionStep(const ImageBuffer& capture) {
   if (!q.QuestionRead && button) ReadQuestion(capture);
   if (q.QuestionRead && marked < 0 && q.ChoicesVisible && !q.CountsTaken) MeasureAnswers(capture);
   const bool measured = static_cast<int>(q.AnswerCounts.size()) == kAnswerCount;
-  if (q.LookupResult.entry == -1 && q.QuestionRead && q.CountsTaken && marked >= 0 &&
-      !q.LearnedThisQuestion && measured) {
+  // A known answer is learned again only to add the ink that tells it from its tie.
+  const bool to_learn =
+      q.LookupResult.entry == -1 ||
+      TieLacksInk(q.AnswerCounts, q.LookupResult.rank, q.LookupResult.ink, marked);
+  if (to_learn && q.QuestionRead && q.CountsTaken && marked >= 0 && !q.LearnedThisQuestion &&
+      measured) {
     LearnQuestion(marked);
   }
   kept_.AnswerAreaRect = FromOrigin(kAnswerAreaOffset);

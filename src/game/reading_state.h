@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_layout.h"
+#include "game/question_line.h"
 #include "game/question_list.h"
 #include "game/screen_state.h"
 #include "image/image_buffer.h"
@@ -36,7 +37,10 @@ struct QuestionFacts {
   QuestionMatch LookupResult;
   std::string QuestionSignature;
   std::vector<int> AnswerCounts;
+  // The layout of each box's dark text, screen order: what tells apart boxes of equal count.
+  std::vector<AnswerInk> AnswerInks;
   std::vector<Rect> AnswerRects;  // the four answer boxes, top to bottom
+  // In answer-rank order (AnswerRankOrder).
   std::vector<Rect> SortedAnswerRects;
 
   // A new question: all five flags false and no lookup result.

@@ -112,6 +112,7 @@ TEST_F(ReaderRun, AQuestionSeenThroughIsLearnedAndKnownTheNextRun) {
   }
   EXPECT_NE(lines[0].find("\"choices_visible\": false"), std::string::npos);
   EXPECT_NE(lines[1].find("\"counts\": ["), std::string::npos);
+  EXPECT_NE(lines[1].find("\"inks\": [["), std::string::npos);
   EXPECT_NE(lines[2].find("\"marked\": 2"), std::string::npos);
   const size_t at = lines[2].find("\"learned\": \"");
   ASSERT_NE(at, std::string::npos);

@@ -31,8 +31,10 @@ class QuestionScreen : public SyntheticGame {
     }
   }
 
-  // Choices shown: the white flag and boxes holding `dark` pixels of answer text each.
-  void ShowChoices(const std::vector<int>& dark, int marked = -1) {
+  // Choices shown: the white flag and boxes holding `dark` pixels of answer text each, in rows
+  // `span` pixels wide (200 unless given).
+  void ShowChoices(const std::vector<int>& dark, int marked = -1,
+                   const std::vector<int>& span = {200, 200, 200, 200}) {
     FillRect(At(347, 6, 667, 439), 0x663300);  // the panel and button are gone
     FillRect(At(218, 29, 234, 45), 0xFFFFFF);
     const int32_t step[4] = {0, 106, 213, 319};
@@ -40,7 +42,7 @@ class QuestionScreen : public SyntheticGame {
       const Rect box = At(375, 25 + step[i], 641, 95 + step[i]);
       FillRect(box, 0xF8F8F8);
       for (int p = 0; p < dark[i]; ++p) {
-        Capture().SetPixel(box.left + 5 + p % 200, box.top + 5 + p / 200, 0x282828);
+        Capture().SetPixel(box.left + 5 + p % span[i], box.top + 5 + p / span[i], 0x282828);
       }
       if (i == marked)
         FillRect(At(640, 40 + step[i], 660, 60 + step[i]), MakeColour(0, 0xDB, 0x38));
@@ -156,7 +158,72 @@ TEST_F(QuestionScreen, EqualCountsKeepScreenOrderAndLearnTheLaterRank) {
   EXPECT_EQ(Question().SortedAnswerRects[2], Question().AnswerRects[1]);
   ShowChoices({300, 300, 100, 900}, 0);
   Read();
-  EXPECT_EQ(Store().Learned().Lines().back(), "1:1:40;2");
+  // The later rank, with the ink that tells the two apart.
+  EXPECT_EQ(Store().Learned().Lines().back(),
+            "1:1:40;" + AnswerText(2, Question().AnswerInks[0]));
+}
+
+// Two boxes with the same count and text of different widths: the marked one is learned with
+// its ink, and found by it when the game deals the boxes the other way round.
+TEST_F(QuestionScreen, EqualCountsLearnTheInkAndFindTheBoxByIt) {
+  DrawQuestion({{40}});
+  ReadFound();
+  ShowChoices({300, 300, 100, 900}, -1, {150, 100, 200, 200});
+  Read();
+  ASSERT_EQ(Question().AnswerInks.size(), 4u);
+  EXPECT_EQ(Question().AnswerInks[0].width, 150);
+  EXPECT_EQ(Question().AnswerInks[1].width, 100);
+  const AnswerInk ink = Question().AnswerInks[0];
+  ShowChoices({300, 300, 100, 900}, 0, {150, 100, 200, 200});
+  Read();
+  EXPECT_EQ(Store().Learned().Lines().back(), "1:1:40;" + AnswerText(2, ink));
+
+  for (const bool swapped : {true, false}) {
+    NewCapture();
+    Read();
+    DrawQuestion({{40}});
+    ReadFound();
+    EXPECT_EQ(Question().LookupResult, (QuestionMatch{0, 2, ink}));
+    const std::vector<int> spans =
+        swapped ? std::vector<int>{100, 151, 200, 200} : std::vector<int>{149, 100, 200, 200};
+    ShowChoices({300, 300, 100, 900}, -1, spans);
+    Read();
+    EXPECT_EQ(Question().SortedAnswerRects[2], Question().AnswerRects[swapped ? 1 : 0]);
+    EXPECT_EQ(Question().SortedAnswerRects[1], Question().AnswerRects[swapped ? 0 : 1]);
+  }
+}
+
+// A line without ink (the core list, an older learned file) whose answer ties with another box
+// is learned once more, with the ink of the box the game marked.
+TEST_F(QuestionScreen, AKnownAnswerAmongEqualCountsIsLearnedAgainWithItsInk) {
+  const std::string core = (folder_ / "core.txt").string();
+  {
+    std::FILE* f = std::fopen(core.c_str(), "wb");
+    std::fputs("1:1:41;2\r\n1:2:30:30;2\r\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(Store().LoadCoreQuestions(core));
+  DrawQuestion({{40}});
+  ReadFound();
+  EXPECT_EQ(Question().LookupResult, (QuestionMatch{0, 2, {}}));
+  ShowChoices({300, 300, 100, 900}, -1, {150, 100, 200, 200});
+  Read();
+  ShowChoices({300, 300, 100, 900}, 1, {150, 100, 200, 200});
+  Read();
+  ASSERT_EQ(Store().GetLearnedCount(), 1);
+  EXPECT_EQ(Store().Learned().Lines()[0], "1:1:40;" + AnswerText(2, Question().AnswerInks[1]));
+  EXPECT_EQ(Question().AnswerInks[1].width, 100);
+
+  // No tie: the known answer is not learned again.
+  NewCapture();
+  Read();
+  DrawQuestion({{30, 30}});
+  ReadFound();
+  ShowChoices({300, 200, 100, 900});
+  Read();
+  ShowChoices({300, 200, 100, 900}, 0);
+  Read();
+  EXPECT_EQ(Store().GetLearnedCount(), 1);
 }
 
 TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {

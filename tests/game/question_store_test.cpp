@@ -101,6 +101,31 @@ TEST_F(QuestionStoreTest, LastMatchWinsAcrossFileAndLearnedLines) {
   EXPECT_EQ(store.Find(store.Core(), "2:3:40:22:61", 3), (QuestionMatch{-1, -1}));
 }
 
+// The same question with and without ink, in either order and from either copy of the
+// program: the last line's rank holds, and ink learned for that rank is kept.
+TEST_F(QuestionStoreTest, LinesWithAndWithoutInkMerge) {
+  const std::string path = PathOf("questions.txt");
+  const std::string sig = "1:2:40:22";
+  WriteBytes(path, sig + ";2\r\n");
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  EXPECT_EQ(store.Find(store.Learned(), sig, 3), (QuestionMatch{0, 2, {}}));
+  store.Learn(sig + ";2w137m9012");
+  EXPECT_EQ(store.Find(store.Learned(), sig, 3), (QuestionMatch{1, 2, {137, 9012}}));
+  EXPECT_EQ(ReadBytes(path), sig + ";2\r\n" + sig + ";2w137m9012\r\n");
+
+  // A copy that writes no ink saves the plain line after ours: the ink stays.
+  WriteBytes(path, sig + ";2w137m9012\r\n" + sig + ";2\r\n");
+  QuestionStore next_run;
+  next_run.LoadLearnedQuestions(path);
+  EXPECT_EQ(next_run.Find(next_run.Learned(), "1:2:41:21", 3), (QuestionMatch{1, 2, {137, 9012}}));
+  // A later line of another rank wins without the ink of the old one.
+  next_run.Learn(sig + ";1");
+  EXPECT_EQ(next_run.Find(next_run.Learned(), sig, 3), (QuestionMatch{2, 1, {}}));
+  next_run.Learn(sig + ";2");
+  EXPECT_EQ(next_run.Find(next_run.Learned(), sig, 3), (QuestionMatch{3, 2, {137, 9012}}));
+}
+
 TEST_F(QuestionStoreTest, SaveKeepsEveryDistinctLineWithCrLf) {
   const std::string path = PathOf("questions.txt");
   std::string old_file;
@@ -288,6 +313,10 @@ TEST_F(QuestionStoreTest, DamagedFilesLoadAndLookUpLikeThePlainWalk) {
       {"1 MB line", megabyte_line + "\n2:1:30;2\n" + megabyte_line},
       {"thousands of numbers", many_numbers + ";3\r\n" + many_numbers + "\r\n"},
       {"missing ';'", "2:3:40:22:61\r\n1:0\r\n3:1:20\r\n"},
+      {"ink",
+       "1:2:40:22;2w137m9012\r\n1:2:40:22;2\r\n1:2:41:22;1w90m7\r\n1:2:40:22;2w30m\r\n1:2:40:22;"
+       "3w\r\n"
+       "1:2:40:22;w5\r\n1:2:40:22;+2w8\r\n1:2:40:23;1\r\n1:2:40:22;1 w4\r\n"},
       {"negative numbers", "-2:-3:-40:-22:-61;-2\r\n-2:-3:-40:-22:-61;1\r\n-1:0;3\r\n"},
   };
   for (const Case& c : cases) {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/answer_order.h"
 #include "practice/engine/board.h"
 #include "practice/engine/board_page.h"
 #include "practice/render/window_frame.h"
@@ -137,6 +139,80 @@ TEST(ReaderOnBoard, AReaderDrivenPlayerPlaysLearnsAndAnswersFromItsStore) {
     EXPECT_GE(from_store, 6 * kGames - 8);
     EXPECT_EQ(wrong_from_store, 0);
   }
+}
+
+// One question whose right answer has the same dark count as two others (years whose digits
+// are each other's anagrams): learned once, then asked again and again with the boxes dealt
+// anew, it is answered right every time, also where the rank alone would pick another box.
+TEST(ReaderOnBoard, AnAnswerTiedWithOthersIsAnsweredRightWhereverItIsDealt) {
+  const std::vector<BankQuestion> bank = ParseBank(
+                                             "Q: In which year did Columbus first reach the "
+                                             "Americas?\n*A: 1492\nA: 1942\nA: 1249\nA: 1066\n")
+                                             .questions;
+  ASSERT_EQ(bank.size(), 1u);
+  const std::array<std::string, 4>& answers = bank[0].answers;
+
+  // The tie is real: measured as the reader measures, three boxes hold the same count.
+  {
+    Player player{Reader()};
+    PageState page;
+    page.screen = Screen::kQuestion;
+    page.question = bank[0].text;
+    page.answers = answers;
+    player.reader.ReadUntil(CaptureOf(RenderPage(page)), kModeQuestion);
+    page.choices_shown = true;
+    player.reader.Read(CaptureOf(RenderPage(page)));
+    const std::vector<int>& counts = player.reader.Question().AnswerCounts;
+    ASSERT_EQ(counts.size(), 4u);
+    EXPECT_EQ(counts[1], counts[0]);
+    EXPECT_EQ(counts[2], counts[0]);
+    EXPECT_NE(counts[3], counts[0]);
+  }
+
+  int replays = 0, rank_alone_wrong = 0;
+  for (const uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Board board(bank, BoardOptions{1, seed, {500, 400}});
+    Player player{Reader()};
+    uint32_t now = 0;
+    uint64_t drawn = ~uint64_t{0};
+    ImageBuffer capture;
+    bool measured = false;
+    for (int step = 0; step < 3000 && board.GamesFinished() < 6; ++step, now += 250) {
+      board.Tick(now);
+      if (board.Version() != drawn) {
+        capture = CaptureOf(RenderBoard(board));
+        drawn = board.Version();
+        measured = false;
+      }
+      const std::string state = player.reader.Read(capture);
+      const QuestionFacts& q = player.reader.Question();
+      if (!measured && q.CountsTaken && !q.AnswerMarked && q.LookupResult.entry >= 0) {
+        // What the rank alone would click here, for the record.
+        measured = true;
+        ++replays;
+        const std::vector<int> plain =
+            AnswerRankOrder(q.AnswerCounts, q.AnswerInks, q.LookupResult.rank, AnswerInk{});
+        if (plain[static_cast<size_t>(q.LookupResult.rank)] != board.Page().right_answer)
+          ++rank_alone_wrong;
+      }
+      if (const std::optional<Point> at = player.Choose(state)) board.Click(*at, now);
+    }
+    ASSERT_EQ(board.GamesFinished(), 6);
+    ASSERT_EQ(player.reader.store->GetLearnedCount(), 1);
+    EXPECT_NE(player.reader.store->Learned().Lines()[0].find(";2w"), std::string::npos)
+        << player.reader.store->Learned().Lines()[0];
+
+    std::vector<BoardEvent> picks;
+    for (const BoardEvent& e : board.Events()) {
+      if (e.kind == BoardEventKind::kAnswer) picks.push_back(e);
+    }
+    ASSERT_EQ(picks.size(), 6u);
+    for (size_t i = 1; i < picks.size(); ++i) EXPECT_TRUE(picks[i].right) << "game " << i + 1;
+  }
+  EXPECT_EQ(replays, 15);
+  // The deals put the right answer where the rank alone misses it, so the ink decided.
+  EXPECT_GE(rank_alone_wrong, 5);
 }
 
 }  // namespace
