@@ -152,7 +152,12 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
   fake_.AddWindow(
       {other, "Chrome_RenderWidgetHostHWND", "", {1008, 80, 1890, 790}, true, false, {}});
   fake_.BringToTop(other);
-  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  // The front one is searched first, a whole turn of the search, then the one behind it.
+  bool located = false;
+  for (int read = 0; read < 16 && !located; ++read, fake_.tick += 500) {
+    located = screen_->Tracker().LocateGame();
+  }
+  ASSERT_TRUE(located);
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
   screen_->Tracker().LocateGame();
   ASSERT_FALSE(fake_.resizes.empty());
