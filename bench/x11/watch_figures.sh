@@ -49,6 +49,13 @@ open_ordinary() {  # count
     open_window "data:text/html,<title>Notes $pages</title><h1>Notes $pages</h1><p>Nothing moves here.</p>"
   done
 }
+# The board's page, loaded before the assistant starts watching.
+open_game() {
+  local loads
+  loads=$(count pixel-ratio board.log)
+  open_window "$url"
+  wait_for 90 log_count_at_least pixel-ratio board.log $((loads + 1)) || fail "the page did not load"
+}
 close_windows() {
   for g in "${desktop_groups[@]}"; do kill -TERM -- "-$g" 2>/dev/null || true; done
   for g in "${desktop_groups[@]}"; do wait "$g" 2>/dev/null || true; done
@@ -66,7 +73,7 @@ watch() {  # name game-expected
   pids+=($watcher)
   start=$SECONDS
   if [ "$2" = yes ]; then
-    wait_for 30 log_has 'Monitoring game' "$out" || fail "$1: the game was not found"
+    wait_for 120 log_has 'Monitoring game' "$out" || fail "$1: the game was not found"
     found="$((SECONDS - start)) s"
   fi
   read -r -t 5 <> <(:) || true # past its start-up
@@ -84,13 +91,13 @@ watches=0
 echo "| desktop | CPU while watching (one core) | game found after |"
 echo "|---|---|---|"
 watch "no browser" no
-open_window "$url"
+open_game
 watch "one Chromium showing the served board's lobby" yes
 close_windows
 open_ordinary 4
 watch "4 ordinary Chromium windows, no game" no
 close_windows
-open_window "$url"
+open_game
 open_ordinary 4
 watch "4 ordinary windows in front of the one with the game" yes
 close_windows

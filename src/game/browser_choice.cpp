@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/screen_reader.h"
 #include "game/window_tracking.h"
 
 namespace vm {
@@ -124,6 +125,24 @@ WindowHandle BrowserChoice::Take(WindowHandle window, uint32_t now) {
   return window;
 }
 
+// Costs one whole capture and every locator over it, but only once in a window's life, so that
+// the game behind many new windows is not found a turn of the search per window late.
+WindowHandle BrowserChoice::FirstSight(const std::vector<BrowserView>& browsers, uint32_t now,
+                                       bool& looked) {
+  looked = false;
+  for (const BrowserView& view : browsers) {
+    Watch& watch = watched_.at(view.window);
+    if (watch.seen_whole) continue;
+    watch.seen_whole = looked = true;
+    const bool shows = capture_(view.rect, whole_) && ScreenReader::ShowsGame(whole_);
+    // The one in front is searched anyway: its zoom may hide the game until it is reset.
+    if (shows || view.foreground) return Take(view.window, now);
+    watch.pending = false;
+    return 0;
+  }
+  return 0;
+}
+
 WindowHandle BrowserChoice::Choose(const std::vector<BrowserView>& browsers, WindowHandle located,
                                    uint32_t now) {
   ForgetClosed(browsers);
@@ -134,6 +153,9 @@ WindowHandle BrowserChoice::Choose(const std::vector<BrowserView>& browsers, Win
   }
   if (candidate_ != 0 && !CandidateDone(now)) return Take(candidate_, now);
   candidate_ = 0;
+  bool looked = false;
+  const WindowHandle new_one = FirstSight(browsers, now, looked);
+  if (looked) return new_one;
   const WindowHandle next = NextPending(browsers);
   return next == 0 ? 0 : Take(next, now);
 }

@@ -23,11 +23,13 @@ struct BrowserView {
 using ScreenCapture = std::function<bool(const Rect& rect, ImageBuffer& out)>;
 
 // Chooses which browser window the tracker searches for the game while none is located, so
-// that watching stays cheap however many browsers are open. A window is searched for as many
-// reads as the locator search needs to cover it (longer while it is in front, so that a new
+// that watching stays cheap however many browsers are open. A new window is searched whole
+// once, one per read, front-most first; the one showing the game, or the one in front, is then
+// handed to the tracker. A window whose picture changes is handed to the tracker for as many
+// reads as its locator search needs to cover it (longer while it is in front, so that a new
 // window's zoom can be reset), one window at a time, the longest waiting first and of those the
-// front-most. After that it is left alone until its picture changes, which a few thin strips of
-// the screen under it tell on every read.
+// front-most. Otherwise a window is left alone: two thin strips of the screen under it, taken
+// on every read, tell when its picture changes.
 class BrowserChoice {
  public:
   explicit BrowserChoice(ScreenCapture capture) : capture_(std::move(capture)) {}
@@ -49,11 +51,13 @@ class BrowserChoice {
     int searches = 0;  // reads of it since it was taken or last changed
     int reads = 0;     // reads of it since it was taken
     uint32_t taken_at = 0;
+    bool seen_whole = false;  // searched whole once, when it was first listed
   };
 
   void ForgetClosed(const std::vector<BrowserView>& browsers);
   void Notice(const BrowserView& view, uint32_t now);
   bool CandidateDone(uint32_t now);
+  WindowHandle FirstSight(const std::vector<BrowserView>& browsers, uint32_t now, bool& looked);
   WindowHandle NextPending(const std::vector<BrowserView>& browsers) const;
   WindowHandle Take(WindowHandle window, uint32_t now);
   uint64_t Look(const BrowserView& view);
@@ -62,6 +66,7 @@ class BrowserChoice {
   std::map<WindowHandle, Watch> watched_;
   WindowHandle candidate_ = 0;
   std::array<ImageBuffer, 2> strips_;
+  ImageBuffer whole_;
 };
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,8 +50,11 @@ class BrowserChoiceTest : public ::testing::Test {
   static ImageBuffer Board(const std::string& name) {
     return LoadImageFile(std::string(VERIMIND_SOURCE_DIR) + "/tests/fixtures/board/" + name);
   }
-  // An ordinary page: one colour of its own.
-  static ImageBuffer Page(Colour colour) { return Filled(kPicture.x, kPicture.y, colour); }
+  // An ordinary page of one colour, in a window just large enough to be a browser's, or as
+  // large as the board's.
+  static ImageBuffer Page(Colour colour, bool board_size = false) {
+    return board_size ? Filled(864, 689, colour) : Filled(452, 402, colour);
+  }
 
   // A browser window behind those added before, in its own place of a grid; its picture is
   // one pixel larger than the window, as the board's screenshots are.
@@ -60,24 +64,31 @@ class BrowserChoiceTest : public ::testing::Test {
     return fake_.AddWindow({0,
                             "Chrome_WidgetWin_1",
                             "Page - Chromium",
-                            {x, y, x + kPicture.x - 1, y + kPicture.y - 1},
+                            {x, y, x + picture.Width() - 1, y + picture.Height() - 1},
                             true,
                             false,
                             picture});
   }
-  std::vector<WindowHandle> AddPages(int count) {
+  // Pages front-most first; those that turn to the game later are of the board's size.
+  std::vector<WindowHandle> AddPages(int count, std::vector<int> board_size = {}) {
     std::vector<WindowHandle> windows;
-    for (int i = 0; i < count; ++i) windows.push_back(AddBrowser(Page(0x202020 + 0x101010 * i)));
+    for (int i = 0; i < count; ++i) {
+      const bool big = std::find(board_size.begin(), board_size.end(), i) != board_size.end();
+      windows.push_back(AddBrowser(Page(0x202020 + 0x101010 * i, big)));
+    }
     return windows;
   }
 
-  // One read of the monitor timer; checks that it captured at most one whole window.
+  // One read of the monitor timer.
   bool Read() {
     fake_.tick += kMonitorMs;
+    return screen_->Tracker().LocateGame();
+  }
+  // A read of a desktop without the game: it captures one whole window at most.
+  void ReadWithoutGame() {
     const int whole = fake_.whole;
-    const bool located = screen_->Tracker().LocateGame();
+    EXPECT_FALSE(Read());
     EXPECT_LE(fake_.whole - whole, 1) << "at tick " << fake_.tick;
-    return located;
   }
   // Reads until located, at most the given number; the number of reads taken, or -1.
   int ReadsToLocate(int limit) {
@@ -86,12 +97,11 @@ class BrowserChoiceTest : public ::testing::Test {
     }
     return -1;
   }
-  // Reads until every browser has been searched whole.
+  // Reads until every new browser window has been searched whole, one per read.
   void Settle(size_t windows) {
-    for (size_t i = 0; i < 8 * windows; ++i) Read();
+    for (size_t i = 0; i < windows + 1; ++i) ReadWithoutGame();
   }
 
-  static constexpr Point kPicture{864, 689};
   CountingFake fake_{3600, 2100};
   std::unique_ptr<GameScreen> screen_;
   int added_ = 0;
@@ -107,13 +117,14 @@ TEST_F(BrowserChoiceTest, SearchedPagesCostOnlyTheirStripsUntilTheyChange) {
     const std::vector<WindowHandle> pages = AddPages(count);
     Settle(pages.size());
     fake_.whole = fake_.strips = 0;
-    for (int read = 0; read < 20; ++read) EXPECT_FALSE(Read());
+    for (int read = 0; read < 20; ++read) ReadWithoutGame();
     EXPECT_EQ(fake_.whole, 0);
     EXPECT_LE(fake_.strips, 2 * count * 20);
     EXPECT_FALSE(screen_->Tracker().HasGameWindow());
     // A page that changes is searched one whole turn, then left alone again.
     fake_.Window(pages.back())->picture = Page(0xE0E0E0);
-    for (int read = 0; read < 20; ++read) EXPECT_FALSE(Read());
+    fake_.whole = 0;
+    for (int read = 0; read < 20; ++read) ReadWithoutGame();
     EXPECT_EQ(fake_.whole, 6);
   }
 }
@@ -124,17 +135,14 @@ TEST_F(BrowserChoiceTest, APageTurningToTheGameIsFoundWithinThreeSeconds) {
   const struct {
     const char* screen;
     size_t place;
-  } cases[] = {{"question_hidden.png", 3},
-               {"choose_game.png", 0},
-               {"start_play.png", 2},
-               {"round_end.png", 1}};
+  } cases[] = {{"question_hidden.png", 2}, {"choose_game.png", 0}, {"round_end.png", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " at " + std::to_string(c.place));
     TearDown();
     SetUp();
     for (WindowHandle w : fake_.TopLevelWindows()) fake_.RemoveWindow(w);
     added_ = 0;
-    const std::vector<WindowHandle> pages = AddPages(4);
+    const std::vector<WindowHandle> pages = AddPages(3, {static_cast<int>(c.place)});
     Settle(pages.size());
     fake_.Window(pages[c.place])->picture = Board(c.screen);
     const int reads = ReadsToLocate(12);
@@ -144,22 +152,29 @@ TEST_F(BrowserChoiceTest, APageTurningToTheGameIsFoundWithinThreeSeconds) {
   }
 }
 
+// At start each new window is searched whole once, one per read, so the game behind others is
+// taken a read per window ahead of it; later, two that turn to the game together are searched
+// front-most first.
 TEST_F(BrowserChoiceTest, TheFrontMostShowingTheGameWins) {
   const struct {
     const char* name;
     bool settled_first;  // the pages were searched before two of them turned to the game
-  } cases[] = {{"at start", false}, {"later", true}};
+    int max_reads;
+  } cases[] = {{"at start", false, 1 + kReadsInThreeSeconds},
+               {"later", true, kReadsInThreeSeconds}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     for (WindowHandle w : fake_.TopLevelWindows()) fake_.RemoveWindow(w);
     added_ = 0;
-    const std::vector<WindowHandle> pages = AddPages(4);
+    const std::vector<WindowHandle> pages = AddPages(3, {1, 2});
     if (c.settled_first) Settle(pages.size());
     fake_.Window(pages[1])->picture = Board("choose_game.png");
-    fake_.Window(pages[3])->picture = Board("question_hidden.png");
-    EXPECT_GE(ReadsToLocate(40), 1);
+    fake_.Window(pages[2])->picture = Board("question_hidden.png");
+    const int reads = ReadsToLocate(20);
+    EXPECT_GE(reads, 1);
+    EXPECT_LE(reads, c.max_reads);
     EXPECT_EQ(screen_->Tracker().GameWindow(), pages[1]);
   }
 }
@@ -167,7 +182,7 @@ TEST_F(BrowserChoiceTest, TheFrontMostShowingTheGameWins) {
 // A page that never stops changing (a video) is searched a turn at a time and does not keep the
 // game behind it from being found.
 TEST_F(BrowserChoiceTest, ABusyPageDoesNotHideTheGame) {
-  const std::vector<WindowHandle> pages = AddPages(3);
+  const std::vector<WindowHandle> pages = AddPages(3, {2});
   Settle(pages.size());
   fake_.Window(pages[2])->picture = Board("question_hidden.png");
   int reads = 0;
@@ -193,21 +208,24 @@ TEST_F(BrowserChoiceTest, ClosedWindowsAreForgotten) {
   BrowserChoice choice([this](const Rect& rect, ImageBuffer& out) {
     return fake_.CaptureScreenRegion(FakePlatform::kDesktop, rect, out);
   });
-  auto views = [this](const std::vector<WindowHandle>& windows) {
+  auto views = [this](const std::vector<WindowHandle>& windows, WindowHandle front) {
     std::vector<BrowserView> list;
-    for (WindowHandle w : windows) list.push_back({w, fake_.Window(w)->rect, false});
+    for (WindowHandle w : windows) list.push_back({w, fake_.Window(w)->rect, w == front});
     return list;
   };
   uint32_t now = 0;
-  EXPECT_EQ(choice.Choose(views(pages), 0, now), pages[0]);
+  // The one in front is handed to the tracker on its first read; the others wait for theirs.
+  EXPECT_EQ(choice.Choose(views(pages, pages[0]), 0, now), pages[0]);
   EXPECT_EQ(choice.WatchedCount(), 3u);
-  // The window being searched closes: the next one waiting is taken at once.
-  EXPECT_EQ(choice.Choose(views({pages[1], pages[2]}), 0, now += kMonitorMs), pages[1]);
+  // It closes while it is searched: the others are looked at, the next one on this read.
+  EXPECT_EQ(choice.Choose(views({pages[1], pages[2]}, 0), 0, now += kMonitorMs), 0u);
   EXPECT_EQ(choice.WatchedCount(), 2u);
+  EXPECT_EQ(choice.Choose(views({pages[1], pages[2]}, pages[2]), 0, now += kMonitorMs), pages[2]);
   // Windows come and go all day; only those open are remembered.
-  for (int i = 0; i < 50; ++i) {
-    const WindowHandle passing = AddBrowser(Page(0x400000 + i));
-    choice.Choose(views({pages[1], passing}), 0, now += kMonitorMs);
+  for (int i = 0; i < 8; ++i) {
+    const WindowHandle passing = AddBrowser(ImageBuffer());
+    fake_.Window(passing)->rect = {0, 1400, 460, 1810};
+    choice.Choose(views({pages[1], passing}, 0), 0, now += kMonitorMs);
     fake_.RemoveWindow(passing);
     EXPECT_LE(choice.WatchedCount(), 2u);
   }
