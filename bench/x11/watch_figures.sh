@@ -4,11 +4,13 @@
 # ordinary windows in front of the one with the game; 10 ordinary windows. Ordinary windows
 # are cheap data: pages, a profile each. Where the game shows, it also prints how long the
 # assistant took to find it. A benchmark, not a test.
-#   watch_figures.sh BOARD HEADLESS NUDGE WORKDIR [SECONDS]
+# Each watch starts once the pages have painted and is measured after a start of SETTLE seconds,
+# in which the assistant looks at each new window once.
+#   watch_figures.sh BOARD HEADLESS NUDGE WORKDIR [SECONDS] [SETTLE]
 # e.g. bench/x11/watch_figures.sh build/linux/practice/host/web/verimind-practice \
 #        build/linux/src/app/x11/verimind-headless build/linux/tests/e2e/x11-nudge /tmp/watch
 set -euo pipefail
-board=$1 headless=$2 nudge=$3 work=$4 seconds=${5:-60}
+board=$1 headless=$2 nudge=$3 work=$4 seconds=${5:-60} settle=${6:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 for program in board headless nudge; do
   [[ ${!program} = /* ]] || printf -v "$program" '%s' "$PWD/${!program}"
@@ -68,7 +70,8 @@ ticks=$(getconf CLK_TCK)
 # Watches the desktop for the given time after a settling start; prints one row of the table.
 watch() {  # name game-expected
   local out="watch$((++watches)).out" found="-" start
-  "$headless" --seconds $((seconds + 40)) --folder "$work/watch" >"$out" 2>&1 &
+  read -r -t 5 <> <(:) || true # the pages paint
+  "$headless" --seconds $((seconds + settle + 130)) --folder "$work/watch" >"$out" 2>&1 &
   local watcher=$!
   pids+=($watcher)
   start=$SECONDS
@@ -76,7 +79,7 @@ watch() {  # name game-expected
     wait_for 120 log_has 'Monitoring game' "$out" || fail "$1: the game was not found"
     found="$((SECONDS - start)) s"
   fi
-  read -r -t 5 <> <(:) || true # past its start-up
+  read -r -t "$settle" <> <(:) || true # past its start-up
   local before used begin
   before=$(awk '{print $14 + $15}' "/proc/$watcher/stat")
   begin=$SECONDS
