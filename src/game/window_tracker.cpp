@@ -38,20 +38,17 @@ bool WindowTracker::CachedWindowUsable() const {
          !p.IsWindowMinimized(cached) && cached != p.DesktopWindow();
 }
 
-// Captures the window into capture_ for the look; the next read captures it again.
-bool WindowTracker::ShowsGame(WindowHandle window) {
-  return TakeWindowCapture(window, capture_) && ScreenReader::ShowsGame(capture_);
-}
-
 WindowHandle WindowTracker::ChooseBrowser(const std::vector<WindowHandle>& browsers) {
-  // With one browser there is nothing to choose; with more, the front-most one showing the
-  // game wins, and the front-most one is taken only when none shows it (e.g. before its zoom).
-  if (browsers.size() > 1) {
-    for (WindowHandle window : browsers) {
-      if (ShowsGame(window)) return window;
-    }
+  Platform& p = ActivePlatform();
+  const WindowHandle foreground = p.GetForegroundWindow();
+  std::vector<BrowserView> views;
+  for (WindowHandle window : browsers) {
+    Rect rect;
+    if (p.GetWindowRect(window, rect)) views.push_back({window, rect, window == foreground});
   }
-  return browsers.empty() ? 0 : browsers.front();
+  const Point origin = reader_.Origin();
+  const bool located = origin.x != 0 || origin.y != 0;
+  return browser_choice_.Choose(views, located ? tracking_.LastGameWindow : 0, p.TickCount());
 }
 
 bool WindowTracker::FindGameWindow() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/browser_choice.h"
 #include "game/window_tracking.h"
 #include "image/image_buffer.h"
 #include "platform/platform.h"
@@ -42,7 +43,6 @@ class WindowTracker {
 
  private:
   WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
-  bool ShowsGame(WindowHandle window);
   bool CachedWindowUsable() const;
   void AdjustBrowser(const std::string& class_name);
   void ResizeToContent(WindowHandle content);
@@ -53,6 +53,10 @@ class WindowTracker {
   WindowHandle game_window_ = 0;
   ImageBuffer capture_;
   std::string scale_problem_;
+  BrowserChoice browser_choice_{[](const Rect& rect, ImageBuffer& out) {
+    Platform& p = ActivePlatform();
+    return p.CaptureScreenRegion(p.DesktopWindow(), rect, out);
+  }};
 };
 
 }  // namespace vm

@@ -152,16 +152,23 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
   fake_.AddWindow(
       {other, "Chrome_RenderWidgetHostHWND", "", {1008, 80, 1890, 790}, true, false, {}});
   fake_.BringToTop(other);
-  ASSERT_TRUE(screen_->Tracker().LocateGame());
+  // The front one is searched first, a whole turn of the search, then the one behind it.
+  bool located = false;
+  for (int read = 0; read < 16 && !located; ++read, fake_.tick += 500) {
+    located = screen_->Tracker().LocateGame();
+  }
+  ASSERT_TRUE(located);
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
   screen_->Tracker().LocateGame();
   ASSERT_FALSE(fake_.resizes.empty());
   for (const RecordedResize& resize : fake_.resizes) EXPECT_EQ(resize.window, browser_);
-  // Without the game anywhere, the front-most browser is watched, as before its zoom is set.
+  // Without the game anywhere, each is searched whole once, front-most first, and the one the
+  // user has in front is then watched, as before its zoom is set.
   FreshScreen();
   Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
+  EXPECT_FALSE(screen_->Tracker().FindGameWindow());
   screen_->Tracker().FindGameWindow();
-  EXPECT_EQ(screen_->Tracker().GameWindow(), other);
+  EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
 }
 
 TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {

@@ -12,6 +12,8 @@
 namespace vm::x11 {
 namespace {
 
+constexpr long kSmallPartPixels = 4096;
+
 bool IsPlainTrueColour(const XImage* image) {
   return image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
          image->red_mask == 0xFF0000 && image->green_mask == 0x00FF00 &&
@@ -117,7 +119,10 @@ bool ScreenGrabber::PrepareShm(int width, int height) {
 
 XImage* ScreenGrabber::GrabPart(int x, int y, int width, int height, bool& owned) {
   owned = false;
-  if (use_shm_) {
+  // A thin strip comes cheaper in the reply itself than through a shared segment of its size,
+  // and leaves the segment sized for the window captures that come between the strips.
+  const bool small = static_cast<long>(width) * height <= kSmallPartPixels;
+  if (use_shm_ && !small) {
     if (PrepareShm(width, height)) {
       ErrorTrap trap(display_);
       const Bool done = XShmGetImage(display_, root_, shm_image_, x, y, AllPlanes);

@@ -94,21 +94,28 @@ std::string Connection::Text(Window window, const char* property, Atom type) {
   return out;
 }
 
+// Waits for the server only while a request sent has not been answered yet: a request with a
+// reply has had its error, if any, handled by the time the reply was read, and a round trip per
+// query is what makes watching a desktop of many windows cost.
+void ErrorTrap::SyncIfOutstanding() {
+  if (LastKnownRequestProcessed(display_) + 1 != NextRequest(display_)) XSync(display_, False);
+}
+
 ErrorTrap::ErrorTrap(Display* display) : display_(display) {
   g_trap_mutex.lock();
-  XSync(display_, False);
+  SyncIfOutstanding();
   outer_ = g_trap;
   g_trap = this;
 }
 
 ErrorTrap::~ErrorTrap() {
-  XSync(display_, False);
+  SyncIfOutstanding();
   g_trap = outer_;
   g_trap_mutex.unlock();
 }
 
 bool ErrorTrap::Ok() {
-  XSync(display_, False);
+  SyncIfOutstanding();
   return errors_ == 0;
 }
 

@@ -47,6 +47,8 @@ class ErrorTrap {
   void Count() { ++errors_; }
 
  private:
+  void SyncIfOutstanding();
+
   Display* display_;
   ErrorTrap* outer_;
   int errors_ = 0;
