@@ -2,17 +2,20 @@
 
 namespace vm {
 
-ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser) {
+ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser,
+                               const std::vector<Rect>& covers) {
   // The capture is one pixel larger than the window it was taken of.
   if (capture.Empty() ||
       !FindGameArea(capture, capture.Width() - 1, capture.Height() - 1, adjusted_browser)) {
     LoseGame();
     return {};
   }
-  return ReadLocated(capture);
+  return ReadLocated(capture, covers);
 }
 
-ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture) {
+ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture, const std::vector<Rect>& covers) {
+  covers_ = covers;
+  covered_ = false;
   kept_.KeptScreenState = {};
   if (kept_.ScreenMode == kModeQuestion) {
     QuestionStep(capture);
@@ -25,6 +28,7 @@ ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture) {
 }
 
 void ScreenReader::LoseGame() {
+  covered_ = false;
   question_.ResetQuestionFlags();
   answer_point_void_ = true;
 }
@@ -34,6 +38,10 @@ void ScreenReader::ForgetGameArea(bool origin_too) {
   if (!origin_too) return;
   kept_.HomeIconFound = false;
   origin_ = {0, 0};
+}
+
+std::string ScreenReader::CoveredProblem() const {
+  return covered_ ? "Game covered" : "";
 }
 
 bool ScreenReader::TakeAnswerPointVoid() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/desktop_look.h"
 #include "game/window_tracking.h"
 #include "image/image_buffer.h"
 #include "platform/platform.h"
@@ -13,19 +14,27 @@ class ScreenReader;
 struct PlayFlags;
 
 // Finds the browser window showing the game and follows it: keeps it while nothing covers the
-// game, resets its zoom and sizes it to the page, and captures it for the reader.
+// game, resets its zoom and sizes it to the page, and captures it for the reader. Each read
+// starts with one look at the desktop; what the read needs to know of the desktop comes from
+// that look, and the play actions click against it.
 class WindowTracker {
  public:
   WindowTracker(ScreenReader& reader, const PlayFlags& flags) : reader_(reader), flags_(flags) {}
 
+  // Takes a look at the desktop and chooses the game window in it.
   bool FindGameWindow();
-  // Finds and captures the game window and has the reader search the capture for the game.
+  // Takes the read's look at the desktop, finds and captures the game window in it and has the
+  // reader search the capture for the game. While the primary button is held only the pointer
+  // and the button are looked at again.
   bool LocateGame();
   // Takes a new capture of the game window; false when none could be taken.
   bool Recapture();
 
+  // As the last look saw it.
   bool IsGameForeground() const;
-  bool ActivateGameWindow() const;
+  // Asked of the system now, for a tick that takes no look of its own (the refocus check).
+  bool IsGameForegroundNow();
+  bool ActivateGameWindow();
   bool IsGameLocated() const;
   bool HasGameWindow() const { return game_window_ != 0; }
   WindowHandle GameWindow() const { return game_window_; }
@@ -34,6 +43,8 @@ class WindowTracker {
   // put here instead.
   ImageBuffer& Capture() { return capture_; }
   const ImageBuffer& Capture() const { return capture_; }
+  // The look at the desktop the last read started with.
+  const DesktopLook& Look() const { return look_; }
   WindowTracking& Tracking() { return tracking_; }
   const WindowTracking& Tracking() const { return tracking_; }
   // Names the display scales that work while the game window's monitor has another; else
@@ -41,6 +52,7 @@ class WindowTracker {
   const std::string& DisplayScaleProblem() const { return scale_problem_; }
 
  private:
+  bool ChooseGameWindow();
   WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
   bool ShowsGame(WindowHandle window);
   bool CachedWindowUsable() const;
@@ -51,7 +63,8 @@ class WindowTracker {
   const PlayFlags& flags_;
   WindowTracking tracking_;
   WindowHandle game_window_ = 0;
-  ImageBuffer capture_;
+  DesktopLook look_;
+  ImageBuffer& capture_ = look_.capture;
   std::string scale_problem_;
 };
 
