@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/browser_window.h"
-#include "platform/mouse_input.h"
 #include "platform/window_discovery.h"
 #include "platform/window_geometry.h"
 
@@ -32,44 +31,27 @@ bool ShowsOver(Platform& platform, const Rect& overlap_screen, WindowHandle game
 
 }  // namespace
 
-const LookWindow* DesktopLook::Find(WindowHandle window) const {
-  const auto it = std::find_if(windows.begin(), windows.end(),
-                               [window](const LookWindow& w) { return w.handle == window; });
-  return it == windows.end() ? nullptr : &*it;
-}
-
-WindowHandle DesktopLook::TopWindowAt(Point screen) const {
-  for (const LookWindow& w : windows) {
-    if (screen.x >= w.rect.left && screen.x < w.rect.right && screen.y >= w.rect.top &&
-        screen.y < w.rect.bottom) {
-      return w.handle;
-    }
-  }
-  return 0;
-}
-
-bool RectsOverlap(const Rect& a, const Rect& b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
-bool AnyCovers(const std::vector<Rect>& covers, const Rect& r) {
-  return std::any_of(covers.begin(), covers.end(),
-                     [&r](const Rect& cover) { return RectsOverlap(cover, r); });
-}
-
 DesktopLook LookAtDesktop(Platform& platform, WindowHandle known_game) {
   DesktopLook look;
+  bool known_shown = false;
   for (WindowHandle window : platform.TopLevelWindows()) {
     if (!platform.IsWindowVisible(window) || platform.IsWindowMinimized(window)) continue;
     LookWindow entry{window, {}};
     if (!platform.GetWindowRect(window, entry.rect)) continue;
     look.windows.push_back(entry);
     // Nothing behind the game window can cover it.
-    if (window == known_game) break;
+    known_shown = window == known_game && window != platform.DesktopWindow();
+    if (known_shown) break;
   }
   look.foreground = platform.GetForegroundWindow();
   look.pointer_known = platform.GetCursorPos(look.pointer);
-  look.primary_down = IsPrimaryButtonDown();
+  look.primary_down = platform.IsMouseButtonDown(
+      platform.MouseButtonsSwapped() ? MouseButton::kRight : MouseButton::kLeft);
+  if (known_shown) {
+    LookAtGameWindow(platform, look, known_game);
+  } else {
+    ListBrowsers(platform, look);
+  }
   return look;
 }
 
@@ -93,7 +75,7 @@ bool LookAtGameWindow(Platform& platform, DesktopLook& look, WindowHandle game_w
   if (game == nullptr) return false;
   look.game_window = game_window;
   look.game_rect = game->rect;
-  look.game_class = BrowserClassOf(game_window);
+  look.game_class = platform.WindowClassName(game_window).substr(0, kBrowserClassChars);
   look.scale = platform.WindowScale(game_window);
   const Point origin{game->rect.left, game->rect.top};
   const Rect game_screen{game->rect.left, game->rect.top, game->rect.right - 1,

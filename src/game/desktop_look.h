@@ -24,7 +24,7 @@ struct LookWindow {
 struct DesktopLook {
   std::vector<LookWindow> windows;     // shown top-level windows, front-most first
   std::vector<WindowHandle> browsers;  // the browsers among them, front-most first; listed
-                                       // only when the game window had to be chosen
+                                       // only when the game window is to be chosen
   WindowHandle foreground = 0;
   Point pointer;
   bool pointer_known = false;
@@ -39,24 +39,43 @@ struct DesktopLook {
   // game-window coordinates, inclusive like every rectangle of the reader.
   std::vector<Rect> covers;
 
-  const LookWindow* Find(WindowHandle window) const;
+  const LookWindow* Find(WindowHandle window) const {
+    for (const LookWindow& w : windows) {
+      if (w.handle == window) return &w;
+    }
+    return nullptr;
+  }
   // The front-most listed window over the screen point; 0 when none.
-  WindowHandle TopWindowAt(Point screen) const;
+  WindowHandle TopWindowAt(Point screen) const {
+    for (const LookWindow& w : windows) {
+      if (screen.x >= w.rect.left && screen.x < w.rect.right && screen.y >= w.rect.top &&
+          screen.y < w.rect.bottom) {
+        return w.handle;
+      }
+    }
+    return 0;
+  }
   bool GameInFront() const { return game_window != 0 && foreground == game_window; }
 };
 
 // Whether two inclusive rectangles share a pixel.
-bool RectsOverlap(const Rect& a, const Rect& b);
+inline bool RectsOverlap(const Rect& a, const Rect& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
 // Whether any of the covers overlaps the rectangle.
-bool AnyCovers(const std::vector<Rect>& covers, const Rect& r);
+inline bool AnyCovers(const std::vector<Rect>& covers, const Rect& r) {
+  for (const Rect& cover : covers) {
+    if (RectsOverlap(cover, r)) return true;
+  }
+  return false;
+}
 
-// The part of the look that needs no game window: the windows, the foreground window, the
-// pointer and its button. When the game window is already known and shown, the windows behind
-// it are left out. browsers stays empty; the game window's part is added by LookAtGameWindow
-// once the tracker has chosen it.
+// The look a read starts with: the windows, the foreground window, the pointer and its button.
+// When the game window is already known and shown, the windows behind it are left out and the
+// look goes on to the game window's part (LookAtGameWindow); otherwise the browsers are listed
+// for the tracker to choose from.
 DesktopLook LookAtDesktop(Platform& platform, WindowHandle known_game = 0);
-// Lists the browsers among the look's windows, front-most first; only for a look that did not
-// stop at a known game window.
+// Lists the browsers among the look's windows, front-most first.
 void ListBrowsers(Platform& platform, DesktopLook& look);
 // Adds the game window's part: its rectangle, class, scale and the windows in front of it.
 // False when the window is not among the look's windows.

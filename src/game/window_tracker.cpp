@@ -30,12 +30,6 @@ std::string ScaleProblemText(double scale) {
 
 }  // namespace
 
-bool WindowTracker::CachedWindowUsable() const {
-  const WindowHandle cached = tracking_.CachedGameWindow;
-  // The look lists shown windows only.
-  return cached != 0 && look_.Find(cached) != nullptr && cached != ActivePlatform().DesktopWindow();
-}
-
 // Captures the window into capture_ for the look; the next read captures it again.
 bool WindowTracker::ShowsGame(WindowHandle window) {
   return TakeWindowCapture(window, capture_) && ScreenReader::ShowsGame(capture_);
@@ -59,11 +53,11 @@ bool WindowTracker::FindGameWindow() {
 
 bool WindowTracker::ChooseGameWindow() {
   game_window_ = 0;
-  if (CachedWindowUsable()) {
+  // The look went on to the cached window when it is still shown.
+  if (tracking_.CachedGameWindow != 0 && look_.game_window == tracking_.CachedGameWindow) {
     game_window_ = tracking_.CachedGameWindow;
     return true;
   }
-  ListBrowsers(ActivePlatform(), look_);
   const WindowHandle window = ChooseBrowser(look_.browsers);
   if (window == 0) return false;
   game_window_ = window;
@@ -140,7 +134,7 @@ bool WindowTracker::LocateGame() {
     reader_.ForgetGameArea(true);
     return false;
   }
-  LookAtGameWindow(p, look_, game_window_);
+  if (look_.game_window != game_window_) LookAtGameWindow(p, look_, game_window_);
   const Rect rect = look_.game_rect;
   if (Width(rect) != Width(tracking_.PreviousWindowRect) ||
       Height(rect) != Height(tracking_.PreviousWindowRect)) {
@@ -169,15 +163,6 @@ bool WindowTracker::LocateGame() {
 
 bool WindowTracker::Recapture() {
   return TakeWindowCapture(game_window_, capture_);
-}
-
-bool WindowTracker::IsGameLocated() const {
-  const Point origin = reader_.Origin();
-  return game_window_ != 0 && origin.x != 0 && origin.y != 0;
-}
-
-bool WindowTracker::IsGameForeground() const {
-  return IsGameLocated() && look_.foreground == game_window_;
 }
 
 bool WindowTracker::IsGameForegroundNow() {

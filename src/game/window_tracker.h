@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/desktop_look.h"
+#include "game/screen_reader.h"
 #include "game/window_tracking.h"
 #include "image/image_buffer.h"
 #include "platform/platform.h"
 
 namespace vm {
 
-class ScreenReader;
 struct PlayFlags;
 
 // Finds the browser window showing the game and follows it: keeps it while nothing covers the
@@ -31,11 +31,14 @@ class WindowTracker {
   bool Recapture();
 
   // As the last look saw it.
-  bool IsGameForeground() const;
+  bool IsGameForeground() const { return IsGameLocated() && look_.foreground == game_window_; }
   // Asked of the system now, for a tick that takes no look of its own (the refocus check).
   bool IsGameForegroundNow();
   bool ActivateGameWindow();
-  bool IsGameLocated() const;
+  bool IsGameLocated() const {
+    const Point origin = reader_.Origin();
+    return game_window_ != 0 && origin.x != 0 && origin.y != 0;
+  }
   bool HasGameWindow() const { return game_window_ != 0; }
   WindowHandle GameWindow() const { return game_window_; }
 
@@ -55,7 +58,6 @@ class WindowTracker {
   bool ChooseGameWindow();
   WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
   bool ShowsGame(WindowHandle window);
-  bool CachedWindowUsable() const;
   void AdjustBrowser(const std::string& class_name);
   void ResizeToContent(WindowHandle content);
 

@@ -31,8 +31,6 @@ TEST_F(DesktopLookTest, ListsShownWindowsFrontMostFirstAndTheBrowsersAmongThem) 
 
   DesktopLook look = LookAtDesktop(fake);
   EXPECT_EQ(Handles(look), (std::vector<WindowHandle>{note, chrome, small, editor}));
-  EXPECT_TRUE(look.browsers.empty()) << "listed only when a game window must be chosen";
-  ListBrowsers(fake, look);
   EXPECT_EQ(look.browsers, std::vector<WindowHandle>{chrome});
   EXPECT_EQ(look.foreground, chrome);
   EXPECT_EQ(look.pointer, (Point{40, 50}));
@@ -41,8 +39,13 @@ TEST_F(DesktopLookTest, ListsShownWindowsFrontMostFirstAndTheBrowsersAmongThem) 
   EXPECT_EQ(look.TopWindowAt({400, 400}), chrome);
   EXPECT_EQ(look.TopWindowAt({1500, 900}), 0u);
 
-  // With the game window known, nothing behind it is looked at.
-  EXPECT_EQ(Handles(LookAtDesktop(fake, chrome)), (std::vector<WindowHandle>{note, chrome}));
+  // With the game window known, nothing behind it is looked at and no browser is listed; the
+  // look goes on to the game window.
+  const DesktopLook known = LookAtDesktop(fake, chrome);
+  EXPECT_EQ(Handles(known), (std::vector<WindowHandle>{note, chrome}));
+  EXPECT_TRUE(known.browsers.empty());
+  EXPECT_EQ(known.game_window, chrome);
+  EXPECT_EQ(known.covers, (std::vector<Rect>{{0, 0, 299, 199}}));
 }
 
 TEST_F(DesktopLookTest, CoversAreTheWindowsInFrontWhereTheyOverlapInGameCoordinates) {
