@@ -44,10 +44,4 @@ std::string ScreenReader::CoveredProblem() const {
   return covered_ ? "Game covered" : "";
 }
 
-bool ScreenReader::TakeAnswerPointVoid() {
-  const bool was = answer_point_void_;
-  answer_point_void_ = false;
-  return was;
-}
-
 }  // namespace vm

@@ -39,7 +39,11 @@ class ScreenReader {
   void ForgetGameArea(bool origin_too);
   // The question is over for the player: it was lost, answered, or a new one came. Whatever
   // answer point was decided for it must not be clicked; cleared by the call.
-  bool TakeAnswerPointVoid();
+  bool TakeAnswerPointVoid() {
+    const bool was = answer_point_void_;
+    answer_point_void_ = false;
+    return was;
+  }
 
   // Whether the reveal button and its panel show in a capture, at the place the last read
   // found them.
@@ -68,7 +72,7 @@ class ScreenReader {
  private:
   bool LocatorSearch(const ImageBuffer& capture, const Rect& search);
   void BuildTargetRects();
-  Rect FromOrigin(const Rect& offset) const;
+  Rect FromOrigin(const Rect& offset) const { return OffsetFrom(origin_, offset); }
 
   // The tests of the screen's buttons, which write the kept state.
   bool ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures, Point& match) const;

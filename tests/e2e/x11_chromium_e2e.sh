@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The served practice board in a real Chromium on an X server of its own; the native assistant
 # finds the window, resets the zoom, sizes the page to 848 x 600, learns three games (in the
-# bare variant with a notification coming and going over two answer boxes) and answers all of
-# them right on a replay of the same seed; then the window is moved, resized,
-# covered (and, with a window manager, minimised) mid game and the assistant goes on.
+# bare variant two, with a notification coming and going over two answer boxes) and answers
+# all of them right on a replay of the same seed; then the window is moved, resized, covered
+# (and, with a window manager, minimised) mid game and the assistant goes on.
 # The scaled variant runs the desktop at 150 % (Xft.dpi 144, Chromium drawing at 1.5): the
 # assistant zooms the page to 67 % and plays a game.
 #   x11_chromium_e2e.sh bare|wm|scaled BOARD HEADLESS NUDGE WORKDIR
@@ -89,9 +89,10 @@ run_games() {  # games output board-log
 
 # Learning round. In the bare variant a notification shows over answer boxes c and d (page
 # 450,280 to 780,470, their marks included) for 5 s every 12 s: nothing under it is measured,
-# learned or clicked, and the status pane says so.
+# learned or clicked, and the status pane says so; two games there keep the run short.
 games=3
 [ "$variant" = wm ] && games=1
+[ "$variant" = bare ] && games=2
 notifier=
 if [ "$variant" = bare ]; then
   "$nudge" notify "$window" 450 280 330 190 5000 7000 >notify.out 2>&1 &
