@@ -86,11 +86,12 @@ void PlayCycle::ShowLearnedCount(bool always) {
 }
 
 // What the user must act on comes before what the game shows: learned lines that cannot reach
-// the disk, then a click held back, then a display scaling the game cannot be read at.
+// the disk, then a window over the question, then a click held back, then a display scaling
+// the game cannot be read at.
 void PlayCycle::SetStatus(const std::string& text) {
   for (const std::string& problem :
-       {screen_.Store().LearnedFileProblem(), screen_.Actions().LastClickRefusal(),
-        screen_.Tracker().DisplayScaleProblem()}) {
+       {screen_.Store().LearnedFileProblem(), screen_.Reader().CoveredProblem(),
+        screen_.Actions().LastClickRefusal(), screen_.Tracker().DisplayScaleProblem()}) {
     if (!problem.empty()) {
       view_.SetPaneText(0, problem, true);
       return;
@@ -377,7 +378,7 @@ void PlayCycle::OnRefocus() {
   if (view_.OwnWindowActive()) {
     // The user works in one of our windows; once it closes the game gets its grace again.
     RefocusPending = false;
-  } else if (!screen_.Tracker().IsGameForeground() && !IsPrimaryButtonDown()) {
+  } else if (!screen_.Tracker().IsGameForegroundNow() && !IsPrimaryButtonDown()) {
     if (!RefocusPending) {
       RefocusPending = true;
       timers_.Arm(IDT_REFOCUS, kRefocusGraceMs);

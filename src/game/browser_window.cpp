@@ -7,8 +7,6 @@
 namespace vm {
 namespace {
 
-constexpr size_t kClassNameLimit = 100;
-
 const BrowserRules& Rules() {
   return ActivePlatform().BrowserWindowRules();
 }
@@ -45,12 +43,15 @@ void TapKey(Platform& p, Key key) {
 
 std::string BrowserClassOf(WindowHandle window) {
   std::string name = ActivePlatform().WindowClassName(window);
-  if (name.size() > kClassNameLimit) name.resize(kClassNameLimit);
+  if (name.size() > kBrowserClassChars) name.resize(kBrowserClassChars);
   return name;
 }
 
 bool IsBrowser(WindowHandle window) {
-  const std::string name = BrowserClassOf(window);
+  return IsBrowser(window, BrowserClassOf(window));
+}
+
+bool IsBrowser(WindowHandle window, const std::string& name) {
   if (HoldsAny(name, Rules().shared_engine_fragments)) return IsBrowserProgramWindow(window);
   if (DrawsPageInWindow(name)) return true;
   return IsHostedBrowser(window, name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/browser_rules.h"
@@ -10,11 +11,16 @@ namespace vm {
 // What the reader asks about a browser window: whether a window is one, where its page is
 // drawn and how its zoom is reset, by the rules the installed platform gives for its system.
 
+// How much of a class name the reader compares.
+inline constexpr size_t kBrowserClassChars = 100;
+
 // The window's class name, cut to the length the reader compares.
 std::string BrowserClassOf(WindowHandle window);
 
 // Whether a top-level window is a browser that may show the game.
 bool IsBrowser(WindowHandle window);
+// The same, with the class name already read (cut as BrowserClassOf cuts it).
+bool IsBrowser(WindowHandle window, const std::string& class_name);
 
 // Whether the browser of this class draws the page in its top-level window itself.
 bool DrawsPageInWindow(const std::string& class_name);

@@ -50,10 +50,6 @@ bool InPhase(const Locator& locator, int phase) {
 
 }  // namespace
 
-Rect ScreenReader::FromOrigin(const Rect& offset) const {
-  return OffsetFrom(origin_, offset);
-}
-
 void ScreenReader::BuildTargetRects() {
   target_rects_.fill(kUntestedRect);
   for (int i = kFirstTestedTarget; i <= kLastTestedTarget; ++i) {

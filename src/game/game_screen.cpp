@@ -1,7 +1,5 @@
 #include "game/game_screen.h"
 
-#include "platform/mouse_input.h"
-
 namespace vm {
 
 GameScreen::GameScreen() = default;
@@ -21,8 +19,8 @@ ScreenState GameScreen::ReadScreen() {
     return {};
   }
   // While the user holds the button the screen is not read: the last state stands.
-  if (IsPrimaryButtonDown()) return reader_.Kept().KeptScreenState;
-  ScreenState state = reader_.ReadLocated(tracker_.Capture());
+  if (tracker_.Look().primary_down) return reader_.Kept().KeptScreenState;
+  ScreenState state = reader_.ReadLocated(tracker_.Capture(), tracker_.Look().covers);
   SettleAnswerPoint();
   return state;
 }

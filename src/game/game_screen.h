@@ -20,8 +20,11 @@ class GameScreen {
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
 
-  // One read of the live game: finds and captures the game window, reads the capture.
+  // One read of the live game: takes one look at the desktop, finds and captures the game
+  // window in it and reads the capture where no other window covers it.
   ScreenState ReadScreen();
+  // The look the last read started with; the play actions click against it.
+  const DesktopLook& Look() const { return tracker_.Look(); }
 
   QuestionStore& Store() { return store_; }
   const QuestionStore& Store() const { return store_; }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "game/answer_order.h"
+#include "game/desktop_look.h"
 #include "game/question_line.h"
 #include "game/question_store.h"
 #include "game/screen_reader.h"
@@ -19,7 +20,9 @@ int ScreenReader::MarkedBox(const ImageBuffer& capture) const {
   int marked = -1;
   for (int i = 0; i < kAnswerCount; ++i) {
     const Rect r = MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]);
-    if (CountColourPixels(capture, kMarkerGreen, r, 35) >= 100) marked = i;
+    // A marker under another window is not seen; the game marks one box only, so one seen
+    // elsewhere still tells.
+    if (!Covered(r) && CountColourPixels(capture, kMarkerGreen, r, 35) >= 100) marked = i;
   }
   return marked;
 }
@@ -61,12 +64,55 @@ void ScreenReader::LearnQuestion(int marked) {
   store_.Learn(q.QuestionSignature + ";" + AnswerText(answer.rank, answer.ink));
 }
 
+bool ScreenReader::Covered(const Rect& r) const {
+  return AnyCovers(covers_, r);
+}
+
+// Everything the question step measures: the text, the reveal button and its panel, the
+// choices flag, the boxes and their markers.
+bool ScreenReader::QuestionHidden() const {
+  if (covers_.empty()) return false;
+  for (const Rect& offset : {kQuestionTextOffset, kQuestionPanelOffset, kChoicesFlagOffset}) {
+    if (Covered(FromOrigin(offset))) return true;
+  }
+  if (Covered(target_rects_[kTargetShowChoices])) return true;
+  for (int i = 0; i < kAnswerCount; ++i) {
+    if (Covered(MovedDown(FromOrigin(kAnswerBoxOffset), kAnswerStep[i])) ||
+        Covered(MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScreenReader::LearnWhenDue(int marked) {
+  const QuestionFacts& q = question_;
+  const bool measured = static_cast<int>(q.AnswerCounts.size()) == kAnswerCount;
+  // A known answer is learned again only to add the ink that tells it from its tie.
+  const bool to_learn =
+      q.LookupResult.entry == -1 ||
+      TieLacksInk(q.AnswerCounts, q.LookupResult.rank, q.LookupResult.ink, marked);
+  if (to_learn && q.QuestionRead && q.CountsTaken && marked >= 0 && !q.LearnedThisQuestion &&
+      measured) {
+    LearnQuestion(marked);
+  }
+}
+
 void ScreenReader::QuestionStep(const ImageBuffer& capture) {
   QuestionFacts& q = question_;
   const int marked = last_marked_ = MarkedBox(capture);
   if (marked >= 0) {
     q.AnswerMarked = true;
     answer_point_void_ = true;  // nothing more to click on this question
+  }
+  if (QuestionHidden()) {
+    // What shows there is the other window: nothing is read, measured or offered to click
+    // until it goes. A marker seen beside it still teaches from boxes measured before it came.
+    covered_ = true;
+    q.ChoicesVisible = false;
+    answer_point_void_ = true;
+    LearnWhenDue(marked);
+    return;
   }
   q.ChoicesVisible = CountColourPixels(capture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
   const bool button = RevealButtonShows(capture);
@@ -79,15 +125,7 @@ void ScreenReader::QuestionStep(const ImageBuffer& capture) {
   }
   if (!q.QuestionRead && button) ReadQuestion(capture);
   if (q.QuestionRead && marked < 0 && q.ChoicesVisible && !q.CountsTaken) MeasureAnswers(capture);
-  const bool measured = static_cast<int>(q.AnswerCounts.size()) == kAnswerCount;
-  // A known answer is learned again only to add the ink that tells it from its tie.
-  const bool to_learn =
-      q.LookupResult.entry == -1 ||
-      TieLacksInk(q.AnswerCounts, q.LookupResult.rank, q.LookupResult.ink, marked);
-  if (to_learn && q.QuestionRead && q.CountsTaken && marked >= 0 && !q.LearnedThisQuestion &&
-      measured) {
-    LearnQuestion(marked);
-  }
+  LearnWhenDue(marked);
   kept_.AnswerAreaRect = FromOrigin(kAnswerAreaOffset);
   CropBitmap(capture, kept_.AnswerAreaRect, kept_.AnswerAreaPicture);
 }

@@ -2,17 +2,20 @@
 
 namespace vm {
 
-ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser) {
+ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser,
+                               const std::vector<Rect>& covers) {
   // The capture is one pixel larger than the window it was taken of.
   if (capture.Empty() ||
       !FindGameArea(capture, capture.Width() - 1, capture.Height() - 1, adjusted_browser)) {
     LoseGame();
     return {};
   }
-  return ReadLocated(capture);
+  return ReadLocated(capture, covers);
 }
 
-ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture) {
+ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture, const std::vector<Rect>& covers) {
+  covers_ = covers;
+  covered_ = false;
   kept_.KeptScreenState = {};
   if (kept_.ScreenMode == kModeQuestion) {
     QuestionStep(capture);
@@ -25,6 +28,7 @@ ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture) {
 }
 
 void ScreenReader::LoseGame() {
+  covered_ = false;
   question_.ResetQuestionFlags();
   answer_point_void_ = true;
 }
@@ -36,10 +40,8 @@ void ScreenReader::ForgetGameArea(bool origin_too) {
   origin_ = {0, 0};
 }
 
-bool ScreenReader::TakeAnswerPointVoid() {
-  const bool was = answer_point_void_;
-  answer_point_void_ = false;
-  return was;
+std::string ScreenReader::CoveredProblem() const {
+  return covered_ ? "Game covered" : "";
 }
 
 }  // namespace vm

@@ -24,19 +24,26 @@ class ScreenReader {
   explicit ScreenReader(QuestionStore& store) : store_(store) {}
 
   // A whole read of a capture one pixel larger than its window: the state of this screen, or
-  // one that shows nothing when the game is not found in it.
-  ScreenState Read(const ImageBuffer& capture, bool adjusted_browser);
+  // one that shows nothing when the game is not found in it. covers are the rectangles of the
+  // window that other windows hide (window coordinates, inclusive): the question is measured
+  // only where none lies.
+  ScreenState Read(const ImageBuffer& capture, bool adjusted_browser,
+                   const std::vector<Rect>& covers = {});
   // Searches the capture of a w x h game window for the game area.
   bool FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h, bool adjusted_browser);
   // The part of a read that follows a successful FindGameArea.
-  ScreenState ReadLocated(const ImageBuffer& capture);
+  ScreenState ReadLocated(const ImageBuffer& capture, const std::vector<Rect>& covers = {});
   // The game window is gone or the game is not in it.
   void LoseGame();
   // The game area must be searched for again: the window changed, or (origin too) is gone.
   void ForgetGameArea(bool origin_too);
   // The question is over for the player: it was lost, answered, or a new one came. Whatever
   // answer point was decided for it must not be clicked; cleared by the call.
-  bool TakeAnswerPointVoid();
+  bool TakeAnswerPointVoid() {
+    const bool was = answer_point_void_;
+    answer_point_void_ = false;
+    return was;
+  }
 
   // Whether the reveal button and its panel show in a capture, at the place the last read
   // found them.
@@ -56,11 +63,16 @@ class ScreenReader {
   const std::array<Rect, kTargetCount>& TargetRects() const { return target_rects_; }
   // The box the game marked green on the last question read, -1 when none.
   int LastMarkedBox() const { return last_marked_; }
+  // Whether another window hid part of the question on the last read, so that nothing of it
+  // was measured, learned or offered to click.
+  bool QuestionCovered() const { return covered_; }
+  // The same for the status pane: "Game covered", or empty.
+  std::string CoveredProblem() const;
 
  private:
   bool LocatorSearch(const ImageBuffer& capture, const Rect& search);
   void BuildTargetRects();
-  Rect FromOrigin(const Rect& offset) const;
+  Rect FromOrigin(const Rect& offset) const { return OffsetFrom(origin_, offset); }
 
   // The tests of the screen's buttons, which write the kept state.
   bool ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures, Point& match) const;
@@ -76,6 +88,9 @@ class ScreenReader {
   void ReadQuestion(const ImageBuffer& capture);
   void MeasureAnswers(const ImageBuffer& capture);
   void LearnQuestion(int marked);
+  void LearnWhenDue(int marked);
+  bool Covered(const Rect& r) const;
+  bool QuestionHidden() const;
 
   QuestionStore& store_;
   KeptReading kept_;
@@ -84,6 +99,8 @@ class ScreenReader {
   std::array<Rect, kTargetCount> target_rects_{};
   int last_marked_ = -1;
   bool answer_point_void_ = false;
+  std::vector<Rect> covers_;  // of the read under way
+  bool covered_ = false;
 };
 
 }  // namespace vm

@@ -1,15 +1,14 @@
 #include "game/window_tracker.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/browser_window.h"
 #include "game/play_flags.h"
 #include "game/screen_reader.h"
 #include "platform/browser_rules.h"
-#include "platform/mouse_input.h"
 #include "platform/window_capture.h"
-#include "platform/window_discovery.h"
 #include "platform/window_geometry.h"
 
 namespace vm {
@@ -31,45 +30,40 @@ std::string ScaleProblemText(double scale) {
 
 }  // namespace
 
-bool WindowTracker::CachedWindowUsable() const {
-  Platform& p = ActivePlatform();
-  const WindowHandle cached = tracking_.CachedGameWindow;
-  return cached != 0 && p.IsWindow(cached) && p.IsWindowVisible(cached) &&
-         !p.IsWindowMinimized(cached) && cached != p.DesktopWindow();
-}
-
+// The look already holds each browser's rectangle and the window in front.
 WindowHandle WindowTracker::ChooseBrowser(const std::vector<WindowHandle>& browsers) {
-  Platform& p = ActivePlatform();
-  const WindowHandle foreground = p.GetForegroundWindow();
   std::vector<BrowserView> views;
   for (WindowHandle window : browsers) {
-    Rect rect;
-    if (p.GetWindowRect(window, rect)) views.push_back({window, rect, window == foreground});
+    if (const LookWindow* seen = look_.Find(window)) {
+      views.push_back({window, seen->rect, window == look_.foreground});
+    }
   }
   const Point origin = reader_.Origin();
   const bool located = origin.x != 0 || origin.y != 0;
-  return browser_choice_.Choose(views, located ? tracking_.LastGameWindow : 0, p.TickCount());
+  return browser_choice_.Choose(views, located ? tracking_.LastGameWindow : 0,
+                                ActivePlatform().TickCount());
 }
 
 bool WindowTracker::FindGameWindow() {
+  look_ = LookAtDesktop(ActivePlatform(), tracking_.CachedGameWindow);
+  return ChooseGameWindow();
+}
+
+bool WindowTracker::ChooseGameWindow() {
   game_window_ = 0;
-  if (CachedWindowUsable()) {
+  // The look went on to the cached window when it is still shown.
+  if (tracking_.CachedGameWindow != 0 && look_.game_window == tracking_.CachedGameWindow) {
     game_window_ = tracking_.CachedGameWindow;
     return true;
   }
-  std::vector<WindowHandle> candidates;
-  ListCandidateWindows(candidates);
-  std::vector<WindowHandle> browsers;
-  for (WindowHandle window : candidates) {
-    if (IsBrowser(window)) browsers.push_back(window);
-  }
-  const WindowHandle window = ChooseBrowser(browsers);
+  const WindowHandle window = ChooseBrowser(look_.browsers);
   if (window == 0) return false;
   game_window_ = window;
   const Point origin = reader_.Origin();
   const bool origin_known = origin.x != 0 || origin.y != 0;
   if (origin_known && tracking_.CachedGameWindow == 0) {
-    const Point at = WindowToScreen(window, origin.x, origin.y);
+    const LookWindow* seen = look_.Find(window);
+    const Point at{origin.x + seen->rect.left, origin.y + seen->rect.top};
     if (TopLevelAncestor(ActivePlatform().WindowFromPoint(at)) == window) {
       tracking_.CachedGameWindow = window;
     }
@@ -85,11 +79,12 @@ bool WindowTracker::FindGameWindow() {
 
 void WindowTracker::ResizeToContent(WindowHandle content) {
   Platform& p = ActivePlatform();
-  Rect inner, outer;
+  Rect inner;
+  const Rect outer = look_.game_rect;
   // Where the page is no child window, the browser window's own area holds it.
   const bool inner_known = content == game_window_ ? p.GetClientAreaRect(content, inner)
                                                    : p.GetWindowRect(content, inner);
-  if (!inner_known || !p.GetWindowRect(game_window_, outer)) return;
+  if (!inner_known) return;
   tracking_.ResizedBrowser = game_window_;
   const int32_t target_width = Width(outer) - Width(inner) + kPageWidth;
   if (Height(inner) != kPageHeight) {
@@ -103,10 +98,10 @@ void WindowTracker::ResizeToContent(WindowHandle content) {
 
 void WindowTracker::AdjustBrowser(const std::string& class_name) {
   Platform& p = ActivePlatform();
-  const double scale = p.WindowScale(game_window_);
+  const double scale = look_.scale;
   const ZoomForScale* zoom = ZoomForDisplayScale(scale);
   scale_problem_ = zoom == nullptr ? ScaleProblemText(scale) : std::string();
-  if (tracking_.NewGameWindow && p.GetForegroundWindow() == game_window_ &&
+  if (tracking_.NewGameWindow && look_.foreground == game_window_ &&
       p.TickCount() - tracking_.NewWindowTime >= kZoomResetDelayMs && !flags_.AutoPlayOn) {
     tracking_.NewGameWindow = false;
     // At a scale no zoom step undoes, no zoom brings the page to its size.
@@ -115,23 +110,30 @@ void WindowTracker::AdjustBrowser(const std::string& class_name) {
     }
     return;
   }
-  if (reader_.Kept().HomeIconFound && p.IsWindow(game_window_) && !flags_.AutoPlayOn &&
-      IsChromiumBrowser(class_name)) {
+  if (reader_.Kept().HomeIconFound && !flags_.AutoPlayOn && IsChromiumBrowser(class_name)) {
     const WindowHandle content = PageContentWindow(game_window_, class_name);
     if (content != 0) ResizeToContent(content);
   }
 }
 
 bool WindowTracker::LocateGame() {
-  if (IsPrimaryButtonDown()) return reader_.Kept().GameAreaLocated;
   Platform& p = ActivePlatform();
-  if (!FindGameWindow()) {
+  DesktopLook look = LookAtDesktop(p, tracking_.CachedGameWindow);
+  if (look.primary_down) {
+    // The user is dragging or clicking: the last read's look stands, with the pointer's news.
+    look_.primary_down = true;
+    look_.pointer = look.pointer;
+    look_.pointer_known = look.pointer_known;
+    return reader_.Kept().GameAreaLocated;
+  }
+  look_ = std::move(look);
+  if (!ChooseGameWindow()) {
     tracking_.ResizedBrowser = 0;
     reader_.ForgetGameArea(true);
     return false;
   }
-  Rect rect;
-  if (!p.GetWindowRect(game_window_, rect)) rect = {};
+  if (look_.game_window != game_window_) LookAtGameWindow(p, look_, game_window_);
+  const Rect rect = look_.game_rect;
   if (Width(rect) != Width(tracking_.PreviousWindowRect) ||
       Height(rect) != Height(tracking_.PreviousWindowRect)) {
     reader_.ForgetGameArea(false);
@@ -148,10 +150,12 @@ bool WindowTracker::LocateGame() {
     tracking_.NewGameWindow = true;
     tracking_.NewWindowTime = p.TickCount();
   }
-  AdjustBrowser(BrowserClassOf(game_window_));
+  AdjustBrowser(look_.game_class);
   tracking_.LastGameWindow = game_window_;
-  TakeWindowCapture(game_window_, capture_);
-  const bool adjusted = tracking_.ResizedBrowser != 0 && p.IsWindow(tracking_.ResizedBrowser);
+  // The exclusive window rectangle is taken as an inclusive one, as the reader's offsets expect.
+  capture_.Clear();
+  CaptureScreenRegion(p.DesktopWindow(), rect, capture_);
+  const bool adjusted = tracking_.ResizedBrowser != 0 && look_.Find(tracking_.ResizedBrowser);
   return reader_.FindGameArea(capture_, Width(rect), Height(rect), adjusted);
 }
 
@@ -159,17 +163,16 @@ bool WindowTracker::Recapture() {
   return TakeWindowCapture(game_window_, capture_);
 }
 
-bool WindowTracker::IsGameLocated() const {
-  const Point origin = reader_.Origin();
-  return game_window_ != 0 && origin.x != 0 && origin.y != 0;
+bool WindowTracker::IsGameForegroundNow() {
+  look_.foreground = ActivePlatform().GetForegroundWindow();
+  return IsGameForeground();
 }
 
-bool WindowTracker::IsGameForeground() const {
-  return IsGameLocated() && ActivePlatform().GetForegroundWindow() == game_window_;
-}
-
-bool WindowTracker::ActivateGameWindow() const {
-  return ActivePlatform().SetForegroundWindow(game_window_);
+bool WindowTracker::ActivateGameWindow() {
+  const bool asked = ActivePlatform().SetForegroundWindow(game_window_);
+  // Granted: the game is in front from now on, as far as this look goes.
+  if (asked) look_.foreground = game_window_;
+  return asked;
 }
 
 }  // namespace vm

@@ -4,30 +4,42 @@
 #include <vector>
 
 #include "game/browser_choice.h"
+#include "game/desktop_look.h"
+#include "game/screen_reader.h"
 #include "game/window_tracking.h"
 #include "image/image_buffer.h"
 #include "platform/platform.h"
 
 namespace vm {
 
-class ScreenReader;
 struct PlayFlags;
 
 // Finds the browser window showing the game and follows it: keeps it while nothing covers the
-// game, resets its zoom and sizes it to the page, and captures it for the reader.
+// game, resets its zoom and sizes it to the page, and captures it for the reader. Each read
+// starts with one look at the desktop; what the read needs to know of the desktop comes from
+// that look, and the play actions click against it.
 class WindowTracker {
  public:
   WindowTracker(ScreenReader& reader, const PlayFlags& flags) : reader_(reader), flags_(flags) {}
 
+  // Takes a look at the desktop and chooses the game window in it.
   bool FindGameWindow();
-  // Finds and captures the game window and has the reader search the capture for the game.
+  // Takes the read's look at the desktop, finds and captures the game window in it and has the
+  // reader search the capture for the game. While the primary button is held only the pointer
+  // and the button are looked at again.
   bool LocateGame();
   // Takes a new capture of the game window; false when none could be taken.
   bool Recapture();
 
-  bool IsGameForeground() const;
-  bool ActivateGameWindow() const;
-  bool IsGameLocated() const;
+  // As the last look saw it.
+  bool IsGameForeground() const { return IsGameLocated() && look_.foreground == game_window_; }
+  // Asked of the system now, for a tick that takes no look of its own (the refocus check).
+  bool IsGameForegroundNow();
+  bool ActivateGameWindow();
+  bool IsGameLocated() const {
+    const Point origin = reader_.Origin();
+    return game_window_ != 0 && origin.x != 0 && origin.y != 0;
+  }
   bool HasGameWindow() const { return game_window_ != 0; }
   WindowHandle GameWindow() const { return game_window_; }
 
@@ -35,6 +47,8 @@ class WindowTracker {
   // put here instead.
   ImageBuffer& Capture() { return capture_; }
   const ImageBuffer& Capture() const { return capture_; }
+  // The look at the desktop the last read started with.
+  const DesktopLook& Look() const { return look_; }
   WindowTracking& Tracking() { return tracking_; }
   const WindowTracking& Tracking() const { return tracking_; }
   // Names the display scales that work while the game window's monitor has another; else
@@ -42,8 +56,8 @@ class WindowTracker {
   const std::string& DisplayScaleProblem() const { return scale_problem_; }
 
  private:
+  bool ChooseGameWindow();
   WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
-  bool CachedWindowUsable() const;
   void AdjustBrowser(const std::string& class_name);
   void ResizeToContent(WindowHandle content);
 
@@ -51,7 +65,8 @@ class WindowTracker {
   const PlayFlags& flags_;
   WindowTracking tracking_;
   WindowHandle game_window_ = 0;
-  ImageBuffer capture_;
+  DesktopLook look_;
+  ImageBuffer& capture_ = look_.capture;
   std::string scale_problem_;
   BrowserChoice browser_choice_{[](const Rect& rect, ImageBuffer& out) {
     Platform& p = ActivePlatform();

@@ -70,15 +70,11 @@ bool HasExcludedClass(std::string_view class_name) {
 
 bool IsCandidate(Platform& platform, WindowHandle window) {
   if (!platform.IsWindowVisible(window) || platform.IsWindowMinimized(window)) return false;
-  const std::string title = Truncated(platform.WindowTitle(window), kCandidateTitleChars);
-  if (title.empty()) return false;
-  if (HasExcludedClass(Truncated(platform.WindowClassName(window), kCandidateClassChars))) {
-    return false;
-  }
-  if (ContainsText(title, kExcludedTitleFragment)) return false;
+  const std::string title = platform.WindowTitle(window);
+  if (Truncated(title, kCandidateTitleChars).empty()) return false;
   Rect r;
   if (!platform.GetWindowRect(window, r)) return false;
-  return r.right - r.left > kMinCandidateWidth && r.bottom - r.top > kMinCandidateHeight;
+  return IsCandidateWindow(title, platform.WindowClassName(window), r);
 }
 
 template <typename ReadText>
@@ -105,6 +101,19 @@ bool ContainsTextCaseBlind(std::string_view text, std::string_view fragment) {
   const auto it = std::search(text.begin(), text.end(), fragment.begin(), fragment.end(),
                               [](char a, char b) { return FoldCase(a) == FoldCase(b); });
   return it != text.end();
+}
+
+bool IsCandidateWindow(std::string_view title, std::string_view class_name, const Rect& outer) {
+  const std::string cut_title = Truncated(std::string(title), kCandidateTitleChars);
+  if (cut_title.empty()) return false;
+  if (HasExcludedClass(Truncated(std::string(class_name), kCandidateClassChars))) return false;
+  if (ContainsText(cut_title, kExcludedTitleFragment)) return false;
+  return IsCandidateSize(outer);
+}
+
+bool IsCandidateSize(const Rect& outer) {
+  return outer.right - outer.left > kMinCandidateWidth &&
+         outer.bottom - outer.top > kMinCandidateHeight;
 }
 
 int ListCandidateWindows(std::vector<WindowHandle>& list) {

@@ -25,6 +25,11 @@ inline constexpr size_t kChildTextChars = 16766;
 // Appends the top-level windows that could be a browser showing the game, front-most first,
 // and returns the size of the list afterwards.
 int ListCandidateWindows(std::vector<WindowHandle>& list);
+// The same filter on a window already known to be shown and not minimised, from its title,
+// class name and outer rectangle (right and bottom exclusive) as the system gave them.
+bool IsCandidateWindow(std::string_view title, std::string_view class_name, const Rect& outer);
+// The size part of the filter alone: large enough to hold the game.
+bool IsCandidateSize(const Rect& outer);
 
 // The first descendant of parent, in the platform's order, whose title (or class name) holds
 // text without regard to case; 0 when there is none.

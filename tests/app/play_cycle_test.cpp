@@ -139,20 +139,18 @@ class PlayCycleTest : public SyntheticGame {
     }
     ASSERT_TRUE(screen_->Tracker().IsGameLocated());
   }
-  // A window in front of the browser, over the reveal button but not over the game's locator.
-  WindowHandle CoverRevealButton() {
-    const WindowHandle cover =
-        fake_.AddWindow({0, "Notification", "Note", {600, 340, 900, 420}, true, false, {}});
-    fake_.BringToTop(cover);
-    return cover;
-  }
-  // AutoPlay on, its first click held back by a window over the reveal button.
-  void RefuseTheRevealClick() {
+  // AutoPlay on, its first click held back by a window over the end-of-game button, where the
+  // reader measures nothing, so only the click is refused.
+  void RefuseTheFirstClick() {
+    Settings.AlwaysPlayAgain = true;
+    Show(end_);
     cycle_->Start();
-    CoverRevealButton();
+    const WindowHandle cover =
+        fake_.AddWindow({0, "Notification", "Note", {440, 560, 660, 640}, true, false, {}});
+    fake_.BringToTop(cover);
     LocateNow();
     cycle_->ToggleAutoPlay();
-    timers_.Advance(600);
+    timers_.Advance(3000);
     ASSERT_EQ(Presses(), 0u);
     ASSERT_EQ(view_.panes[0], "Game covered: no click");
   }
@@ -625,21 +623,21 @@ TEST_F(PlayCycleTest, TwoQuestionsInARowWithTheSameButtonsAreEachAnswered) {
 // The refusal tells why the game waits; once nothing is held back it must go, or it would
 // stay for good.
 TEST_F(PlayCycleTest, TheClickRefusalGoesWhenAutoPlayStops) {
-  RefuseTheRevealClick();
+  RefuseTheFirstClick();
   cycle_->ToggleAutoPlay();
   timers_.Advance(1000);
   EXPECT_EQ(view_.panes[0], "Monitoring game...");
 }
 
 TEST_F(PlayCycleTest, TheClickRefusalGoesWhenAReadHasNothingToClick) {
-  RefuseTheRevealClick();
+  RefuseTheFirstClick();
   Show(NothingToClick());
   timers_.Advance(1000);
   EXPECT_EQ(view_.panes[0], "Playing...");
 }
 
 TEST_F(PlayCycleTest, TheClickRefusalGoesWithTheBrowser) {
-  RefuseTheRevealClick();
+  RefuseTheFirstClick();
   fake_.RemoveWindow(browser_);
   timers_.Advance(1000);
   EXPECT_FALSE(Flags().AutoPlayOn);
@@ -661,7 +659,8 @@ TEST_F(PlayCycleTest, TheDialogMovesOffTheGameOncePerGameWindow) {
   timers_.Advance(2000);
   EXPECT_EQ(view_.moves.size(), 1u);
   EXPECT_EQ(Presses(), 0u);
-  EXPECT_EQ(view_.panes[0], "Game covered: no click");
+  // It covers the question, which is then not read at all.
+  EXPECT_EQ(view_.panes[0], "Game covered");
   cycle_->ToggleAutoPlay();
   fake_.RemoveWindow(dialog);
   // Another game window: moved once more, beside that one (no room right, so left).

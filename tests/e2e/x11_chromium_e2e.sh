@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The served practice board in a real Chromium on an X server of its own; the native assistant
-# finds the window, resets the zoom, sizes the page to 848 x 600, learns three games and
-# answers all of them right on a replay of the same seed; then the window is moved, resized,
-# covered (and, with a window manager, minimised) mid game and the assistant goes on.
+# finds the window, resets the zoom, sizes the page to 848 x 600, learns three games (in the
+# bare variant two, with a notification coming and going over two answer boxes) and answers
+# all of them right on a replay of the same seed; then the window is moved, resized, covered
+# (and, with a window manager, minimised) mid game and the assistant goes on.
 # The scaled variant runs the desktop at 150 % (Xft.dpi 144, Chromium drawing at 1.5): the
 # assistant zooms the page to 67 % and plays a game.
 #   x11_chromium_e2e.sh bare|wm|scaled BOARD HEADLESS NUDGE WORKDIR
@@ -24,10 +25,16 @@ esac
 # The right box stays marked 5 s, so that the sanitizer build on a loaded machine still reads
 # the mark of the last question before the game ends.
 start_board() {  # log-file seed port
-  x11_start_board "$1" "$2" "$3" --questions 3 --delays 5000,1500
+  x11_start_board "$1" "$2" "$3" --questions 3 --delays "${marker_ms:-5000},1500"
 }
 stop_board() { x11_stop_board; }
-start_board learn.log 11 0
+# In the bare variant a notification comes and goes over the boxes while the game is learned;
+# the mark outlasts it, so a mark it hid is seen once it goes.
+if [ "$variant" = bare ]; then
+  marker_ms=7000 start_board learn.log 11 0
+else
+  start_board learn.log 11 0
+fi
 port=$(x11_board_port)
 if [ "$variant" = scaled ]; then
   # As wide as the other variants' window once the zoom undoes the scale: the reader looks
@@ -81,10 +88,26 @@ run_games() {  # games output board-log
   return $ok
 }
 
-# Learning round.
+# Learning round. In the bare variant a notification shows over answer boxes c and d (page
+# 450,280 to 780,470, their marks included) for 5 s every 12 s: nothing under it is measured,
+# learned or clicked, and the status pane says so; two games there keep the run short.
 games=3
 [ "$variant" = wm ] && games=1
+[ "$variant" = bare ] && games=2
+notifier=
+if [ "$variant" = bare ]; then
+  "$nudge" notify "$window" 450 280 330 190 5000 7000 >notify.out 2>&1 &
+  notifier=$!
+  pids+=($notifier)
+fi
 run_games $games learn.out learn.log || fail "the learning round did not finish ($(tail -3 learn.out))"
+if [ -n "$notifier" ]; then
+  kill "$notifier"
+  wait "$notifier" || true
+  echo "notification shown $(count shown notify.out) times;" \
+    "$(count 'Game covered' learn.out) covered reads reported"
+  log_has '\[status\] Game covered' learn.out || fail "no read reported the game covered"
+fi
 asked=$(grep ' question ' learn.log | grep -o 'bank=[0-9]*' | sort -u | wc -l)
 learned=$(wc -l <learn/questions.txt)
 echo "learning round: $(count 'result=right' learn.log) of $(count ' answer ' learn.log) right," \

@@ -4,6 +4,9 @@
 //   x11-nudge client ID                 prints the size of its own area: W H
 //   x11-nudge wait-client ID W H SECONDS
 //   x11-nudge move ID X Y | size ID W H (its own area) | cover ID MS | minimise ID MS
+//   x11-nudge notify ID X Y W H ON_MS OFF_MS
+//                                       a small window over X,Y of its own area, shown ON_MS
+//                                       every ON_MS + OFF_MS until ended; prints "shown" each time
 //   x11-nudge dpi N                     the desktop's Xft.dpi, as a settings program sets it
 //   x11-nudge apart ID OTHER            the two windows do not overlap (prints where ID is)
 #include <X11/Xatom.h>
@@ -40,8 +43,8 @@ void Hold(int ms) {
 int Usage() {
   std::fprintf(stderr,
                "usage: x11-nudge find CLASS S | zoom-in ID | client ID | wait-client ID W H S |"
-               " move ID X Y | size ID W H | cover ID MS | minimise ID MS | dpi N |"
-               " apart ID OTHER\n");
+               " move ID X Y | size ID W H | cover ID MS | minimise ID MS |"
+               " notify ID X Y W H ON OFF | dpi N | apart ID OTHER\n");
   return 2;
 }
 
@@ -62,6 +65,38 @@ void Cover(vm::Platform& p, vm::WindowHandle window, int ms) {
   Hold(ms);
   XDestroyWindow(d, cover);
   XCloseDisplay(d);
+}
+
+// A notification: a small window of its own class over part of the given one that never takes
+// the keyboard, coming and going until the process is ended (the server then removes it).
+int Notify(const vm::Rect& client, char** args) {
+  const int x = std::atoi(args[0]), y = std::atoi(args[1]);
+  const auto w = static_cast<unsigned>(std::atoi(args[2]));
+  const auto h = static_cast<unsigned>(std::atoi(args[3]));
+  const int on_ms = std::atoi(args[4]), off_ms = std::atoi(args[5]);
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) return 1;
+  XSetWindowAttributes a{};
+  a.background_pixel = 0xF0F0F0;
+  const Window note =
+      XCreateWindow(d, DefaultRootWindow(d), client.left + x, client.top + y, w, h, 0,
+                    CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &a);
+  XClassHint hint{const_cast<char*>("notification"), const_cast<char*>("Notification")};
+  XSetClassHint(d, note, &hint);
+  XWMHints wm_hints{};
+  wm_hints.flags = InputHint;
+  wm_hints.input = False;
+  XSetWMHints(d, note, &wm_hints);
+  for (;;) {
+    XMapRaised(d, note);
+    XSync(d, False);
+    std::printf("shown\n");
+    std::fflush(stdout);
+    Hold(on_ms);
+    XUnmapWindow(d, note);
+    XSync(d, False);
+    Hold(off_ms);
+  }
 }
 
 void Minimise(vm::Platform& p, vm::WindowHandle window, int ms) {
@@ -167,6 +202,7 @@ int main(int argc, char** argv) {
     Cover(p, window, std::atoi(argv[3]));
     return 0;
   }
+  if (command == "notify" && argc == 9) return Notify(client, argv + 3);
   if (command == "minimise" && argc == 4) {
     Minimise(p, window, std::atoi(argv[3]));
     return 0;
