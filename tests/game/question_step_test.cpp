@@ -159,8 +159,7 @@ TEST_F(QuestionScreen, EqualCountsKeepScreenOrderAndLearnTheLaterRank) {
   ShowChoices({300, 300, 100, 900}, 0);
   Read();
   // The later rank, with the ink that tells the two apart.
-  EXPECT_EQ(Store().Learned().Lines().back(),
-            "1:1:40;" + AnswerText(2, Question().AnswerInks[0]));
+  EXPECT_EQ(Store().Learned().Lines().back(), "1:1:40;" + AnswerText(2, Question().AnswerInks[0]));
 }
 
 // Two boxes with the same count and text of different widths: the marked one is learned with
