@@ -84,7 +84,9 @@ void BrowserChoice::Notice(const BrowserView& view, uint32_t now) {
 
 bool BrowserChoice::CandidateDone(uint32_t now) {
   Watch& watch = watched_.at(candidate_);
-  const bool zoom_due = watch.foreground && now - watch.taken_at <= kZoomResetDelayMs;
+  // The tracker resets the zoom of the window in front once it has had it for the delay; a
+  // read that comes late on a busy machine must still find it handed over.
+  const bool zoom_due = watch.foreground && now - watch.taken_at <= 2 * kZoomResetDelayMs;
   if (watch.searches >= kSearchPhaseCount && !zoom_due) return true;
   // Changed while it was searched: after one whole turn, the others waiting come first.
   const bool others_wait = std::any_of(watched_.begin(), watched_.end(), [&](const auto& entry) {
