@@ -198,7 +198,8 @@ TEST_F(BrowserChoiceTest, ABusyPageDoesNotHideTheGame) {
 TEST_F(BrowserChoiceTest, ABrowserInFrontIsWatchedUntilItsZoomIsReset) {
   const WindowHandle page = AddPages(1).front();
   fake_.foreground = page;
-  for (int read = 0; read < 10; ++read) Read();
+  // Twice the zoom-reset delay and a little more: then it is let go.
+  for (int read = 0; read < 2 * kReadsInThreeSeconds + 4; ++read) Read();
   EXPECT_EQ(fake_.KeyInputs().size(), 4u);  // control, 0 down and up, control up
   EXPECT_FALSE(screen_->Tracker().HasGameWindow());
 }
