@@ -86,7 +86,8 @@ bool BrowserChoice::CandidateDone(uint32_t now) {
   Watch& watch = watched_.at(candidate_);
   // The tracker resets the zoom of the window in front once it has had it for the delay; a
   // read that comes late on a busy machine must still find it handed over.
-  const bool zoom_due = watch.foreground && now - watch.taken_at <= 2 * kZoomResetDelayMs;
+  const bool zoom_due =
+      watch.foreground && watched_.size() == 1 && now - watch.taken_at <= 2 * kZoomResetDelayMs;
   if (watch.searches >= kSearchPhaseCount && !zoom_due) return true;
   // Changed while it was searched: after one whole turn, the others waiting come first.
   const bool others_wait = std::any_of(watched_.begin(), watched_.end(), [&](const auto& entry) {
@@ -137,8 +138,9 @@ WindowHandle BrowserChoice::FirstSight(const std::vector<BrowserView>& browsers,
     if (watch.seen_whole) continue;
     watch.seen_whole = looked = true;
     const bool shows = capture_(view.rect, whole_) && ScreenReader::ShowsGame(whole_);
-    // The one in front is searched anyway: its zoom may hide the game until it is reset.
-    if (shows || view.foreground) return Take(view.window, now);
+    // A lone browser in front is searched anyway: its zoom may hide the game until it is
+    // reset. Among several, the zoom keys would reach a program that only looks like one.
+    if (shows || (view.foreground && browsers.size() == 1)) return Take(view.window, now);
     watch.pending = false;
     return 0;
   }

@@ -215,13 +215,13 @@ TEST_F(BrowserChoiceTest, ClosedWindowsAreForgotten) {
     return list;
   };
   uint32_t now = 0;
-  // The one in front is handed to the tracker on its first read; the others wait for theirs.
-  EXPECT_EQ(choice.Choose(views(pages, pages[0]), 0, now), pages[0]);
+  // Among several, the one in front is searched whole on its first read, and not handed on.
+  EXPECT_EQ(choice.Choose(views(pages, pages[0]), 0, now), 0u);
   EXPECT_EQ(choice.WatchedCount(), 3u);
   // It closes while it is searched: the others are looked at, the next one on this read.
   EXPECT_EQ(choice.Choose(views({pages[1], pages[2]}, 0), 0, now += kMonitorMs), 0u);
   EXPECT_EQ(choice.WatchedCount(), 2u);
-  EXPECT_EQ(choice.Choose(views({pages[1], pages[2]}, pages[2]), 0, now += kMonitorMs), pages[2]);
+  EXPECT_EQ(choice.Choose(views({pages[1], pages[2]}, pages[2]), 0, now += kMonitorMs), 0u);
   // Windows come and go all day; only those open are remembered.
   for (int i = 0; i < 8; ++i) {
     const WindowHandle passing = AddBrowser(ImageBuffer());

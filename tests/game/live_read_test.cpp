@@ -162,13 +162,12 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
   screen_->Tracker().LocateGame();
   ASSERT_FALSE(fake_.resizes.empty());
   for (const RecordedResize& resize : fake_.resizes) EXPECT_EQ(resize.window, browser_);
-  // Without the game anywhere, each is searched whole once, front-most first, and the one the
-  // user has in front is then watched, as before its zoom is set.
+  // Without the game anywhere, each is searched whole once, front-most first; among several,
+  // none is taken for its zoom, which could send the keys to a program that only looks like one.
   FreshScreen();
   Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
   EXPECT_FALSE(screen_->Tracker().FindGameWindow());
-  screen_->Tracker().FindGameWindow();
-  EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
+  EXPECT_FALSE(screen_->Tracker().FindGameWindow());
 }
 
 TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
