@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The assistant on a real desktop's terms, under Wine, each scene one short game of three
 # questions: a decoy of the browser's window class (an "editor") in front of the board; a
-# topmost window over two answer boxes; the assistant's own dialog over the game, which moves
+# topmost window over two answer boxes, under which nothing is read or clicked until it goes; the assistant's own dialog over the game, which moves
 # itself aside once and stays where the user then puts it (when the dialog program and its
 # nudge are given); and the board at 150 % display scaling. No game makes a click the board
 # ignores.
@@ -135,9 +135,13 @@ launch "$work/cover.out" "$helper" cover "$board_title" "$(winpath "$work/cover.
 cover_pid=$last_pid
 wait_until 30 has_line "$work/cover.presses" 'cover at' || fail "no cover window"
 play_one_game cover
-finish_game cover
+# Nothing under the cover is read or clicked: the question waits, and the status says why.
+wait_until 180 has_line "$work/cover.status" 'Game covered[^:]*$' ||
+  fail "cover: the assistant never said the game was covered ($(tail -3 "$work/cover.status"))"
+[ "$(count "$work/cover.log" ' answer ')" -eq 0 ] || fail "cover: an answer was clicked while covered"
 touch "$work/cover.stop"
 wait "$cover_pid"
+finish_game cover
 grep -q 'cover' <(grep -v '^cover at' "$work/cover.presses") &&
   fail "the cover was clicked: $(grep -v '^cover at' "$work/cover.presses" | grep cover | head -3)"
 echo "cover: $(count "$work/cover.presses" '^press ') presses, none on the cover;" \
