@@ -110,4 +110,13 @@ bool CropBitmap(const ImageBuffer& source, const Rect& rect, ImageBuffer& out) {
   return true;
 }
 
+bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  const size_t row = 3 * static_cast<size_t>(a.Width());
+  for (int32_t y = 0; y < a.Height(); ++y) {
+    if (!std::equal(a.RowFromTop(y), a.RowFromTop(y) + row, b.RowFromTop(y))) return false;
+  }
+  return true;
+}
+
 }  // namespace vm

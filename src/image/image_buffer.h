@@ -69,4 +69,8 @@ Point GetBitmapSize(const ImageBuffer& bitmap);
 // An inverted rectangle gives an empty bitmap. Always true.
 bool CropBitmap(const ImageBuffer& source, const Rect& rect, ImageBuffer& out);
 
+// Whether two bitmaps have the same size and the same colour at every pixel (row padding
+// aside).
+bool SamePixels(const ImageBuffer& a, const ImageBuffer& b);
+
 }  // namespace vm

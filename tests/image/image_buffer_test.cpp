@@ -97,5 +97,19 @@ TEST(CropBitmap, InclusiveRectanglesAndBlackOutside) {
   EXPECT_TRUE(out.Empty());
 }
 
+// Rows are padded to four bytes; what the padding holds is no part of the picture.
+TEST(SamePixels, ComparesSizeAndPixelsButNotRowPadding) {
+  const ImageBuffer five = test::Filled(5, 3, 0x102030);
+  ImageBuffer padded = five;
+  padded.RowFromTop(1)[15] = 0xFF;  // a padding byte: 5 pixels fill 15 of the row's 16
+  ImageBuffer one_off = five;
+  one_off.SetPixel(4, 2, 0x102031);
+  EXPECT_TRUE(SamePixels(five, padded));
+  EXPECT_FALSE(SamePixels(five, one_off));
+  EXPECT_FALSE(SamePixels(five, test::Filled(5, 4, 0x102030)));
+  EXPECT_FALSE(SamePixels(five, test::Filled(4, 3, 0x102030)));
+  EXPECT_TRUE(SamePixels(ImageBuffer(), ImageBuffer()));
+}
+
 }  // namespace
 }  // namespace vm

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "image/image_buffer.h"
 #include "image/image_file.h"
 #include "practice/pictures/template_cut.h"
 
@@ -15,16 +16,6 @@ namespace vm::practice {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int32_t y = 0; y < a.Height(); ++y) {
-    for (int32_t x = 0; x < a.Width(); ++x) {
-      if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
-    }
-  }
-  return true;
-}
 
 class TempFolder {
  public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "image/image_buffer.h"
 #include "platform/browser_rules.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
@@ -112,16 +113,6 @@ HWND MakeTop(const char* class_name, const char* title, const Rect& r, bool visi
                       r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (window != nullptr && visible) ShowWindow(window, SW_SHOWNOACTIVATE);
   return window;
-}
-
-bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int32_t y = 0; y < a.Height(); ++y) {
-    if (!std::equal(a.RowFromTop(y), a.RowFromTop(y) + 3 * a.Width(), b.RowFromTop(y))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Pumps until the condition holds; the bound only keeps a broken system from hanging the test.

@@ -15,6 +15,7 @@
 #include "game/question_store.h"
 #include "game/reading_state.h"
 #include "game/window_tracking.h"
+#include "image/image_buffer.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/win32/win32_headers.h"
@@ -51,16 +52,6 @@ bool WaitFor(Condition condition, DWORD timeout_ms) {
   while (!condition()) {
     if (GetTickCount() - start > timeout_ms) return false;
     WaitPumping(20);
-  }
-  return true;
-}
-
-bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int32_t y = 0; y < a.Height(); ++y) {
-    if (!std::equal(a.RowFromTop(y), a.RowFromTop(y) + 3 * a.Width(), b.RowFromTop(y))) {
-      return false;
-    }
   }
   return true;
 }
