@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/teach.h"
+#include "game/teach.h"
 #include "image/image_file.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/teach.h"
+#include "game/teach.h"
+#include "image/image_buffer.h"
 #include "practice/pictures/template_cut.h"
 #include "tests/practice/board_shots.h"
 #include "tests/practice/picture_folder.h"
@@ -87,16 +88,6 @@ std::map<uint16_t, ImageBuffer> TeachAll(Look look, Point off = {0, 0}) {
     for (const TaughtPicture& p : outcome.pictures) taught[p.id] = p.picture;
   }
   return taught;
-}
-
-bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int32_t y = 0; y < a.Height(); ++y) {
-    for (int32_t x = 0; x < a.Width(); ++x) {
-      if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
-    }
-  }
-  return true;
 }
 
 TEST(Teach, OnTheFirstLookTheLessonsCutTheBuiltInPictures) {

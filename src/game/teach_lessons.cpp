@@ -1,4 +1,4 @@
-#include "cli/teach_lessons.h"
+#include "game/teach_lessons.h"
 
 #include "game/game_layout.h"
 

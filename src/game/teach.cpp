@@ -1,10 +1,11 @@
-#include "cli/teach.h"
+#include "game/teach.h"
 
 #include <cstdlib>
 #include <memory>
 
 #include "game/question_store.h"
 #include "game/screen_reader.h"
+#include "image/image_buffer.h"
 #include "image/image_file.h"
 #include "image/pixel_tests.h"
 #include "image/templates.h"
@@ -42,16 +43,6 @@ bool ShowsDetail(const ImageBuffer& p) {
     }
   }
   return steps * 20 >= p.Width() * p.Height();
-}
-
-bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int32_t y = 0; y < a.Height(); ++y) {
-    for (int32_t x = 0; x < a.Width(); ++x) {
-      if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
-    }
-  }
-  return true;
 }
 
 // The capture with the pointer on the cut's button: the first whose pixels there differ from

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/teach_lessons.h"
+#include "game/teach_lessons.h"
 #include "image/image_buffer.h"
 
 namespace vm {
