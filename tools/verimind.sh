@@ -151,22 +151,25 @@ case "${1:-}" in
     ensure_display
     ensure_wine_prefix
     # The scenes in a real browser run on the release tree and mostly wait for the game, so
-    # they start first and run while the other trees build (at a lower priority).
-    step "Building linux (release)"
-    build linux "${werror[@]}"
+    # only what they and the package use is built there, and they start first. The Windows
+    # tests run one at a time on the shared display and prefix: the longest chain, so that tree
+    # is next. The builds beside running tests go at a lower priority.
+    step "Building linux (release): the programs of its scenes and of the package"
+    cmake --preset linux "${werror[@]}" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build --preset linux --target x11_scene_programs verimind verimind-practice verimind-icon
     step "Starting the end-to-end scenes of linux in the background"
     test_in_background linux-e2e --preset linux -L e2e
-    step "Building linux-asan"
-    build linux-asan "${werror[@]}" -- nice
     step "Building windows"
     build windows "${werror[@]}" -- nice
+    step "Starting the windows tests in the background"
+    test_in_background windows --preset windows
+    step "Building linux-asan"
+    build linux-asan "${werror[@]}" -- nice
     status=0
     step "Checking the Linux package"
     check_deb || { echo "the Linux package failed its check" >&2; status=1; }
-    # Each native test program has an X display of its own; the Windows ones share one, so
-    # they run one at a time beside the native ones.
-    step "Testing windows (in the background) and linux-asan"
-    test_in_background windows --preset windows
+    # Each native test program has an X display of its own, so they run side by side.
+    step "Testing linux-asan"
     test_in_background linux-asan --preset linux-asan -j2
     for name in linux-asan windows linux-e2e; do
       report_tests "$name" || status=1

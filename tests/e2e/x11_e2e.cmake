@@ -3,6 +3,9 @@ add_executable(x11-nudge x11_nudge.cpp)
 find_package(X11 REQUIRED)
 target_link_libraries(x11-nudge PRIVATE verimind_platform_x11 X11::X11 verimind_options)
 find_program(BASH bash REQUIRED)
+# What the scenes run, so that the test command can build just that before they start.
+add_custom_target(x11_scene_programs)
+add_dependencies(x11_scene_programs verimind-practice verimind-headless x11-nudge)
 foreach(variant bare wm scaled)
   add_test(NAME e2e_x11_chromium_${variant}
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_chromium_e2e.sh ${variant}
@@ -13,6 +16,7 @@ endforeach()
 
 # The wx desktop program beside the served board.
 if(TARGET verimind)
+  add_dependencies(x11_scene_programs verimind verimind-icon)
   add_test(NAME e2e_x11_wx
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_wx_e2e.sh
                    $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind>
