@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The assistant on a real desktop's terms, under Wine, each scene one short game of three
 # questions: a decoy of the browser's window class (an "editor") in front of the board; a
-# topmost window over two answer boxes, under which nothing is read or clicked until it goes; the assistant's own dialog over the game, which moves
-# itself aside once and stays where the user then puts it (when the dialog program and its
-# nudge are given); and the board at 150 % display scaling. No game makes a click the board
+# topmost window over two answer boxes, under which nothing is read or clicked until it goes;
+# the assistant's own dialog over the game, which moves itself aside once and stays where the
+# user then puts it, and learns only what it saw (when the dialog program and its nudge are
+# given); and the board at 150 % display scaling. No game makes a click the board
 # ignores.
 #   desktop_e2e.sh HOST.exe HEADLESS.exe DESKTOP.exe WORK_DIR [VERIMIND.exe NUDGE.exe]
 set -uo pipefail
@@ -197,6 +198,18 @@ if [ -n "$app" ]; then
   echo "dialog: $(count "$work/dialog.log" ' answer ') answers," \
     "$(count "$work/dialog.presses" '^press ') presses, none on the dialog"
   no_ignored dialog
+  # What was learned while the dialog lay over the boxes came from uncovered pixels only: the
+  # same questions again, nothing in the way, are all answered right.
+  [ -s "$work/app/questions.txt" ] || fail "dialog: nothing was learned"
+  start_board dialog-replay 43 --pos 0,0
+  launch "$work/dialog-replay.status" "$headless" --autoplay --games 1 --seconds 240 --speed 1 \
+    --folder "$(winpath "$work/app")"
+  player_pid=$last_pid
+  finish_game dialog-replay
+  grep ' answer ' "$work/dialog-replay.log" | grep -q 'result=wrong' &&
+    fail "dialog: a question learned beside the dialog was answered wrong on the replay"
+  echo "dialog: the replay answered $(count "$work/dialog-replay.log" 'result=right') of" \
+    "$(count "$work/dialog-replay.log" ' answer ') right"
 fi
 WINEPREFIX=$work/plain wineserver -k 2>/dev/null
 
