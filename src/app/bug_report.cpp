@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/game_screen.h"
 #include "image/image_file.h"
 #include "platform/local_time.h"
 
@@ -69,6 +70,26 @@ bool WriteBugReport(const std::string& folder, const BugReportInfo& info) {
   out << BugReportText(info);
   out.close();
   return ok && !out.fail();
+}
+
+BugReportInfo GameReportInfo(const GameScreen& screen, const std::string& from,
+                             WindowHandle game_window) {
+  BugReportInfo info;
+  info.from = from;
+  if (game_window != 0) info.capture = screen.Tracker().Capture().MakeBitmap();
+  info.screen_state = screen.Reader().Kept().KeptScreenState.Text();
+  info.screen_mode = screen.Reader().Kept().ScreenMode;
+  info.game_origin = screen.Reader().Origin();
+  info.settings = Settings;
+  return info;
+}
+
+GameBugReport::GameBugReport(const GameScreen& screen, const std::string& from,
+                             WindowHandle game_window, std::string parent)
+    : info_(GameReportInfo(screen, from, game_window)), parent_(std::move(parent)) {}
+
+std::string GameBugReport::Send(const std::string& description) {
+  return FileBugReport(parent_, info_, description, folder_);
 }
 
 }  // namespace vm

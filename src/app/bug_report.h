@@ -3,11 +3,13 @@
 #include <string>
 
 #include "image/image_buffer.h"
+#include "platform/platform.h"
 #include "settings/settings.h"
+#include "ui/maker_info.h"
 
 namespace vm {
 
-inline constexpr const char* kProgramVersion = "Verimind 1.0 - Pogo version";
+class GameScreen;
 
 // What a bug report holds: the last capture of the game window (empty when no game window
 // was read), what the reader made of it, the settings, and the user's words.
@@ -36,5 +38,28 @@ std::string BugReportText(const BugReportInfo& info);
 // try) with folder empty. A report that could not be written whole is removed.
 std::string FileBugReport(const std::string& parent, BugReportInfo& info,
                           const std::string& description, std::string& folder);
+
+// The game as the reader last saw it, for a report started from `from`; the picture is the
+// capture of the game window only, and none when game_window is 0.
+BugReportInfo GameReportInfo(const GameScreen& screen, const std::string& from,
+                             WindowHandle game_window);
+
+// One bug report of the game while its window is open: each Send tries to file it below
+// parent with the user's words.
+class GameBugReport {
+ public:
+  GameBugReport(const GameScreen& screen, const std::string& from, WindowHandle game_window,
+                std::string parent);
+
+  // "" once the report is written (Folder() names it), otherwise what to tell the user.
+  std::string Send(const std::string& description);
+  // The written report's folder; empty until a Send succeeds.
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  BugReportInfo info_;
+  std::string parent_;
+  std::string folder_;
+};
 
 }  // namespace vm

@@ -39,14 +39,6 @@ uint32_t Now() {
 
 }  // namespace
 
-bool BugReportWindowOpen() {
-  Platform& p = ActivePlatform();
-  for (WindowHandle w : p.TopLevelWindows()) {
-    if (p.WindowClassName(w) == "libBRDlg" && p.WindowTitle(w) == "Send Bug Report") return true;
-  }
-  return false;
-}
-
 std::string ElapsedText(int64_t seconds) {
   // A clock set back shows no time rather than a negative one.
   const int64_t s = seconds < 0 ? 0 : seconds;
@@ -142,7 +134,7 @@ void PlayCycle::OnMonitorTimer() {
     save_retry_ticks_ = 0;
     screen_.Store().SavePending();
   }
-  if (!BugReportWindowOpen()) {
+  if (!view_.ReportWindowOpen()) {
     if (screen_.Tracker().IsGameLocated() || screen_.Tracker().LocateGame()) {
       MonitorTick();
     } else if (!screen_.Tracker().HasGameWindow()) {

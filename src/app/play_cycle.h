@@ -76,8 +76,6 @@ class PlayCycle {
   WindowHandle moved_aside_for_ = 0;
 };
 
-// Whether the support component's bug-report window is open.
-bool BugReportWindowOpen();
 // A span of seconds as "%H:%M:%S", the hours going on past 24.
 std::string ElapsedText(int64_t seconds);
 

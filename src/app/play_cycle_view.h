@@ -31,6 +31,9 @@ class PlayCycleView {
   virtual bool OwnWindowRect(Rect&) { return false; }
   // Moves the dialog's outer top-left corner to the screen point, its size kept.
   virtual void MoveOwnWindow(Point) {}
+  // Whether this program's bug-report window is open: while the user writes a report the game
+  // is neither read nor reported on.
+  virtual bool ReportWindowOpen() { return false; }
 };
 
 // The local date-time in whole seconds; only differences and time-of-day formatting matter.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/game_screen.h"
 #include "image/image_file.h"
 #include "tests/support/process_temp.h"
 #include "tests/support/test_images.h"
@@ -67,6 +68,45 @@ TEST(BugReport, FilingAnswersWithTheFolderOrWhatToTellTheUser) {
   EXPECT_EQ(problem, "Could not make a report folder in " + missing +
                          ". Your text is kept: press Send to try again.");
   EXPECT_TRUE(folder.empty());
+  fs::remove_all(parent);
+}
+
+// Both desktop programs file the report of the game through this one piece: the picture is the
+// game window's capture only while a game window is known, and a Send that fails leaves no folder.
+TEST(BugReport, TheGameIsReportedAsTheReaderLastSawIt) {
+  const fs::path parent = vm::test::ProcessTempFolder() / "verimind_game_reports";
+  fs::remove_all(parent);
+  fs::create_directories(parent);
+  GameScreen screen;
+  screen.Tracker().Capture() = test::RandomImage(40, 30, 9);
+  screen.Reader().Kept().KeptScreenState = ScreenState::FromText("....X..........");
+  screen.Reader().Kept().ScreenMode = 3;
+  struct Case {
+    WindowHandle game_window;
+    bool picture;
+  } cases[] = {{0x5a, true}, {0, false}};
+  for (const Case& c : cases) {
+    GameBugReport report(screen, "hlpmenu", c.game_window, parent.string());
+    EXPECT_TRUE(report.Folder().empty());
+    ASSERT_EQ(report.Send("The hint pointed at Proceed."), "") << c.game_window;
+    const fs::path folder(report.Folder());
+    EXPECT_EQ(folder.parent_path(), parent);
+    EXPECT_EQ(fs::exists(folder / "screen.png"), c.picture) << c.game_window;
+    if (c.picture) {
+      EXPECT_TRUE(
+          SamePixels(LoadImageFile((folder / "screen.png").string()), screen.Tracker().Capture()));
+    }
+    std::stringstream text;
+    text << std::ifstream(folder / "report.txt").rdbuf();
+    for (const char* part : {"started from: hlpmenu", "screen state: ....X..........",
+                             "screen mode: 3", "The hint pointed at Proceed."}) {
+      EXPECT_NE(text.str().find(part), std::string::npos) << part;
+    }
+  }
+
+  GameBugReport lost(screen, "hlpmenu", 0x5a, (parent / "no" / "such").string());
+  EXPECT_NE(lost.Send("again"), "");
+  EXPECT_TRUE(lost.Folder().empty());
   fs::remove_all(parent);
 }
 

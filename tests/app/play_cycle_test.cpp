@@ -27,6 +27,7 @@ class RecordingView : public PlayCycleView {
   WindowHandle autoplay_button = 0;
   int hidden = 0;
   bool own_window_active = false;
+  bool report_window_open = false;
   std::optional<Rect> own_rect;  // the dialog on the screen; none while hidden
   std::vector<Point> moves;
 
@@ -45,6 +46,7 @@ class RecordingView : public PlayCycleView {
     if (own_rect) out = *own_rect;
     return own_rect.has_value();
   }
+  bool ReportWindowOpen() override { return report_window_open; }
   void MoveOwnWindow(Point p) override {
     moves.push_back(p);
     *own_rect = {p.x, p.y, p.x + own_rect->right - own_rect->left,
@@ -418,12 +420,27 @@ TEST_F(PlayCycleTest, RefocusGivesOneGraceThenActivates) {
 
 TEST_F(PlayCycleTest, TheBugReportWindowPausesWatching) {
   Show(end_);
-  fake_.AddWindow({0, "libBRDlg", "Send Bug Report", {0, 0, 300, 300}, true, false, {}});
+  view_.report_window_open = true;
   cycle_->Start();
   timers_.Advance(2000);
   EXPECT_EQ(cycle_->GamesCount, 0);
   EXPECT_EQ(view_.pane_writes[0], 0);
   EXPECT_TRUE(timers_.Armed(IDT_MONITOR));
+  // The report sent, the watching goes on where it stood.
+  view_.report_window_open = false;
+  timers_.Advance(3000);
+  EXPECT_EQ(cycle_->GamesCount, 1);
+  EXPECT_EQ(view_.panes[0], "Monitoring game...");
+}
+
+// Only this program's own report window pauses the watching; another program's window of
+// that class and title is just a window.
+TEST_F(PlayCycleTest, AnotherProgramsReportWindowDoesNotPauseWatching) {
+  Show(end_);
+  fake_.AddWindow({0, "libBRDlg", "Send Bug Report", {0, 0, 300, 300}, true, false, {}});
+  cycle_->Start();
+  timers_.Advance(3000);
+  EXPECT_EQ(cycle_->GamesCount, 1);
 }
 
 TEST_F(PlayCycleTest, APlayHintThatCannotFindTheGameLeavesNoSinglePlayBehind) {

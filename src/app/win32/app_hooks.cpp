@@ -3,73 +3,40 @@
 #include "platform/random.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
-#include "ui/win32/own_window.h"
 
 namespace vm {
 
 void AppHooks::PrepareStartUp(CBaseTemplateDlg& dialog) {
-  dialog_ = &dialog;
+  view_.Attach(&dialog);
   SeedRandomFromClock();
 }
 
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
-  dialog_ = &dialog;
+  view_.Attach(&dialog);
   const std::string folder = QuestionFolder();
   screen_.Store().LoadLearnedQuestions(JoinPath(folder, kLearnedFileName));
   // The shipped list lies beside the program even where learned questions are kept elsewhere.
   screen_.Store().LoadCoreQuestions(JoinPath(GetProgramFolder(), kCoreFileName));
   dialog.HintDisplay().ShowGame(&screen_);
   timers_ = std::make_unique<WindowTimerService>(FromHwnd(dialog.GetSafeHwnd()));
-  cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, *this, clock_);
+  cycle_ = std::make_unique<PlayCycle>(screen_, engine_, *timers_, view_, clock_);
   cycle_->Start();
 }
 
-void AppHooks::OnTimer(CBaseTemplateDlg&, unsigned id) {
+void AppHooks::OnTimer(unsigned id) {
   if (cycle_) cycle_->OnTimer(static_cast<int>(id));
 }
-void AppHooks::ToggleAutoPlay(CBaseTemplateDlg&) {
+void AppHooks::ToggleAutoPlay() {
   if (cycle_) cycle_->ToggleAutoPlay();
 }
-void AppHooks::OnShowHint(CBaseTemplateDlg&) {
+void AppHooks::OnShowHint() {
   if (cycle_) cycle_->OnShowHint();
 }
-void AppHooks::OnPlayHint(CBaseTemplateDlg&) {
+void AppHooks::OnPlayHint() {
   if (cycle_) cycle_->OnPlayHint();
 }
-void AppHooks::SettingsReloaded(CBaseTemplateDlg&) {
+void AppHooks::SettingsReloaded() {
   if (cycle_) cycle_->SettingsReloaded();
-}
-
-bool AppHooks::SetPaneText(int pane, const std::string& text, bool redraw) {
-  return dialog_ != nullptr && dialog_->SetPaneText(pane, text, redraw);
-}
-void AppHooks::SetAutoPlayLook(bool on) {
-  if (dialog_ != nullptr) dialog_->SetAutoPlayLook(on);
-}
-void AppHooks::SetScreenState(const std::string& state) {
-  if (dialog_ != nullptr) dialog_->HintDisplay().SetScreenState(state);
-}
-void AppHooks::SetTargets(const std::vector<int>& targets) {
-  if (dialog_ != nullptr) dialog_->HintDisplay().SetTargets(targets);
-}
-bool AppHooks::IsAutoPlayButton(WindowHandle window) {
-  return dialog_ != nullptr && dialog_->IsAutoPlayButton(window);
-}
-void AppHooks::HideToTray() {
-  if (dialog_ != nullptr) dialog_->HideToTray();
-}
-bool AppHooks::OwnWindowRect(Rect& out) {
-  EdgeRect r;
-  if (dialog_ == nullptr || !dialog_->ScreenRect(r)) return false;
-  out = {r.left, r.top, r.right, r.bottom};
-  return true;
-}
-void AppHooks::MoveOwnWindow(Point top_left) {
-  if (dialog_ != nullptr) dialog_->MoveTo(top_left.x, top_left.y);
-}
-bool AppHooks::OwnWindowActive() {
-  return dialog_ != nullptr &&
-         IsOtherOwnWindow(ActivePlatform().GetForegroundWindow(), dialog_->GetSafeHwnd());
 }
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/dialog_view.h"
 #include "app/play_cycle.h"
 #include "app/system_clock.h"
 #include "app/win32/window_timer_service.h"
@@ -12,32 +13,26 @@
 namespace vm {
 
 // What the application puts into the main dialog: the game reader, the decision, the
-// question lists and the play cycle, shown through the dialog's panes and hint display.
-class AppHooks : public MainDialogHooks, public PlayCycleView {
+// question lists and the play cycle on the dialog's own timers.
+class AppHooks : public MainDialogHooks {
  public:
+  // The support component whose bug-report window pauses the game watching.
+  void UseSupport(const SupportCommands* support) { view_.UseSupport(support); }
+
   void PrepareStartUp(CBaseTemplateDlg& dialog) override;
   void FinishStartUp(CBaseTemplateDlg& dialog) override;
   int LearnedCount() override { return screen_.Store().GetLearnedCount(); }
   void SaveLearned() override { screen_.Store().SavePending(); }
-  void OnTimer(CBaseTemplateDlg&, unsigned id) override;
-  void ToggleAutoPlay(CBaseTemplateDlg&) override;
-  void OnShowHint(CBaseTemplateDlg&) override;
-  void OnPlayHint(CBaseTemplateDlg&) override;
-  void SettingsReloaded(CBaseTemplateDlg&) override;
+  void Closing() override { view_.Attach(nullptr); }
+  void OnTimer(unsigned id) override;
+  void ToggleAutoPlay() override;
+  void OnShowHint() override;
+  void OnPlayHint() override;
+  void SettingsReloaded() override;
   Point GameOrigin() override { return screen_.Reader().Origin(); }
   bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
   WindowHandle GameWindow() override { return screen_.Tracker().GameWindow(); }
-
-  bool SetPaneText(int pane, const std::string& text, bool redraw) override;
-  void SetAutoPlayLook(bool on) override;
-  void SetScreenState(const std::string& state) override;
-  void SetTargets(const std::vector<int>& targets) override;
-  bool IsAutoPlayButton(WindowHandle window) override;
-  void HideToTray() override;
-  bool OwnWindowActive() override;
-  bool OwnWindowRect(Rect& out) override;
-  void MoveOwnWindow(Point top_left) override;
 
   const GameScreen& Screen() const { return screen_; }
 
@@ -45,7 +40,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   GameScreen screen_;  // saves what was learned when the program ends
   Engine engine_{screen_.Flags()};
   SystemClock clock_;
-  CBaseTemplateDlg* dialog_ = nullptr;
+  DialogView view_;
   std::unique_ptr<WindowTimerService> timers_;  // the dialog's own timers
   std::unique_ptr<PlayCycle> cycle_;
 };

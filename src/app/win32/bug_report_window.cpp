@@ -9,6 +9,7 @@ constexpr COLORREF kProblemColour = RGB(170, 0, 0);
 
 struct Exchange {
   const ReportSender* send = nullptr;
+  WindowHandle* shown = nullptr;
   bool sent = false;
   bool done = false;
 };
@@ -52,7 +53,10 @@ LRESULT CALLBACK ReportProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     ::DestroyWindow(window);
     return 0;
   }
-  if (message == WM_DESTROY && exchange != nullptr) exchange->done = true;
+  if (message == WM_DESTROY && exchange != nullptr) {
+    exchange->done = true;
+    if (exchange->shown != nullptr) *exchange->shown = 0;
+  }
   return ::DefWindowProcA(window, message, wparam, lparam);
 }
 
@@ -68,7 +72,7 @@ HWND Child(HWND parent, const char* type, const char* text, DWORD style, int id,
 
 }  // namespace
 
-bool AskForDescription(const ReportSender& send) {
+bool AskForDescription(const ReportSender& send, WindowHandle* shown) {
   static const bool registered = [] {
     WNDCLASSA wc{};
     wc.lpfnWndProc = ReportProc;
@@ -81,11 +85,13 @@ bool AskForDescription(const ReportSender& send) {
   (void)registered;
   Exchange exchange;
   exchange.send = &send;
+  exchange.shown = shown;
   HWND window = ::CreateWindowExA(WS_EX_TOPMOST, kClassName, "Send Bug Report",
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 200, 200, 420,
                                   300, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
   if (window == nullptr) return false;
   ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&exchange));
+  if (shown != nullptr) *shown = FromHwnd(window);
   Child(window, "STATIC", "What happened? The report keeps a picture of the game window only.", 0,
         -1, 10, 10, 390, 20);
   Child(window, "EDIT", "", WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,

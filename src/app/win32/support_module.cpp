@@ -1,9 +1,7 @@
 #include "app/win32/support_module.h"
 
 #include "app/bug_report.h"
-#include "game/game_screen.h"
 #include "settings/file_path.h"
-#include "settings/settings.h"
 #include "ui/maker_info.h"
 #include "ui/win32/web_page.h"
 
@@ -19,19 +17,11 @@ void SupportModule::RequestAFeature() {
 }
 
 void SupportModule::BugReport(const std::string& from, WindowHandle game_window) {
-  BugReportInfo info;
-  info.from = from;
-  // Only the game window's own area: the capture the reader took of it, nothing else.
-  if (game_window != 0) info.capture = screen_.Tracker().Capture().MakeBitmap();
-  info.screen_state = screen_.Reader().Kept().KeptScreenState.Text();
-  info.screen_mode = screen_.Reader().Kept().ScreenMode;
-  info.game_origin = screen_.Reader().Origin();
-  info.settings = Settings;
-  std::string report;
+  GameBugReport report(screen_, from, game_window, report_folder_);
   const ReportSender send = [&](const std::string& description) {
-    return FileBugReport(report_folder_, info, description, report);
+    return report.Send(description);
   };
-  if (AskForDescription(send)) OpenWebPage(report);
+  if (AskForDescription(send, &report_window_)) OpenWebPage(report.Folder());
 }
 
 }  // namespace vm

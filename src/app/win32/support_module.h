@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/win32/main_dialog_hooks.h"
+#include "platform/platform.h"
+#include "ui/main_dialog_hooks.h"
 
 namespace vm {
 
@@ -26,11 +27,13 @@ class SupportModule : public SupportCommands {
   void Forum() override;
   void RequestAFeature() override;
   void BugReport(const std::string& from, WindowHandle game_window) override;
+  bool ReportWindowOpen() const override { return report_window_ != 0; }
 
  private:
   const GameScreen& screen_;
   std::string folder_;
   std::string report_folder_;
+  WindowHandle report_window_ = 0;  // while the bug-report window is on the screen
 };
 
 // Controls of the bug-report window.
@@ -44,6 +47,7 @@ using ReportSender = std::function<std::string(const std::string& description)>;
 
 // Shows the bug-report window until a Send succeeds or the user cancels; true when sent. A
 // failed Send shows what went wrong and keeps the window and its text, so nothing typed is lost.
-bool AskForDescription(const ReportSender& send);
+// shown holds the window while it exists and 0 once it is gone.
+bool AskForDescription(const ReportSender& send, WindowHandle* shown);
 
 }  // namespace vm

@@ -1,29 +1,28 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "app/dialog_view.h"
 #include "app/play_cycle.h"
+#include "app/system_clock.h"
 #include "app/wx/wx_timer_service.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
-#include "ui/wx/main_dialog_hooks.h"
+#include "ui/main_dialog_hooks.h"
 
 namespace vm {
 
-class CBaseTemplateDlg;
-
-// The program behind the main dialog: the one reader, engine and play cycle, the question
-// files, the pages and the bug report. Owns the reader, so what was learned is saved when
-// this goes.
-class AppHooks : public MainDialogHooks, public PlayCycleView {
+// The program behind the main dialog: the one reader, engine and play cycle and the question
+// files. Owns the reader, so what was learned is saved when this goes.
+class AppHooks : public MainDialogHooks {
  public:
   AppHooks();
   ~AppHooks() override;
 
   // Pane texts also go to the standard output (for scripts watching the program).
-  void LogPanes(bool on) { log_panes_ = on; }
+  void LogPanes(bool on) { view_.LogPanes(on); }
+  // The support component whose bug-report window pauses the game watching.
+  void UseSupport(const SupportCommands* support) { view_.UseSupport(support); }
 
   GameScreen& Screen() { return screen_; }
   PlayCycle* Cycle() { return cycle_.get(); }
@@ -38,36 +37,17 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   Point GameOrigin() override { return screen_.Reader().Origin(); }
   bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
-  void OpenPage(const std::string& name) override;
-  void BugReport() override;
+  WindowHandle GameWindow() override { return screen_.Tracker().GameWindow(); }
   void Closing() override;
 
-  // PlayCycleView.
-  bool SetPaneText(int pane, const std::string& text, bool redraw) override;
-  void SetAutoPlayLook(bool on) override;
-  void SetScreenState(const std::string& state) override;
-  void SetTargets(const std::vector<int>& targets) override;
-  bool IsAutoPlayButton(WindowHandle window) override;
-  void HideToTray() override;
-  bool OwnWindowActive() override;
-  bool OwnWindowRect(Rect& out) override;
-  void MoveOwnWindow(Point top_left) override;
-
  private:
-  class Clock : public WallClock {
-   public:
-    int64_t NowSeconds() override;
-  };
-
   GameScreen screen_;
   Engine engine_{screen_.Flags()};
-  Clock clock_;
+  SystemClock clock_;
+  DialogView view_;
   std::unique_ptr<WxTimerService> timers_;
   std::unique_ptr<PlayCycle> cycle_;
-  CBaseTemplateDlg* dialog_ = nullptr;
   bool closed_ = false;
-  bool log_panes_ = false;
-  std::string logged_[6];
 };
 
 }  // namespace vm

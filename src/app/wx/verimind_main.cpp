@@ -9,6 +9,7 @@
 
 #include "app/wx/app_hooks.h"
 #include "app/wx/app_options.h"
+#include "app/wx/support_module.h"
 #include "image/templates.h"
 #include "platform/random.h"
 #include "platform/x11/x11_platform.h"
@@ -62,6 +63,7 @@ class VerimindApp : public wxApp {
   AppOptions options_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<AppHooks> hooks_;
+  std::unique_ptr<SupportModule> support_;
   WxSoundPlayer sound_;
   CBaseTemplateDlg* dialog_ = nullptr;
   wxTimer automation_;
@@ -75,8 +77,10 @@ bool VerimindApp::OnInit() {
   SetTemplateOverrideFolder(PicturesFolder());
   hooks_ = std::make_unique<AppHooks>();
   hooks_->LogPanes(options_.log);
+  support_ = std::make_unique<SupportModule>(hooks_->Screen(), DataFolder());
+  hooks_->UseSupport(support_.get());
   SetX11ConnectionLostHandler([this] { hooks_->Screen().Store().SavePending(); });
-  dialog_ = new CBaseTemplateDlg(hooks_.get());
+  dialog_ = new CBaseTemplateDlg(hooks_.get(), support_.get());
   dialog_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
     if (event.GetWindow() == dialog_) {
       automation_.Stop();
@@ -116,6 +120,8 @@ void VerimindApp::OnAutomation(wxTimerEvent&) {
 int VerimindApp::OnExit() {
   automation_.Stop();
   SetX11ConnectionLostHandler(nullptr);
+  hooks_->UseSupport(nullptr);
+  support_.reset();
   hooks_.reset();  // the reader goes last and writes what it learned since the last save
   SetSoundPlayer(nullptr);
   SetPlatform(nullptr);

@@ -6,6 +6,7 @@
 #include "ui/pane_layout.h"
 #include "ui/resource_ids.h"
 #include "ui/timer_ids.h"
+#include "ui/win32/own_window.h"
 #include "ui/win32/program_options.h"
 
 namespace vm {
@@ -132,19 +133,32 @@ void CBaseTemplateDlg::HideToTray() {
   if (tray_.Add()) ShowWindow(hwnd_, SW_HIDE);
 }
 
-bool CBaseTemplateDlg::IsAutoPlayButton(WindowHandle window) const {
+bool CBaseTemplateDlg::IsAutoPlayButton(WindowHandle window) {
   return window != 0 && reinterpret_cast<HWND>(window) == GetDlgItem(IDC_AUTOPLAY);
 }
 
-bool CBaseTemplateDlg::ScreenRect(EdgeRect& out) const {
+void CBaseTemplateDlg::ShowScreenState(const std::string& state) {
+  hint_display_.SetScreenState(state);
+}
+
+void CBaseTemplateDlg::ShowTargets(const std::vector<int>& targets) {
+  hint_display_.SetTargets(targets);
+}
+
+bool CBaseTemplateDlg::OwnWindowRect(Rect& out) {
   RECT r{};
   if (!IsWindowVisible(hwnd_) || IsIconic(hwnd_) || !GetWindowRect(hwnd_, &r)) return false;
-  out = FromRECT(r);
+  out = {r.left, r.top, r.right, r.bottom};
   return true;
 }
 
-void CBaseTemplateDlg::MoveTo(int x, int y) {
-  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void CBaseTemplateDlg::MoveOwnWindow(Point top_left) {
+  SetWindowPos(hwnd_, nullptr, top_left.x, top_left.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CBaseTemplateDlg::OtherOwnWindowActive() {
+  return IsOtherOwnWindow(ActivePlatform().GetForegroundWindow(), hwnd_);
 }
 
 bool CBaseTemplateDlg::ArmTimer(unsigned id, unsigned period_ms) {
@@ -189,6 +203,7 @@ void CBaseTemplateDlg::OnCollapse() {
 
 MessageResult CBaseTemplateDlg::OnClose(WPARAM, LPARAM) {
   tray_.Remove();
+  hooks_->Closing();
   CDialog::EndDialog(IDCANCEL);
   return Handled();
 }
@@ -224,7 +239,7 @@ MessageResult CBaseTemplateDlg::OnEndSession(WPARAM wparam, LPARAM) {
 MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
   const auto id = static_cast<unsigned>(wparam);
   if (id != IDT_TRAY_HIDE) {
-    hooks_->OnTimer(*this, id);
+    hooks_->OnTimer(id);
     return Handled();
   }
   StopTimer(IDT_TRAY_HIDE);
@@ -233,15 +248,15 @@ MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
 }
 
 void CBaseTemplateDlg::ToggleAutoPlay() {
-  hooks_->ToggleAutoPlay(*this);
+  hooks_->ToggleAutoPlay();
 }
 
 void CBaseTemplateDlg::OnShowHint() {
-  hooks_->OnShowHint(*this);
+  hooks_->OnShowHint();
 }
 
 void CBaseTemplateDlg::OnPlayHint() {
-  hooks_->OnPlayHint(*this);
+  hooks_->OnPlayHint();
 }
 
 int ScreenResolutionSum() {

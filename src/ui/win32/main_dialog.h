@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "ui/main_dialog_hooks.h"
+#include "ui/main_dialog_view.h"
 #include "ui/main_layout.h"
 #include "ui/win32/kestle_display.h"
-#include "ui/win32/main_dialog_hooks.h"
 #include "ui/win32/skin_dialog.h"
 #include "ui/win32/tray_icon.h"
 
@@ -12,7 +14,7 @@ namespace vm {
 
 // The program's one window: the skinned dialog with the hint display, the play buttons, the
 // menu and the tray icon. What it does with the game comes from its hooks.
-class CBaseTemplateDlg : public CSkinDialog {
+class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
  public:
   // Null hooks or support leave those parts out.
   explicit CBaseTemplateDlg(MainDialogHooks* hooks = nullptr, SupportCommands* support = nullptr);
@@ -21,15 +23,19 @@ class CBaseTemplateDlg : public CSkinDialog {
   KestleDisplay& HintDisplay() { return hint_display_; }
   TrayIcon& Tray() { return tray_; }
 
-  // Shows the tray icon and hides the window; the tray-hide timer's tick, a minimize later.
-  // Without an icon the window stays, or nothing could bring it back.
-  void HideToTray();
-  // Whether the window is the AutoPlay button (a pointer held there never stops AutoPlay).
-  bool IsAutoPlayButton(WindowHandle window) const;
-  // The window's outer rectangle on the screen; false while it is hidden or minimised.
-  bool ScreenRect(EdgeRect& out) const;
-  // Moves the window's outer top-left corner there, size and stacking kept.
-  void MoveTo(int x, int y);
+  // MainDialogView. HideToTray is the tray-hide timer's tick, a minimize later.
+  bool SetPaneText(int pane, const std::string& text, bool redraw) override {
+    return CSkinDialog::SetPaneText(pane, text, redraw);
+  }
+  void SetAutoPlayLook(bool on) override { CSkinDialog::SetAutoPlayLook(on); }
+  void ShowScreenState(const std::string& state) override;
+  void ShowTargets(const std::vector<int>& targets) override;
+  bool IsAutoPlayButton(WindowHandle window) override;
+  void HideToTray() override;
+  bool OwnWindowRect(Rect& out) override;
+  // Size and stacking kept.
+  void MoveOwnWindow(Point top_left) override;
+  bool OtherOwnWindowActive() override;
 
   // The window's timers, for the play cycle; ticks come back through the hooks, except the
   // tray-hide timer's, which the dialog handles itself.

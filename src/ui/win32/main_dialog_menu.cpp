@@ -14,7 +14,7 @@ void CBaseTemplateDlg::OnProgramOptions() {
   if (options.DoModal(hwnd_) != IDOK) return;
   LoadSettings();
   ApplyStacking(false);
-  hooks_->SettingsReloaded(*this);
+  hooks_->SettingsReloaded();
 }
 
 void CBaseTemplateDlg::OnAbout() {

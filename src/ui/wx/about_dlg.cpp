@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/statbmp.h>
 
-#include "app/bug_report.h"
 #include "settings/file_locations.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"

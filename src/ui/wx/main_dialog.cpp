@@ -2,31 +2,33 @@
 
 #include <wx/dcscreen.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "app/timer_service.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
 #include "ui/button_pictures.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
+#include "ui/timer_ids.h"
 #include "ui/wx/about_dlg.h"
 #include "ui/wx/command_ids.h"
 #include "ui/wx/program_options.h"
+#include "ui/wx/web_page.h"
 #include "ui/wx/wx_pictures.h"
 
 namespace vm {
 namespace {
 
-constexpr const char* kTitle = "Verimind 1.0 - Pogo version";
 constexpr int kTrayHideDelayMs = 100;
 
 }  // namespace
 
-CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks)
-    : CSkinDialog(kTitle, IDB_SKIN_BACKGROUND),
+CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* support)
+    : CSkinDialog(kProgramVersion, IDB_SKIN_BACKGROUND),
       hooks_(hooks != nullptr ? hooks : &default_hooks_),
+      support_(support),
       tray_(std::make_unique<TrayIcon>(this)),
       tray_hide_(this, IDT_TRAY_HIDE),
       icon_(PictureIcon(IDR_MAINFRAME)) {
@@ -68,6 +70,7 @@ void CBaseTemplateDlg::BuildMenus() {
 
 void CBaseTemplateDlg::InitDialog() {
   expanded_ = true;
+  hooks_->PrepareStartUp(*this);
   LoadSettings();
   ApplyStacking(true);
   if (Settings.PlaySoundOnStart && !Settings.SoundFile.empty()) PlaySoundFile(Settings.SoundFile);
@@ -180,7 +183,7 @@ void CBaseTemplateDlg::RunCommand(int id) {
       OnProgramOptions();
       break;
     case ID_REQUEST_FEATURE:
-      hooks_->OpenPage(kFeatureRequestPage);
+      if (support_ != nullptr) support_->RequestAFeature();
       break;
     case ID_ROOM_POGO:
       wxLaunchDefaultBrowser(kTriviaGameUrl);
@@ -189,10 +192,10 @@ void CBaseTemplateDlg::RunCommand(int id) {
       OnAbout();
       break;
     case ID_WEBSITE:
-      hooks_->OpenPage(kMakerSitePage);
+      if (support_ != nullptr) support_->Forum();
       break;
     case ID_INSTRUCTIONS:
-      hooks_->OpenPage(kInstructionsPage);
+      if (support_ != nullptr) support_->HelpFile();
       break;
     case ID_BUG_REPORT:
       OnBugReport();
@@ -217,14 +220,14 @@ void CBaseTemplateDlg::OnProgramOptions() {
 }
 
 void CBaseTemplateDlg::OnAbout() {
-  CAboutDlg about(this, [this](const std::string& page) { hooks_->OpenPage(page); });
+  CAboutDlg about(this, &OpenShippedPage);
   about.ShowModal();
 }
 
 void CBaseTemplateDlg::OnBugReport() {
   const int mode = hooks_->ScreenMode();
   if (mode != 0) SetPaneText(kScreenPane, ScreenPaneText(mode, hooks_->GameOrigin()), true);
-  hooks_->BugReport();
+  if (support_ != nullptr) support_->BugReport("hlpmenu", hooks_->GameWindow());
   SetPaneText(kScreenPane, kScreenPaneIdle, true);
 }
 
@@ -243,6 +246,39 @@ void CBaseTemplateDlg::OnTrayHide(wxTimerEvent&) {
 
 void CBaseTemplateDlg::HideToTray() {
   if (tray_->Add(icon_)) Hide();
+}
+
+void CBaseTemplateDlg::ShowScreenState(const std::string& state) {
+  HintDisplay().SetScreenState(state);
+}
+
+void CBaseTemplateDlg::ShowTargets(const std::vector<int>& targets) {
+  HintDisplay().SetTargets(targets);
+}
+
+// GTK draws the buttons into the dialog's own window, so the pointer decides.
+bool CBaseTemplateDlg::IsAutoPlayButton(WindowHandle window) {
+  return window != 0 && wxFindWindowAtPoint(wxGetMousePosition()) == &Button(IDC_AUTOPLAY);
+}
+
+// The frame the window manager draws is part of the rectangle, as it is of the game window's.
+bool CBaseTemplateDlg::OwnWindowRect(Rect& out) {
+  if (!IsShown() || IsIconized()) return false;
+  const wxRect r = GetRect();
+  out = {r.x, r.y, r.x + r.width, r.y + r.height};
+  return true;
+}
+
+void CBaseTemplateDlg::MoveOwnWindow(Point top_left) {
+  Move(top_left.x, top_left.y);
+}
+
+bool CBaseTemplateDlg::OtherOwnWindowActive() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+    if (top != nullptr && top != this && top->IsShown() && top->IsActive()) return true;
+  }
+  return false;
 }
 
 void CBaseTemplateDlg::RestoreFromTray() {

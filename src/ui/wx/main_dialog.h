@@ -1,21 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/timer.h>
 
+#include "ui/main_dialog_hooks.h"
+#include "ui/main_dialog_view.h"
 #include "ui/main_layout.h"
-#include "ui/wx/main_dialog_hooks.h"
 #include "ui/wx/skin_dialog.h"
 #include "ui/wx/tray_icon.h"
 
 namespace vm {
 
 // The assistant's one window: start-up, layout and resolution steps, Collapse/Expand, the
-// menus, the tray and closing. The play cycle stands behind the hooks.
-class CBaseTemplateDlg : public CSkinDialog {
+// menus, the tray and closing. The play cycle stands behind the hooks; null hooks or support
+// leave those parts out.
+class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
  public:
-  explicit CBaseTemplateDlg(MainDialogHooks* hooks);
+  explicit CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* support = nullptr);
   ~CBaseTemplateDlg() override;
 
   // The start-up sequence; call once, before the window is shown.
@@ -25,12 +29,24 @@ class CBaseTemplateDlg : public CSkinDialog {
   void AdjustToResolution(int dpi_sum);
   // Always-on-top from the settings; the front only at start-up.
   void ApplyStacking(bool bring_to_front);
-  void HideToTray();
   void RestoreFromTray();
   TrayIcon& Tray() { return *tray_; }
 
   // Runs a menu or tray command as the menu would.
   void RunCommand(int id);
+
+  // MainDialogView.
+  bool SetPaneText(int pane, const std::string& text, bool redraw) override {
+    return CSkinDialog::SetPaneText(pane, text, redraw);
+  }
+  void SetAutoPlayLook(bool on) override { CSkinDialog::SetAutoPlayLook(on); }
+  void ShowScreenState(const std::string& state) override;
+  void ShowTargets(const std::vector<int>& targets) override;
+  bool IsAutoPlayButton(WindowHandle window) override;
+  void HideToTray() override;
+  bool OwnWindowRect(Rect& out) override;
+  void MoveOwnWindow(Point top_left) override;
+  bool OtherOwnWindowActive() override;
 
  private:
   void BuildMenus();
@@ -48,6 +64,7 @@ class CBaseTemplateDlg : public CSkinDialog {
 
   MainDialogHooks default_hooks_;
   MainDialogHooks* hooks_;
+  SupportCommands* support_;
   std::unique_ptr<TrayIcon> tray_;
   wxTimer tray_hide_;
   wxIcon icon_;

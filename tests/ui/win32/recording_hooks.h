@@ -22,11 +22,11 @@ class RecordingHooks : public MainDialogHooks {
   }
   int LearnedCount() override { return 17; }
   void SaveLearned() override { calls.push_back("save learned"); }
-  void OnTimer(CBaseTemplateDlg&, unsigned id) override { timers.push_back(id); }
-  void ToggleAutoPlay(CBaseTemplateDlg&) override { calls.push_back("autoplay"); }
-  void OnShowHint(CBaseTemplateDlg&) override { calls.push_back("show hint"); }
-  void OnPlayHint(CBaseTemplateDlg&) override { calls.push_back("play hint"); }
-  void SettingsReloaded(CBaseTemplateDlg&) override { calls.push_back("settings reloaded"); }
+  void OnTimer(unsigned id) override { timers.push_back(id); }
+  void ToggleAutoPlay() override { calls.push_back("autoplay"); }
+  void OnShowHint() override { calls.push_back("show hint"); }
+  void OnPlayHint() override { calls.push_back("play hint"); }
+  void SettingsReloaded() override { calls.push_back("settings reloaded"); }
   Point GameOrigin() override { return {412, 233}; }
   bool AutoPlayOn() override { return autoplay_on; }
   int ScreenMode() override { return screen_mode; }

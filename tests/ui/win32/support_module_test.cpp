@@ -49,6 +49,7 @@ class SupportModuleTest : public ::testing::Test {
   // What one bug report shows, typed and sent; Cancel then closes the window if it is still
   // open.
   struct Window {
+    bool reported_open = false;  // what the support told the play cycle while it showed
     bool open_after_send = false;
     std::string text_after_send;
     std::string problem;
@@ -56,6 +57,7 @@ class SupportModuleTest : public ::testing::Test {
   Window TypeAndSend(SupportModule& support, const std::string& text) {
     Window seen;
     WhenClassShows("libBRDlg", [&](HWND window) {
+      seen.reported_open = support.ReportWindowOpen();
       SetDlgItemTextA(window, kBugReportTextId, text.c_str());
       ClickButton(window, kBugReportSendId);
       seen.open_after_send = IsWindow(window) != FALSE;
@@ -79,6 +81,8 @@ TEST_F(SupportModuleTest, AReportThatCannotBeWrittenKeepsTheWindowAndItsText) {
   const std::string missing = (folder_ / "no" / "such").string();
   SupportModule support(screen_, folder_.string(), missing);
   const Window seen = TypeAndSend(support, "It clicked the wrong box.");
+  EXPECT_TRUE(seen.reported_open);
+  EXPECT_FALSE(support.ReportWindowOpen());
   EXPECT_TRUE(seen.open_after_send);
   EXPECT_EQ(seen.text_after_send, "It clicked the wrong box.");
   EXPECT_NE(seen.problem.find("Could not make a report folder in " + missing), std::string::npos)
@@ -90,7 +94,10 @@ TEST_F(SupportModuleTest, AReportThatCannotBeWrittenKeepsTheWindowAndItsText) {
 
 TEST_F(SupportModuleTest, ASentReportIsWrittenAndItsFolderOpened) {
   SupportModule support(screen_, folder_.string(), folder_.string());
+  EXPECT_FALSE(support.ReportWindowOpen());
   const Window seen = TypeAndSend(support, "It clicked the wrong box.");
+  EXPECT_TRUE(seen.reported_open);
+  EXPECT_FALSE(support.ReportWindowOpen());
   EXPECT_FALSE(seen.open_after_send);
   ASSERT_EQ(g_opened.size(), 1u);
   const fs::path report(g_opened[0]);

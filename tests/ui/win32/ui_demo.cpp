@@ -105,13 +105,15 @@ class DemoHooks : public MainDialogHooks {
   explicit DemoHooks(DemoOptions options) : options_(std::move(options)) {}
 
   void FinishStartUp(CBaseTemplateDlg& dlg) override {
+    dialog_ = &dlg;
     dlg.SetPaneText(0, "Monitoring game...", true);
     dlg.SetPaneText(1, "00:12:41", true);
     dlg.ArmTimer(kShowTimer, 50);
     if (options_.quit_after_ms > 0) dlg.ArmTimer(kQuitTimer, options_.quit_after_ms);
   }
 
-  void OnTimer(CBaseTemplateDlg& dlg, unsigned id) override {
+  void OnTimer(unsigned id) override {
+    CBaseTemplateDlg& dlg = *dialog_;
     dlg.StopTimer(id);
     if (id == kQuitTimer) {
       Quit(dlg.GetSafeHwnd());
@@ -138,7 +140,8 @@ class DemoHooks : public MainDialogHooks {
 
  private:
   DemoOptions options_;
-  GameScreen game_;  // only the pictures the hint display shows
+  CBaseTemplateDlg* dialog_ = nullptr;  // the one it was started in
+  GameScreen game_;                     // only the pictures the hint display shows
 };
 
 }  // namespace

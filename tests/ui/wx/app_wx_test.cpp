@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/play_cycle.h"
+#include "app/dialog_view.h"
 #include "app/wx/app_options.h"
 #include "app/wx/report_window_class.h"
+#include "app/wx/support_module.h"
 #include "app/wx/wx_timer_service.h"
+#include "game/game_screen.h"
 #include "platform/x11/x11_platform.h"
+#include "tests/support/process_temp.h"
 #include "ui/wx/bug_report_dlg.h"
 #include "wx_test_support.h"
 
@@ -70,20 +73,60 @@ TEST(AppOptions, OnlySwitchesAndACountAreTaken) {
   }
 }
 
-// The play cycle pauses its watching while it sees the bug-report window of this program.
-TEST(ReportWindowClass, ThePlayCycleSeesTheOpenBugReportWindow) {
+// Whether the desktop shows a bug-report window of the class and title it has on Windows.
+bool ReportWindowOnDesktop() {
+  Platform& p = ActivePlatform();
+  for (WindowHandle w : p.TopLevelWindows()) {
+    if (p.WindowClassName(w) == "libBRDlg" && p.WindowTitle(w) == "Send Bug Report") return true;
+  }
+  return false;
+}
+
+// The bug-report window carries the class it has on Windows, for whoever looks at the desktop.
+TEST(ReportWindowClass, TheBugReportWindowCarriesItsWindowsClass) {
   std::unique_ptr<Platform> x11 = CreateX11Platform();
   ASSERT_NE(x11, nullptr);
   SetPlatform(x11.get());
-  EXPECT_FALSE(BugReportWindowOpen());
+  EXPECT_FALSE(ReportWindowOnDesktop());
   auto* window = new BugReportDlg(nullptr, nullptr);
   window->Show();
   EXPECT_TRUE(test::PumpUntil([] { return GiveReportWindowClass("Send Bug Report"); }));
-  EXPECT_TRUE(test::PumpUntil([] { return BugReportWindowOpen(); }));
+  EXPECT_TRUE(test::PumpUntil([] { return ReportWindowOnDesktop(); }));
   EXPECT_FALSE(GiveReportWindowClass("Verimind 1.0 - Pogo version")) << "no such window here";
   window->Destroy();
-  EXPECT_TRUE(test::PumpUntil([] { return !BugReportWindowOpen(); }));
+  EXPECT_TRUE(test::PumpUntil([] { return !ReportWindowOnDesktop(); }));
   SetPlatform(nullptr);
+}
+
+// The play cycle asks the support component, which knows its own window: open while the user
+// writes, closed once the user is done. The report goes below the folder it was given.
+TEST(SupportModule, TheReportWindowIsOpenWhileTheUserWrites) {
+  const std::string missing =
+      (test::ProcessTempFolder() / "verimind-wx-reports" / "no" / "such").string();
+  GameScreen screen;
+  SupportModule support(screen, missing);
+  DialogView view;
+  view.UseSupport(&support);
+  EXPECT_FALSE(view.ReportWindowOpen());
+  bool seen_open = false;
+  std::string problem;
+  // Typed and sent once the window shows, from inside its own modal loop.
+  wxTheApp->CallAfter([&] {
+    seen_open = view.ReportWindowOpen();
+    for (wxWindow* top : wxTopLevelWindows) {
+      auto* window = dynamic_cast<BugReportDlg*>(top);
+      if (window == nullptr) continue;
+      window->text->SetValue("The hint pointed at Proceed.");
+      window->OnSend();
+      problem = window->problem->GetLabel().utf8_string();
+      window->Close();  // Cancel: nothing is opened
+    }
+  });
+  support.BugReport("hlpmenu", 0);
+  EXPECT_TRUE(seen_open);
+  EXPECT_FALSE(view.ReportWindowOpen());
+  // The label wraps at its spaces; the folder has none.
+  EXPECT_NE(problem.find(missing), std::string::npos) << problem;
 }
 
 }  // namespace

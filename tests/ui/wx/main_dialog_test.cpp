@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/menu.h>
 
@@ -19,6 +20,32 @@ namespace vm {
 namespace {
 
 constexpr int kStandardDpiSum = 192;
+
+// Stands in for the program: a game at a known place.
+class GameHooks : public MainDialogHooks {
+ public:
+  int screen_mode = 0;
+  int ScreenMode() override { return screen_mode; }
+  Point GameOrigin() override { return {412, 233}; }
+  WindowHandle GameWindow() override { return 0x1234; }
+};
+
+// Stands in for the support component; a bug report notes what the screen pane showed while
+// it ran.
+class RecordingSupport : public SupportCommands {
+ public:
+  void HelpFile() override { calls.push_back("HelpFile"); }
+  void Forum() override { calls.push_back("Forum"); }
+  void RequestAFeature() override { calls.push_back("RequestAFeature"); }
+  void BugReport(const std::string& from, WindowHandle game_window) override {
+    calls.push_back("BugReport " + from + " " + std::to_string(game_window));
+    if (dialog != nullptr) pane_during_report = dialog->PaneText(kScreenPane);
+  }
+
+  CBaseTemplateDlg* dialog = nullptr;
+  std::vector<std::string> calls;
+  std::string pane_during_report;
+};
 
 // One main window for a test, gone at its end.
 class MainDialogTest : public ::testing::Test {
@@ -41,7 +68,17 @@ class MainDialogTest : public ::testing::Test {
     return test::PumpUntil([&] { return dialog->Skin()->GetClientSize().GetHeight() == height; });
   }
 
+  // The test's window made again with the program and the support component behind it.
+  void WithSupport() {
+    dialog->Destroy();
+    dialog = new CBaseTemplateDlg(&hooks, &support);
+    support.dialog = dialog;
+    dialog->InitDialog();
+  }
+
   CBaseTemplateDlg* dialog = nullptr;
+  GameHooks hooks;
+  RecordingSupport support;
 };
 
 TEST_F(MainDialogTest, StandardResolutionShowsTheSkinAndTheButtonLayout) {
@@ -186,6 +223,34 @@ TEST_F(MainDialogTest, TrayMenuOffersRestoreOptionsAndExit) {
   for (wxMenuItem* item : menu->GetMenuItems()) ids.push_back(item->GetId());
   EXPECT_EQ(ids, (std::vector<int>{ToWxMenuId(ID_TRAY_RESTORE), wxID_SEPARATOR,
                                    ToWxMenuId(ID_TRAY_OPTIONS), wxID_SEPARATOR, wxID_EXIT}));
+}
+
+TEST_F(MainDialogTest, MenuCommandsAndTheBugReportReachTheSupport) {
+  // Without the support component the commands do nothing.
+  for (int id : {ID_REQUEST_FEATURE, ID_WEBSITE, ID_INSTRUCTIONS, ID_BUG_REPORT}) {
+    dialog->RunCommand(id);
+  }
+  EXPECT_EQ(dialog->PaneText(kScreenPane), " ");
+
+  WithSupport();
+  for (int id : {ID_REQUEST_FEATURE, ID_WEBSITE, ID_INSTRUCTIONS}) dialog->RunCommand(id);
+  EXPECT_EQ(support.calls, (std::vector<std::string>{"RequestAFeature", "Forum", "HelpFile"}));
+  struct Case {
+    int screen_mode;
+    std::string during;
+  } cases[] = {
+      {0, "as before"},
+      {5, "Screen: 5:412,233"},
+  };
+  for (const Case& c : cases) {
+    hooks.screen_mode = c.screen_mode;
+    dialog->SetPaneText(kScreenPane, "as before", true);
+    support.calls.clear();
+    dialog->RunCommand(ID_BUG_REPORT);
+    EXPECT_EQ(support.calls, (std::vector<std::string>{"BugReport hlpmenu 4660"}));
+    EXPECT_EQ(support.pane_during_report, c.during);
+    EXPECT_EQ(dialog->PaneText(kScreenPane), " ");
+  }
 }
 
 }  // namespace

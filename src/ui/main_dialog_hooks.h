@@ -7,6 +7,7 @@
 
 namespace vm {
 
+// Each front end's main dialog; the hooks only pass it back to the program that made it.
 class CBaseTemplateDlg;
 
 // What the application adds to the main dialog: the game reader, the question store and the
@@ -16,7 +17,7 @@ class MainDialogHooks {
  public:
   virtual ~MainDialogHooks() = default;
 
-  // Start-up, before the settings are loaded: the reading state and the random generator.
+  // Start-up, before the settings are loaded.
   virtual void PrepareStartUp(CBaseTemplateDlg&) {}
   // Start-up, once the window is laid out: the question lists and the cycle's timers.
   virtual void FinishStartUp(CBaseTemplateDlg&) {}
@@ -24,20 +25,23 @@ class MainDialogHooks {
   virtual int LearnedCount() { return 0; }
   // Writes learned questions not yet on the disk: the session is ending.
   virtual void SaveLearned() {}
+  // The window is closing: the cycle stops; what was learned is saved by the owner.
+  virtual void Closing() {}
 
-  // Every tick of a timer that the dialog does not own itself.
-  virtual void OnTimer(CBaseTemplateDlg&, unsigned) {}
+  // A tick of a window timer that the dialog does not own itself (front ends whose play cycle
+  // runs on the dialog's own timers).
+  virtual void OnTimer(unsigned) {}
   // The three play buttons.
-  virtual void ToggleAutoPlay(CBaseTemplateDlg&) {}
-  virtual void OnShowHint(CBaseTemplateDlg&) {}
-  virtual void OnPlayHint(CBaseTemplateDlg&) {}
+  virtual void ToggleAutoPlay() {}
+  virtual void OnShowHint() {}
+  virtual void OnPlayHint() {}
   // The settings were loaded again after the options dialog's OK.
-  virtual void SettingsReloaded(CBaseTemplateDlg&) {}
+  virtual void SettingsReloaded() {}
 
   // Whether AutoPlay runs, and which locator found the game (0 when none).
   virtual bool AutoPlayOn() { return false; }
   virtual int ScreenMode() { return 0; }
-  // The game as a bug report describes it.
+  // The game as a bug report describes it; 0 when no game window is known.
   virtual Point GameOrigin() { return {0, 0}; }
   virtual WindowHandle GameWindow() { return 0; }
 };
@@ -52,6 +56,8 @@ class SupportCommands {
   virtual void RequestAFeature() = 0;
   // from names where the report was started; game_window is 0 when no game window is known.
   virtual void BugReport(const std::string& from, WindowHandle game_window) = 0;
+  // Whether the window in which the user writes a bug report is open now.
+  virtual bool ReportWindowOpen() const { return false; }
 };
 
 }  // namespace vm
