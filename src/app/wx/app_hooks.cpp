@@ -64,6 +64,10 @@ void AppHooks::OpenPage(const std::string& name) {
   wxLaunchDefaultBrowser("file://" + wxString::FromUTF8(ShippedFilePath(name)));
 }
 
+void AppHooks::TeachLook() {
+  if (dialog_ != nullptr && !closed_) teach_.Open(*dialog_, screen_, cycle_.get());
+}
+
 void AppHooks::BugReport() {
   BugReportInfo info;
   info.from = "hlpmenu";

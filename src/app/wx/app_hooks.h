@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/play_cycle.h"
+#include "app/wx/teach_opener.h"
 #include "app/wx/wx_timer_service.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
@@ -40,6 +41,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
   void OpenPage(const std::string& name) override;
   void BugReport() override;
+  void TeachLook() override;
   void Closing() override;
 
   // PlayCycleView.
@@ -64,6 +66,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   Clock clock_;
   std::unique_ptr<WxTimerService> timers_;
   std::unique_ptr<PlayCycle> cycle_;
+  TeachOpener teach_;
   CBaseTemplateDlg* dialog_ = nullptr;
   bool closed_ = false;
   bool log_panes_ = false;

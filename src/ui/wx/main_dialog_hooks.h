@@ -28,6 +28,9 @@ class MainDialogHooks {
   virtual void OpenPage(const std::string&) {}
   // Shows the bug-report window and writes the report; returns when the user is done.
   virtual void BugReport() {}
+  // Opens the window that teaches the game's look; nothing is clicked in the game while it is
+  // open.
+  virtual void TeachLook() {}
   // The window is closing: timers stop, what was learned is saved by the owner.
   virtual void Closing() {}
 };
