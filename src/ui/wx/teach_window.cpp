@@ -18,6 +18,9 @@ namespace {
 constexpr int kTickMs = 150;
 constexpr int kSettleTicks = 6;    // a picture that keeps changing is taken after this many
 constexpr int kCaptureTicks = 40;  // then a capture is given up
+// A browser shows a button under the pointer a round trip later; one that never changes is
+// left to the built-in picture after this many.
+constexpr int kPointerTicks = 20;
 constexpr int kMagnified = 15;     // pixels each way the magnifier shows
 constexpr int kMagnifierZoom = 9;  // screen pixels per captured pixel
 constexpr int kCutZoom = 3;
@@ -333,12 +336,18 @@ void TeachWindow::StartErrand(Errand errand) {
   last_.Clear();
   why_.clear();
   wxDialog::Show(false);
+  // The program's main window may lie over the game too.
+  wxWindow* parent = GetParent();
+  hid_parent_ = parent != nullptr && parent->IsShown();
+  if (hid_parent_) parent->Show(false);
   timer_.Start(kTickMs);
 }
 
 void TeachWindow::EndErrand() {
   timer_.Stop();
   errand_ = Errand::kNone;
+  if (hid_parent_) GetParent()->Show(true);
+  hid_parent_ = false;
   wxDialog::Show(true);
   Raise();
   ShowFlow();
@@ -374,7 +383,7 @@ void TeachWindow::TickPointing() {
   const bool ok = desk_.CaptureGame(shot, why_);
   const bool changed = ok && !SamePixels(shot, flow_.Capture());
   const bool settled = changed && !last_.Empty() && SamePixels(shot, last_);
-  if (!settled && ticks_ < kSettleTicks) {
+  if (!settled && ticks_ < kPointerTicks) {
     if (changed) last_ = std::move(shot);
     return;
   }
@@ -394,6 +403,7 @@ void TeachWindow::TickPointing() {
 void TeachWindow::OnClose(wxCloseEvent&) {
   timer_.Stop();
   if (errand_ == Errand::kPointing) desk_.PointerBack();
+  if (hid_parent_) GetParent()->Show(true);
   errand_ = Errand::kNone;
   if (on_closed_) on_closed_();
   Destroy();

@@ -68,6 +68,7 @@ class TeachWindow : public wxDialog {
   int wrap_width_ = 0;
   wxTimer timer_;
   Errand errand_ = Errand::kNone;
+  bool hid_parent_ = false;
   int ticks_ = 0;
   ImageBuffer last_;  // the previous tick's capture: a capture is kept once two agree
   std::string why_;
