@@ -394,6 +394,9 @@ void TeachWindow::TickPointing() {
     desk_.PointAt(spots_[spot_]);
     return;
   }
+  // The landmark lies on no button: a page that never sees the pointer leave lights nothing
+  // once it has rested there.
+  desk_.PointAt(landmark_);
   desk_.PointerBack();
   EndErrand();
   flow_.Teach(landmark_, pointer_captures_);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A desk whose game window is a practice board page in a browser-like frame: the pointer on a
-// button lights it, as the board does.
+// button lights it, as the served board does.
 
 #include <string>
 
@@ -28,7 +28,8 @@ class PageDesk : public TeachDesk {
     page.hover = practice::HitTest(practice::LayoutOf(page), on_page);
     return true;
   }
-  void PointerBack() override { page.hover = practice::ButtonAction::kNone; }
+  // The page does not see the pointer leave: the button it last lit stays lit.
+  void PointerBack() override {}
 
   // Where the user clicks for the page's landmark, in the capture.
   Point Landmark() const {
