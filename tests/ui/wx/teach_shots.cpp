@@ -69,7 +69,7 @@ int Run(const std::string& folder) {
   failures += settle() ? 0 : 1;
   window->PointerOver(desk.Landmark());
   failures += Shoot(*platform, window, folder + "/2-captured-magnifier.png") ? 0 : 1;
-  window->LandmarkClicked({desk.Landmark().x + 30, desk.Landmark().y});
+  window->LandmarkClicked({desk.Landmark().x - 30, desk.Landmark().y});
   failures += settle() ? 0 : 1;
   failures += Shoot(*platform, window, folder + "/3-refused-30px-off.png") ? 0 : 1;
   window->LandmarkClicked(desk.Landmark());
