@@ -44,6 +44,9 @@ class MainDialogHooks {
   // The game as a bug report describes it; 0 when no game window is known.
   virtual Point GameOrigin() { return {0, 0}; }
   virtual WindowHandle GameWindow() { return 0; }
+  // Opens the window that teaches the game's look; nothing is clicked in the game while it is
+  // open.
+  virtual void TeachLook() {}
 };
 
 // The maker's support component: help, web site, feature requests and bug reports. Calls

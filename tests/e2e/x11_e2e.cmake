@@ -24,3 +24,15 @@ if(TARGET verimind)
   set_tests_properties(e2e_x11_wx PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS e2e ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/ui/wx/lsan_suppressions.txt")
 endif()
+
+# Teaching the served second look from captures of the browser, then playing it.
+add_executable(x11-teach-points x11_teach_points.cpp)
+target_link_libraries(x11-teach-points PRIVATE verimind_practice_engine verimind_game verimind_image
+                                               verimind_options)
+add_test(NAME e2e_x11_teach
+         COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_teach_e2e.sh
+                 $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>
+                 $<TARGET_FILE:verimind-teach> $<TARGET_FILE:verimind-read>
+                 $<TARGET_FILE:x11-nudge> $<TARGET_FILE:x11-teach-points>
+                 ${CMAKE_CURRENT_BINARY_DIR}/x11_teach)
+set_tests_properties(e2e_x11_teach PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS e2e)

@@ -9,6 +9,8 @@
 //                                       every ON_MS + OFF_MS until ended; prints "shown" each time
 //   x11-nudge dpi N                     the desktop's Xft.dpi, as a settings program sets it
 //   x11-nudge apart ID OTHER            the two windows do not overlap (prints where ID is)
+//   x11-nudge point ID X Y | click ID X Y
+//                                       the pointer to X,Y of its own area (and a left click)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -44,7 +46,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: x11-nudge find CLASS S | zoom-in ID | client ID | wait-client ID W H S |"
                " move ID X Y | size ID W H | cover ID MS | minimise ID MS |"
-               " notify ID X Y W H ON OFF | dpi N | apart ID OTHER\n");
+               " notify ID X Y W H ON OFF | dpi N | apart ID OTHER | point ID X Y |"
+               " click ID X Y\n");
   return 2;
 }
 
@@ -201,6 +204,12 @@ int main(int argc, char** argv) {
   if (command == "cover" && argc == 4) {
     Cover(p, window, std::atoi(argv[3]));
     return 0;
+  }
+  if ((command == "point" || command == "click") && argc == 5) {
+    const vm::Point at{client.left + std::atoi(argv[3]), client.top + std::atoi(argv[4])};
+    if (!p.MovePointer(at)) return 1;
+    if (command == "point") return 0;
+    return p.PressButton(vm::MouseButton::kLeft) && p.ReleaseButton(vm::MouseButton::kLeft) ? 0 : 1;
   }
   if (command == "notify" && argc == 9) return Notify(client, argv + 3);
   if (command == "minimise" && argc == 4) {

@@ -16,6 +16,7 @@ AppHooks::~AppHooks() {
 
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {
   view_.Attach(&dialog);
+  dialog_ = &dialog;
   screen_.Store().LoadLearnedQuestions(JoinPath(QuestionFolder(), kLearnedFileName));
   // The shipped list lies in the share folder or beside the program, wherever learned ones go.
   screen_.Store().LoadCoreQuestions(ShippedFilePath(kCoreFileName));
@@ -43,6 +44,10 @@ void AppHooks::SettingsReloaded() {
   if (cycle_) cycle_->SettingsReloaded();
 }
 
+void AppHooks::TeachLook() {
+  if (dialog_ != nullptr && !closed_) teach_.Open(*dialog_, screen_, cycle_.get());
+}
+
 // The close may come from inside a wait of the cycle's own step (the waits run the event
 // loop), so the cycle stays until this goes; it only stops here.
 void AppHooks::Closing() {
@@ -50,6 +55,7 @@ void AppHooks::Closing() {
   closed_ = true;
   if (timers_) timers_->StopAll();
   view_.Attach(nullptr);
+  dialog_ = nullptr;
 }
 
 }  // namespace vm

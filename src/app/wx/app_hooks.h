@@ -5,6 +5,7 @@
 #include "app/dialog_view.h"
 #include "app/play_cycle.h"
 #include "app/system_clock.h"
+#include "app/wx/teach_opener.h"
 #include "app/wx/wx_timer_service.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
@@ -38,6 +39,7 @@ class AppHooks : public MainDialogHooks {
   bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
   WindowHandle GameWindow() override { return screen_.Tracker().GameWindow(); }
+  void TeachLook() override;
   void Closing() override;
 
  private:
@@ -47,6 +49,8 @@ class AppHooks : public MainDialogHooks {
   DialogView view_;
   std::unique_ptr<WxTimerService> timers_;
   std::unique_ptr<PlayCycle> cycle_;
+  TeachOpener teach_;
+  CBaseTemplateDlg* dialog_ = nullptr;
   bool closed_ = false;
 };
 

@@ -50,6 +50,7 @@ CBaseTemplateDlg::~CBaseTemplateDlg() {
 void CBaseTemplateDlg::BuildMenus() {
   auto* options = new wxMenu;
   options->Append(ToWxMenuId(ID_PROGRAM_OPTIONS), "Program options");
+  options->Append(ToWxMenuId(ID_TEACH_LOOK), "Teach the game's look...");
   options->AppendSeparator();
   options->Append(ToWxMenuId(ID_REQUEST_FEATURE), "Request a feature");
   auto* rooms = new wxMenu;
@@ -181,6 +182,9 @@ void CBaseTemplateDlg::RunCommand(int id) {
     case ID_PROGRAM_OPTIONS:
     case ID_TRAY_OPTIONS:
       OnProgramOptions();
+      break;
+    case ID_TEACH_LOOK:
+      hooks_->TeachLook();
       break;
     case ID_REQUEST_FEATURE:
       if (support_ != nullptr) support_->RequestAFeature();

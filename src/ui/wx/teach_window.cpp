@@ -1,0 +1,415 @@
+#include "ui/wx/teach_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/dcbuffer.h>
+#include <wx/display.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "ui/wx/wx_pictures.h"
+
+namespace vm {
+namespace {
+
+constexpr int kTickMs = 150;
+constexpr int kSettleTicks = 6;    // a picture that keeps changing is taken after this many
+constexpr int kCaptureTicks = 40;  // then a capture is given up
+// A browser shows a button under the pointer a round trip later; one that never changes is
+// left to the built-in picture after this many.
+constexpr int kPointerTicks = 20;
+constexpr int kMagnified = 15;     // pixels each way the magnifier shows
+constexpr int kMagnifierZoom = 9;  // screen pixels per captured pixel
+constexpr int kCutZoom = 3;
+constexpr int kLandmarkArm = 12;
+
+wxColour ColourOf(Colour c) {
+  return wxColour(static_cast<unsigned char>(RedOf(c)), static_cast<unsigned char>(GreenOf(c)),
+                  static_cast<unsigned char>(BlueOf(c)));
+}
+
+}  // namespace
+
+// The capture at one screen pixel per pixel, scrolled when the window is smaller; the
+// landmark of the last try is crossed.
+class TeachCapturePanel : public wxScrolledWindow {
+ public:
+  explicit TeachCapturePanel(TeachWindow* owner) : wxScrolledWindow(owner), owner_(owner) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(10, 10);
+    Bind(wxEVT_PAINT, &TeachCapturePanel::OnPaint, this);
+    Bind(wxEVT_MOTION, &TeachCapturePanel::OnMotion, this);
+    Bind(wxEVT_LEFT_DOWN, &TeachCapturePanel::OnLeftDown, this);
+    SetCursor(wxCursor(wxCURSOR_CROSS));
+  }
+
+  // At a display scale the picture is drawn with one screen pixel per captured pixel.
+  void ShowCapture(const ImageBuffer& capture, Point landmark) {
+    scale_ = std::max(1.0, GetContentScaleFactor());
+    bitmap_ =
+        capture.Empty() ? wxBitmap() : wxBitmap(ToWxBitmap(capture).ConvertToImage(), -1, scale_);
+    size_ = {capture.Width(), capture.Height()};
+    landmark_ = landmark;
+    SetVirtualSize(Logical(size_.x), Logical(size_.y));
+    Refresh();
+  }
+
+ private:
+  int Logical(int pixels) const { return static_cast<int>(pixels / scale_ + 0.5); }
+  Point PixelAt(const wxMouseEvent& event) const {
+    const wxPoint p = CalcUnscrolledPosition(event.GetPosition());
+    return {static_cast<int>(p.x * scale_), static_cast<int>(p.y * scale_)};
+  }
+  bool OnPicture(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < size_.x && p.y < size_.y; }
+
+  void OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(wxColour(64, 64, 64)));
+    dc.Clear();
+    DoPrepareDC(dc);
+    if (!bitmap_.IsOk()) return;
+    dc.DrawBitmap(bitmap_, 0, 0);
+    if (landmark_.x < 0) return;
+    const int x = Logical(landmark_.x), y = Logical(landmark_.y);
+    dc.SetPen(wxPen(*wxRED, 1));
+    dc.DrawLine(x - kLandmarkArm, y, x - 2, y);
+    dc.DrawLine(x + 3, y, x + kLandmarkArm + 1, y);
+    dc.DrawLine(x, y - kLandmarkArm, x, y - 2);
+    dc.DrawLine(x, y + 3, x, y + kLandmarkArm + 1);
+  }
+  void OnMotion(wxMouseEvent& event) {
+    const Point p = PixelAt(event);
+    if (OnPicture(p)) owner_->PointerOver(p);
+  }
+  void OnLeftDown(wxMouseEvent& event) {
+    const Point p = PixelAt(event);
+    if (OnPicture(p)) owner_->LandmarkClicked(p);
+  }
+
+  TeachWindow* owner_;
+  wxBitmap bitmap_;
+  double scale_ = 1.0;
+  Point size_;
+  Point landmark_{-1, -1};
+};
+
+// The capture's pixels around the pointer, enlarged, the one under it outlined.
+class TeachMagnifier : public wxWindow {
+ public:
+  explicit TeachMagnifier(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
+    // Screen pixels per captured pixel stay near kMagnifierZoom under a display scale too, so
+    // the pictures below keep their room.
+    zoom_ = std::max(5, static_cast<int>(kMagnifierZoom / std::max(1.0, GetContentScaleFactor())));
+    const int side = (2 * kMagnified + 1) * zoom_;
+    SetMinSize(wxSize(side, side));
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &TeachMagnifier::OnPaint, this);
+  }
+  void ShowAt(const ImageBuffer* capture, Point at) {
+    capture_ = capture;
+    at_ = at;
+    Refresh();
+  }
+
+ private:
+  void OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(wxColour(40, 40, 40)));
+    dc.Clear();
+    if (capture_ == nullptr || capture_->Empty()) return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    for (int dy = -kMagnified; dy <= kMagnified; ++dy) {
+      for (int dx = -kMagnified; dx <= kMagnified; ++dx) {
+        const int x = at_.x + dx, y = at_.y + dy;
+        if (x < 0 || y < 0 || x >= capture_->Width() || y >= capture_->Height()) continue;
+        dc.SetBrush(wxBrush(ColourOf(capture_->PixelAt(x, y))));
+        dc.DrawRectangle((dx + kMagnified) * zoom_, (dy + kMagnified) * zoom_, zoom_, zoom_);
+      }
+    }
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(*wxRED, 2));
+    dc.DrawRectangle(kMagnified * zoom_ - 1, kMagnified * zoom_ - 1, zoom_ + 2, zoom_ + 2);
+  }
+
+  const ImageBuffer* capture_ = nullptr;
+  Point at_;
+  int zoom_ = kMagnifierZoom;
+};
+
+// The pictures cut at the landmark, enlarged, each with its id and size.
+class TeachCutsPanel : public wxScrolledWindow {
+ public:
+  explicit TeachCutsPanel(wxWindow* parent) : wxScrolledWindow(parent) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(0, 10);
+    Bind(wxEVT_PAINT, &TeachCutsPanel::OnPaint, this);
+  }
+  void ShowPictures(const std::vector<TaughtPicture>& pictures) {
+    bitmaps_.clear();
+    labels_.clear();
+    const int zoom =
+        std::max(2, static_cast<int>(kCutZoom / std::max(1.0, GetContentScaleFactor())));
+    for (const TaughtPicture& p : pictures) {
+      wxImage image = ToWxBitmap(p.picture).ConvertToImage();
+      image.Rescale(p.picture.Width() * zoom, p.picture.Height() * zoom, wxIMAGE_QUALITY_NEAREST);
+      bitmaps_.emplace_back(image);
+      labels_.push_back(
+          wxString::Format("%u  (%d x %d)", p.id, p.picture.Width(), p.picture.Height()));
+    }
+    int height = 0;
+    for (const wxBitmap& b : bitmaps_) height += std::max(b.GetHeight(), LineHeight()) + Gap();
+    SetVirtualSize(-1, height);
+    // Wide and tall enough for every picture of a screen, so that none is cut at an edge.
+    int width = 0;
+    for (const wxBitmap& b : bitmaps_)
+      width = std::max(width, TextX() + LabelWidth() + b.GetWidth());
+    SetMinSize(
+        wxSize(std::max(GetMinSize().x, width + FromDIP(8)), std::max(FromDIP(160), height)));
+    Refresh();
+  }
+
+ private:
+  int Gap() const { return FromDIP(6); }
+  int LineHeight() const { return GetCharHeight(); }
+  int TextX() const { return FromDIP(4); }
+  int LabelWidth() const { return GetTextExtent("000  (00 x 00)").x + FromDIP(10); }
+  void OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    DoPrepareDC(dc);
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(GetForegroundColour());
+    int y = Gap() / 2;
+    for (size_t i = 0; i < bitmaps_.size(); ++i) {
+      dc.DrawText(labels_[i], TextX(), y);
+      dc.DrawBitmap(bitmaps_[i], TextX() + LabelWidth(), y);
+      y += std::max(bitmaps_[i].GetHeight(), LineHeight()) + Gap();
+    }
+  }
+
+  std::vector<wxBitmap> bitmaps_;
+  std::vector<wxString> labels_;
+};
+
+TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& pictures_folder,
+                         std::function<void()> on_closed)
+    : wxDialog(parent, wxID_ANY, "Teach Verimind the game's look", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      desk_(desk),
+      flow_(pictures_folder),
+      on_closed_(std::move(on_closed)),
+      timer_(this) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  title_ = new wxStaticText(this, wxID_ANY, "");
+  title_->SetFont(title_->GetFont().Bold().Larger());
+  advice_ = new wxStaticText(this, wxID_ANY, "");
+  top->Add(title_, 0, wxALL, FromDIP(8));
+  top->Add(advice_, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, FromDIP(8));
+
+  auto* middle = new wxBoxSizer(wxHORIZONTAL);
+  picture_ = new TeachCapturePanel(this);
+  const int display = parent != nullptr ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+  const wxRect work =
+      wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const int side = FromDIP(300);
+  const double scale = std::max(1.0, GetContentScaleFactor());
+  picture_->SetMinSize(
+      wxSize(std::min(static_cast<int>(880 / scale), work.width - side - FromDIP(60)),
+             std::min(static_cast<int>(700 / scale), work.height - FromDIP(300))));
+  middle->Add(picture_, 1, wxEXPAND | wxLEFT, FromDIP(8));
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(new wxStaticText(this, wxID_ANY, "Magnifier"), 0, wxBOTTOM, FromDIP(4));
+  magnifier_ = new TeachMagnifier(this);
+  column->Add(magnifier_, 0, wxBOTTOM, FromDIP(10));
+  column->Add(new wxStaticText(this, wxID_ANY, "Pictures cut at the landmark"), 0, wxBOTTOM,
+              FromDIP(4));
+  cuts_ = new TeachCutsPanel(this);
+  cuts_->SetMinSize(wxSize(side - FromDIP(16), FromDIP(160)));
+  column->Add(cuts_, 1, wxEXPAND);
+  middle->Add(column, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(8));
+  wrap_width_ = picture_->GetMinSize().x + side;
+  top->Add(middle, 1, wxEXPAND);
+
+  result_ = new wxStaticText(this, wxID_ANY, "");
+  top->Add(result_, 0, wxALL | wxEXPAND, FromDIP(8));
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  auto* back = new wxButton(this, wxID_ANY, "< Back");
+  capture_ = new wxButton(this, wxID_ANY, "Capture");
+  auto* next = new wxButton(this, wxID_ANY, "Next >");
+  auto* built_in = new wxButton(this, wxID_ANY, "Use the built-in pictures");
+  auto* close = new wxButton(this, wxID_CLOSE, "Close");
+  buttons->Add(back, 0, wxRIGHT, FromDIP(6));
+  buttons->Add(capture_, 0, wxRIGHT, FromDIP(6));
+  buttons->Add(next, 0);
+  buttons->AddStretchSpacer();
+  buttons->Add(built_in, 0, wxRIGHT, FromDIP(6));
+  buttons->Add(close, 0);
+  top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+  SetSizer(top);
+
+  back->Bind(wxEVT_BUTTON, &TeachWindow::OnBack, this);
+  capture_->Bind(wxEVT_BUTTON, &TeachWindow::OnCapture, this);
+  next->Bind(wxEVT_BUTTON, &TeachWindow::OnNext, this);
+  built_in->Bind(wxEVT_BUTTON, &TeachWindow::OnBuiltIn, this);
+  close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+  Bind(wxEVT_CLOSE_WINDOW, &TeachWindow::OnClose, this);
+  Bind(wxEVT_TIMER, &TeachWindow::OnTick, this, timer_.GetId());
+  ShowFlow();
+  Fit();
+}
+
+TeachWindow::~TeachWindow() {
+  timer_.Stop();
+}
+
+void TeachWindow::ShowFlow() {
+  title_->SetLabel(flow_.Title());
+  // Long folder names and read results wrap instead of widening the window past the screen.
+  advice_->SetLabel(flow_.Advice());
+  advice_->Wrap(wrap_width_);
+  result_->SetLabel(flow_.Result());
+  result_->Wrap(wrap_width_);
+  picture_->ShowCapture(flow_.Capture(), flow_.Landmark());
+  magnifier_->ShowAt(&flow_.Capture(), flow_.Landmark());
+  cuts_->ShowPictures(flow_.Pictures());
+  const wxSize best = GetBestSize(), now = GetSize();
+  if (best.x > now.x || best.y > now.y)
+    SetSize(wxSize(std::max(best.x, now.x), std::max(best.y, now.y)));
+  Layout();
+}
+
+void TeachWindow::PointerOver(Point at) {
+  magnifier_->ShowAt(&flow_.Capture(), at);
+}
+
+void TeachWindow::LandmarkClicked(Point at) {
+  if (errand_ != Errand::kNone || flow_.Capture().Empty()) return;
+  landmark_ = at;
+  spots_ = flow_.PointerSpots(at);
+  pointer_captures_.clear();
+  if (spots_.empty()) {
+    flow_.Teach(at, {});
+    ShowFlow();
+    return;
+  }
+  StartErrand(Errand::kPointing);
+  spot_ = 0;
+  desk_.PointAt(spots_[0]);
+}
+
+void TeachWindow::OnCapture(wxCommandEvent&) {
+  PressCapture();
+}
+
+void TeachWindow::PressCapture() {
+  if (errand_ == Errand::kNone) StartErrand(Errand::kCapture);
+}
+
+void TeachWindow::OnNext(wxCommandEvent&) {
+  if (errand_ != Errand::kNone) return;
+  flow_.NextScreen();
+  ShowFlow();
+}
+
+void TeachWindow::OnBack(wxCommandEvent&) {
+  if (errand_ != Errand::kNone) return;
+  flow_.PreviousScreen();
+  ShowFlow();
+}
+
+void TeachWindow::OnBuiltIn(wxCommandEvent&) {
+  if (errand_ != Errand::kNone) return;
+  flow_.RestoreBuiltIn();
+  ShowFlow();
+}
+
+// The window steps aside so that the capture shows the game, not this window.
+void TeachWindow::StartErrand(Errand errand) {
+  errand_ = errand;
+  ticks_ = 0;
+  last_.Clear();
+  why_.clear();
+  wxDialog::Show(false);
+  // The program's main window may lie over the game too.
+  wxWindow* parent = GetParent();
+  hid_parent_ = parent != nullptr && parent->IsShown();
+  if (hid_parent_) parent->Show(false);
+  timer_.Start(kTickMs);
+}
+
+void TeachWindow::EndErrand() {
+  timer_.Stop();
+  errand_ = Errand::kNone;
+  if (hid_parent_) GetParent()->Show(true);
+  hid_parent_ = false;
+  wxDialog::Show(true);
+  Raise();
+  ShowFlow();
+}
+
+void TeachWindow::OnTick(wxTimerEvent&) {
+  ++ticks_;
+  if (errand_ == Errand::kCapture) TickCapture();
+  if (errand_ == Errand::kPointing) TickPointing();
+}
+
+void TeachWindow::TickCapture() {
+  ImageBuffer shot;
+  if (desk_.CaptureGame(shot, why_)) {
+    // Two captures that agree show the page at rest, not halfway through a change.
+    if ((!last_.Empty() && SamePixels(shot, last_)) || ticks_ >= kSettleTicks) {
+      flow_.Captured(std::move(shot));
+      EndErrand();
+      return;
+    }
+    last_ = std::move(shot);
+  } else {
+    last_.Clear();
+  }
+  if (ticks_ >= kCaptureTicks) {
+    flow_.CaptureFailed(why_);
+    EndErrand();
+  }
+}
+
+void TeachWindow::TickPointing() {
+  ImageBuffer shot;
+  const bool ok = desk_.CaptureGame(shot, why_);
+  const bool changed = ok && !SamePixels(shot, flow_.Capture());
+  const bool settled = changed && !last_.Empty() && SamePixels(shot, last_);
+  if (!settled && ticks_ < kPointerTicks) {
+    if (changed) last_ = std::move(shot);
+    return;
+  }
+  if (ok) pointer_captures_.push_back(std::move(shot));
+  ticks_ = 0;
+  last_.Clear();
+  if (++spot_ < spots_.size()) {
+    desk_.PointAt(spots_[spot_]);
+    return;
+  }
+  // The landmark lies on no button: a page that never sees the pointer leave lights nothing
+  // once it has rested there.
+  desk_.PointAt(landmark_);
+  desk_.PointerBack();
+  EndErrand();
+  flow_.Teach(landmark_, pointer_captures_);
+  ShowFlow();
+}
+
+void TeachWindow::OnClose(wxCloseEvent&) {
+  timer_.Stop();
+  if (errand_ == Errand::kPointing) desk_.PointerBack();
+  if (hid_parent_) GetParent()->Show(true);
+  errand_ = Errand::kNone;
+  if (on_closed_) on_closed_();
+  Destroy();
+}
+
+}  // namespace vm

@@ -1,0 +1,61 @@
+// The teaching window's desk on the fake desktop: it captures the front-most browser as a read
+// does, refuses while another window lies over it, and only moves the pointer, back at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/teach_desk.h"
+#include "game/game_screen.h"
+#include "tests/platform/fake_system.h"
+
+namespace vm::test {
+namespace {
+
+using TeachDeskTest = FakeSystemTest;
+
+constexpr Rect kBrowser{100, 50, 1000, 750};
+
+TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
+  GameScreen game;
+  GameTeachDesk desk(fake, game.Tracker());
+  ImageBuffer shot;
+  std::string why;
+  EXPECT_FALSE(desk.CaptureGame(shot, why));
+  EXPECT_NE(why.find("no browser"), std::string::npos) << why;
+
+  const WindowHandle browser = AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
+  fake.Window(browser)->picture = ImageBuffer(900, 700);
+  fake.Window(browser)->picture.SetPixel(10, 20, MakeColour(200, 10, 30));
+  why.clear();
+  ASSERT_TRUE(desk.CaptureGame(shot, why)) << why;
+  EXPECT_EQ(shot.Width(), 901);  // one pixel larger, as the reader's capture
+  EXPECT_EQ(shot.Height(), 701);
+  EXPECT_EQ(shot.PixelAt(10, 20), MakeColour(200, 10, 30));
+
+  const WindowHandle note = AddTop("Notepad", "notes", {0, 0, 300, 200});
+  fake.BringToTop(note);
+  EXPECT_FALSE(desk.CaptureGame(shot, why));
+  EXPECT_NE(why.find("another window"), std::string::npos) << why;
+}
+
+TEST_F(TeachDeskTest, OnlyMovesThePointerAndPutsItBack) {
+  GameScreen game;
+  GameTeachDesk desk(fake, game.Tracker());
+  AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
+  fake.cursor = {1500, 900};
+  ImageBuffer shot;
+  std::string why;
+  ASSERT_TRUE(desk.CaptureGame(shot, why)) << why;
+  EXPECT_TRUE(desk.PointAt({30, 40}));
+  EXPECT_EQ(fake.cursor, (Point{130, 90}));
+  EXPECT_TRUE(desk.PointAt({60, 40}));
+  desk.PointerBack();
+  EXPECT_EQ(fake.cursor, (Point{1500, 900}));
+  for (const PointerInput& input : fake.PointerInputs()) {
+    EXPECT_EQ(input.kind, PointerInput::Kind::kMove);
+  }
+  EXPECT_EQ(fake.PointerInputs().size(), 3u);
+}
+
+}  // namespace
+}  // namespace vm::test

@@ -1,0 +1,41 @@
+#pragma once
+
+// A desk whose game window is a practice board page in a browser-like frame: the pointer on a
+// button lights it, as the served board does.
+
+#include <string>
+
+#include "practice/render/page.h"
+#include "practice/render/page_layout.h"
+#include "practice/render/window_frame.h"
+#include "ui/teach_flow.h"
+
+namespace vm::test {
+
+class PageDesk : public TeachDesk {
+ public:
+  practice::PageState page;
+  practice::WindowFrame frame;
+  int captures = 0;
+
+  bool CaptureGame(ImageBuffer& out, std::string&) override {
+    ++captures;
+    out = practice::RenderWindow(practice::RenderPage(page), frame);
+    return true;
+  }
+  bool PointAt(Point in_capture) override {
+    const Point on_page{in_capture.x - frame.content.x, in_capture.y - frame.content.y};
+    page.hover = practice::HitTest(practice::LayoutOf(page), on_page);
+    return true;
+  }
+  // The page does not see the pointer leave: the button it last lit stays lit.
+  void PointerBack() override {}
+
+  // Where the user clicks for the page's landmark, in the capture.
+  Point Landmark() const {
+    const Point p = practice::LayoutOf(page).locator;
+    return {p.x + frame.content.x, p.y + frame.content.y};
+  }
+};
+
+}  // namespace vm::test

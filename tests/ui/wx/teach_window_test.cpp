@@ -1,0 +1,78 @@
+// The teaching window on a real X display over a desk that shows the board's second look:
+// Capture takes the game's picture with the window out of the way, a landmark 30 pixels off
+// saves nothing, the right one saves every picture of the screen (those under the pointer too,
+// the pointer put back after), and Close hands control back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "image/templates.h"
+#include "page_desk.h"
+#include "tests/practice/picture_folder.h"
+#include "ui/wx/teach_window.h"
+#include "wx_test_support.h"
+
+namespace vm {
+namespace {
+
+constexpr int kErrandMs = 20000;
+
+size_t FilesIn(const std::string& folder) {
+  size_t n = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(folder, error);
+       !error && it != std::filesystem::directory_iterator(); ++it) {
+    ++n;
+  }
+  return n;
+}
+
+TEST(TeachWindow, SavesOnlyWhatAReadFindsAndGivesTheGameBack) {
+  practice::test::PictureFolder folder;
+  test::PageDesk desk;
+  desk.page.look = practice::Look::kSecond;
+  desk.page.screen = practice::Screen::kRoundEnd;
+  bool closed = false;
+  auto* window = new TeachWindow(nullptr, desk, folder.Path(), [&closed] { closed = true; });
+  while (window->Flow().Lesson().name != "round-end") window->Flow().NextScreen();
+  window->ShowFlow();
+  window->Show();
+  const auto errand_done = [&] {
+    return test::PumpUntil([&] { return !window->Busy(); }, kErrandMs);
+  };
+
+  // No capture yet: a click on the empty picture does nothing.
+  window->LandmarkClicked(desk.Landmark());
+  EXPECT_FALSE(window->Busy());
+  EXPECT_EQ(window->Flow().Step(), TeachStep::kShowScreen);
+
+  window->PressCapture();
+  EXPECT_TRUE(window->Busy());
+  EXPECT_FALSE(window->IsShown());  // out of the game's way while it captures
+  ASSERT_TRUE(errand_done());
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_EQ(window->Flow().Step(), TeachStep::kMarkLandmark);
+  EXPECT_GE(desk.captures, 2);  // two that agree
+
+  window->LandmarkClicked({desk.Landmark().x - 30, desk.Landmark().y});
+  ASSERT_TRUE(errand_done());
+  EXPECT_EQ(window->Flow().Step(), TeachStep::kRefused);
+  EXPECT_EQ(window->Flow().Result().rfind("Not saved: ", 0), 0u) << window->Flow().Result();
+  EXPECT_EQ(FilesIn(folder.Path()), 0u);
+  EXPECT_EQ(desk.page.hover, practice::ButtonAction::kNone);
+
+  window->LandmarkClicked(desk.Landmark());
+  ASSERT_TRUE(errand_done());
+  EXPECT_EQ(window->Flow().Step(), TeachStep::kTaught) << window->Flow().Result();
+  EXPECT_EQ(window->Flow().Pictures().size(), window->Flow().Lesson().cuts.size());
+  EXPECT_EQ(FilesIn(folder.Path()), window->Flow().Lesson().cuts.size());
+  EXPECT_EQ(desk.page.hover, practice::ButtonAction::kNone);
+
+  window->Close();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+}
+
+}  // namespace
+}  // namespace vm
