@@ -29,6 +29,7 @@ endif()
 add_executable(x11-teach-points x11_teach_points.cpp)
 target_link_libraries(x11-teach-points PRIVATE verimind_practice_engine verimind_game verimind_image
                                                verimind_options)
+add_dependencies(x11_scene_programs x11-teach-points verimind-teach verimind-read)
 add_test(NAME e2e_x11_teach
          COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_teach_e2e.sh
                  $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>
