@@ -3,11 +3,10 @@
 #include <string>
 
 #include "image/image_buffer.h"
+#include "settings/program_version.h"
 #include "settings/settings.h"
 
 namespace vm {
-
-inline constexpr const char* kProgramVersion = "Verimind 1.0 - Pogo version";
 
 // What a bug report holds: the last capture of the game window (empty when no game window
 // was read), what the reader made of it, the settings, and the user's words.

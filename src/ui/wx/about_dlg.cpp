@@ -3,8 +3,8 @@
 #include <wx/button.h>
 #include <wx/statbmp.h>
 
-#include "app/bug_report.h"
 #include "settings/file_locations.h"
+#include "settings/program_version.h"
 #include "ui/maker_info.h"
 #include "ui/resource_ids.h"
 #include "ui/wx/dialog_units.h"

@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include "app/timer_service.h"
+#include "settings/program_version.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/sound.h"
@@ -19,13 +20,12 @@
 namespace vm {
 namespace {
 
-constexpr const char* kTitle = "Verimind 1.0 - Pogo version";
 constexpr int kTrayHideDelayMs = 100;
 
 }  // namespace
 
 CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks)
-    : CSkinDialog(kTitle, IDB_SKIN_BACKGROUND),
+    : CSkinDialog(kProgramVersion, IDB_SKIN_BACKGROUND),
       hooks_(hooks != nullptr ? hooks : &default_hooks_),
       tray_(std::make_unique<TrayIcon>(this)),
       tray_hide_(this, IDT_TRAY_HIDE),
