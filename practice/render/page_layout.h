@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_layout.h"
 #include "image/geometry.h"
 #include "practice/render/page.h"
 #include "practice/render/text.h"
@@ -19,34 +18,62 @@ inline constexpr Point kRightLocator{560, 30};  // choose game (177), round end,
 inline constexpr Point kHouseIconCentre{820, 84};
 inline constexpr Point kQuestionKnobCentre{160, 560};  // 157; lies where no locator search goes
 
-// Button rectangles of the reader's own table, placed at the locator points above.
-constexpr Rect TargetAt(Point locator, int target) {
-  return OffsetFrom(locator, kTargetOffsets[target]);
+// The board's own copy of the reader's offsets, inclusive on all four sides: a wrong number on
+// either side then shows as a click that misses, and a test compares the two.
+namespace page_offset {
+inline constexpr Rect kDaily{-279, 179, -126, 233};
+inline constexpr Rect kPlay{430, 481, 624, 531};
+inline constexpr Rect kRoundMenu{-42, 503, 125, 546};
+inline constexpr Rect kRoundContinue{-340, 473, -130, 522};
+inline constexpr Rect kOverContinue{-220, 498, -81, 544};
+inline constexpr Rect kOverMenu{-235, 467, -71, 517};
+inline constexpr Rect kShowChoices{380, 191, 620, 227};
+inline constexpr Rect kProceed{495, 469, 704, 523};
+inline constexpr Rect kSinglePlayer{-45, 179, 148, 233};
+inline constexpr Rect kBreakContinue{-553, 290, -235, 511};  // from the house icon
+inline constexpr Rect kBackToGame{-609, -60, -183, 183};     // from the house icon
+inline constexpr Rect kQuestionText{-70, 64, 309, 252};
+inline constexpr Rect kAnswerBox{375, 25, 641, 95};  // the first; the others lie kAnswerStep below
+inline constexpr Rect kAnswerMarker{629, 28, 681, 96};
+inline constexpr Rect kChoicesFlag{218, 29, 234, 45};
+inline constexpr Rect kQuestionPanel{432, 220, 587, 246};
+inline constexpr Rect kAnswerArea{347, 6, 667, 439};
+inline constexpr int32_t kAnswerStep[4] = {0, 106, 213, 319};
+}  // namespace page_offset
+
+constexpr Rect PageRectAt(Point origin, const Rect& offset) {
+  return {origin.x + offset.left, origin.y + offset.top, origin.x + offset.right,
+          origin.y + offset.bottom};
 }
-inline constexpr Rect kDailyRect = TargetAt(kRightLocator, kTargetDaily);
-inline constexpr Rect kSingleRect = TargetAt(kRightLocator, kTargetSinglePlayer);
-inline constexpr Rect kPlayRect = TargetAt(kLeftLocator, kTargetPlay);
-inline constexpr Rect kProceedRect = TargetAt(kLeftLocator, kTargetProceed);
-inline constexpr Rect kShowChoicesRect = TargetAt(kLeftLocator, kTargetShowChoices);
-inline constexpr Rect kRoundMenuRect = TargetAt(kRightLocator, kTargetRoundMenu);
-inline constexpr Rect kRoundContinueRect = TargetAt(kRightLocator, kTargetRoundContinue);
-inline constexpr Rect kOverContinueRect = TargetAt(kRightLocator, kTargetOverContinue);
-inline constexpr Rect kOverMenuRect = TargetAt(kRightLocator, kTargetOverMenu);
+
+// Button rectangles, placed at the locator points above.
+inline constexpr Rect kDailyRect = PageRectAt(kRightLocator, page_offset::kDaily);
+inline constexpr Rect kSingleRect = PageRectAt(kRightLocator, page_offset::kSinglePlayer);
+inline constexpr Rect kPlayRect = PageRectAt(kLeftLocator, page_offset::kPlay);
+inline constexpr Rect kProceedRect = PageRectAt(kLeftLocator, page_offset::kProceed);
+inline constexpr Rect kShowChoicesRect = PageRectAt(kLeftLocator, page_offset::kShowChoices);
+inline constexpr Rect kRoundMenuRect = PageRectAt(kRightLocator, page_offset::kRoundMenu);
+inline constexpr Rect kRoundContinueRect = PageRectAt(kRightLocator, page_offset::kRoundContinue);
+inline constexpr Rect kOverContinueRect = PageRectAt(kRightLocator, page_offset::kOverContinue);
+inline constexpr Rect kOverMenuRect = PageRectAt(kRightLocator, page_offset::kOverMenu);
 // The break page's buttons are searched in these areas around the house icon.
-inline constexpr Rect kBreakContinueArea = TargetAt(kHouseIconCentre, kTargetBreakContinue);
-inline constexpr Rect kBreakBackArea = TargetAt(kHouseIconCentre, kTargetBackToGame);
+inline constexpr Rect kBreakContinueArea =
+    PageRectAt(kHouseIconCentre, page_offset::kBreakContinue);
+inline constexpr Rect kBreakBackArea = PageRectAt(kHouseIconCentre, page_offset::kBackToGame);
 
 // Question screen: the text card, the answer boxes and the colour spots.
-inline constexpr Rect kQuestionTextRect = OffsetFrom(kLeftLocator, kQuestionTextOffset);
+inline constexpr Rect kQuestionTextRect = PageRectAt(kLeftLocator, page_offset::kQuestionText);
 constexpr Rect AnswerBoxRect(int32_t i) {
-  return MovedDown(OffsetFrom(kLeftLocator, kAnswerBoxOffset), kAnswerStep[i]);
+  return PageRectAt({kLeftLocator.x, kLeftLocator.y + page_offset::kAnswerStep[i]},
+                    page_offset::kAnswerBox);
 }
 constexpr Rect AnswerMarkerRect(int32_t i) {
-  return MovedDown(OffsetFrom(kLeftLocator, kAnswerMarkerOffset), kAnswerStep[i]);
+  return PageRectAt({kLeftLocator.x, kLeftLocator.y + page_offset::kAnswerStep[i]},
+                    page_offset::kAnswerMarker);
 }
-inline constexpr Rect kChoicesFlagRect = OffsetFrom(kLeftLocator, kChoicesFlagOffset);
-inline constexpr Rect kQuestionPanelRect = OffsetFrom(kLeftLocator, kQuestionPanelOffset);
-inline constexpr Rect kAnswerAreaRect = OffsetFrom(kLeftLocator, kAnswerAreaOffset);
+inline constexpr Rect kChoicesFlagRect = PageRectAt(kLeftLocator, page_offset::kChoicesFlag);
+inline constexpr Rect kQuestionPanelRect = PageRectAt(kLeftLocator, page_offset::kQuestionPanel);
+inline constexpr Rect kAnswerAreaRect = PageRectAt(kLeftLocator, page_offset::kAnswerArea);
 
 // A clickable button: its face (which is also where a click counts), its label and the box
 // the label is centred in (inside the face; some labels keep clear of a neighbour's area).

@@ -41,7 +41,7 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
       return false;
     }
   }
-  if (Settings.PlaySpeed < 1 || Settings.PlaySpeed > 10) Settings.PlaySpeed = 2;
+  Settings.PlaySpeed = RepairedPlaySpeed(Settings.PlaySpeed);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "app/own_window_place.h"
 #include "game/engine.h"
@@ -25,12 +26,12 @@ constexpr int32_t kPointerLift = 25;
 // Learned lines that could not be saved are tried again about every five seconds.
 constexpr int kSaveRetryTicks = 10;
 constexpr uint32_t kHourMs = 3'600'000;
-// Hours of the limited play times, by Settings.PlayTime; kNoPlayLimit lifts the limit.
+// Hours of the limited play times, by Settings.PlayTime; kNoPlayTimeLimit lifts the limit.
 constexpr uint32_t kPlayTimeHours[] = {1, 2, 4, 8, 16, 24};
-constexpr int kNoPlayLimit = 6;
+static_assert(std::size(kPlayTimeHours) == kNoPlayTimeLimit);
 
 bool PlayTimeLimited(int play_time) {
-  return play_time >= 0 && play_time < kNoPlayLimit;
+  return play_time >= 0 && play_time < kNoPlayTimeLimit;
 }
 
 uint32_t Now() {
@@ -93,7 +94,7 @@ void PlayCycle::SetStatus(const std::string& text) {
 }
 
 void PlayCycle::ArmAutoPlayTick() {
-  timers_.Arm(IDT_AUTOPLAY, static_cast<uint32_t>(Settings.PlaySpeed) * 301);
+  timers_.Arm(IDT_AUTOPLAY, PlayPacingMs(Settings.PlaySpeed));
 }
 
 void PlayCycle::OnTimer(int id) {
@@ -207,7 +208,7 @@ void PlayCycle::ToggleAutoPlay() {
     // Nothing is clicked now, so nothing is held back.
     screen_.Actions().ForgetClickRefusal();
   }
-  if (Settings.PlayTime < kNoPlayLimit) Settings.AlwaysPlayAgain = true;
+  if (Settings.PlayTime < kNoPlayTimeLimit) Settings.AlwaysPlayAgain = true;
   if (flags_.AutoPlayOn && !screen_.Tracker().IsGameForeground())
     screen_.Tracker().ActivateGameWindow();
   if (flags_.AutoPlayOn) {
@@ -332,7 +333,7 @@ void PlayCycle::UpdateCounters(const ScreenState& state) {
 void PlayCycle::ArmPlayTimeLimit() {
   if (PlayTimeLimited(Settings.PlayTime)) {
     timers_.Arm(IDT_PLAY_TIME_LIMIT, kPlayTimeHours[Settings.PlayTime] * kHourMs);
-  } else if (Settings.PlayTime == kNoPlayLimit) {
+  } else if (Settings.PlayTime == kNoPlayTimeLimit) {
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
   }
 }
@@ -351,7 +352,7 @@ void PlayCycle::SettingsReloaded() {
     } else {
       timers_.Arm(IDT_PLAY_TIME_LIMIT, limit - played);
     }
-  } else if (Settings.PlayTime == kNoPlayLimit) {
+  } else if (Settings.PlayTime == kNoPlayTimeLimit) {
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
   }
 }

@@ -1,27 +1,9 @@
 #include "cli/read_report.h"
 
-#include <cstdio>
+#include "image/json_text.h"
 
 namespace vm {
 namespace {
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
 
 std::string JsonPoint(Point p) {
   return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";

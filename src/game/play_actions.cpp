@@ -113,7 +113,7 @@ bool PlayActions::ClickTargets(const std::vector<int>& targets) {
     if (!MayClick(targets[i])) return true;
     const Clicked click{KeyOfLastRead(), ActivePlatform().TickCount()};
     if (ClickTarget(targets[i])) clicked_ = click;
-    if (i + 1 < targets.size()) WaitPumping(static_cast<uint32_t>(Settings.PlaySpeed) * 301);
+    if (i + 1 < targets.size()) WaitPumping(PlayPacingMs(Settings.PlaySpeed));
   }
   return true;
 }

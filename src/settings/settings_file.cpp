@@ -1,12 +1,6 @@
 #include "settings/settings_file.h"
 
 namespace vm {
-namespace {
-
-constexpr int kDefaultPlaySpeed = 2;
-constexpr int kNoTimeLimit = 6;
-
-}  // namespace
 
 SettingsRecord ReadSettings(const CConfig& config) {
   const SettingsRecord defaults;
@@ -20,9 +14,9 @@ SettingsRecord ReadSettings(const CConfig& config) {
   s.PlaySoundOnStart = config.GetInt("SOUND", "PlaySoundOnStart2:", defaults.PlaySoundOnStart) != 0;
   s.SoundFile = config.GetString("SOUND", "SoundFile:", defaults.SoundFile);
   s.playmodes = config.GetInt("GAME", "playmodes", defaults.playmodes);
-  if (s.PlaySpeed < 1 || s.PlaySpeed > 10) s.PlaySpeed = kDefaultPlaySpeed;
+  s.PlaySpeed = RepairedPlaySpeed(s.PlaySpeed);
   // A time limit ends play between games, so the next game must be started.
-  if (s.PlayTime < kNoTimeLimit) s.AlwaysPlayAgain = true;
+  if (s.PlayTime < kNoPlayTimeLimit) s.AlwaysPlayAgain = true;
   return s;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace vm {
+// The program's name and version as its windows and bug reports show it (kProgramVersion).
+#include "settings/program_version.h"
 
-// The program's name and version as its windows and bug reports show it.
-inline constexpr const char* kProgramVersion = "Verimind 1.0 - Pogo version";
+namespace vm {
 
 // Every page the menu and the About box open, in one place. The project has no web address
 // yet: the maker's site, feature requests and contact all lead to the instructions page shipped

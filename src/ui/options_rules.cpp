@@ -10,10 +10,6 @@ std::string PlaySpeedCaption(int speed) {
   return text;
 }
 
-int RepairedPlaySpeed(int speed) {
-  return speed < kMinPlaySpeed || speed > kMaxPlaySpeed ? kDefaultPlaySpeed : speed;
-}
-
 int ListPosition(int value, int count, int fallback) {
   return value >= 0 && value < count ? value : fallback;
 }

@@ -3,12 +3,13 @@
 #include <array>
 #include <string>
 
+#include "settings/settings.h"
+
 namespace vm {
 
 // Entries of the play-time list; the position is the stored PlayTime.
 inline constexpr std::array<const char*, 7> kPlayTimeTexts{
     "1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};
-inline constexpr int kNeverStop = 6;
 
 // Entries of the game-mode list; the position is the stored playmodes.
 inline constexpr std::array<const char*, 2> kPlayModeTexts{"Single player", "Daily 9"};
@@ -18,15 +19,8 @@ inline constexpr int kSinglePlayer = 0;
 // entries means what the program does with it, fallback.
 int ListPosition(int value, int count, int fallback);
 
-inline constexpr int kMinPlaySpeed = 1;
-inline constexpr int kMaxPlaySpeed = 10;
-inline constexpr int kDefaultPlaySpeed = 2;
-
 // The speed group's caption, which shows the track bar's position.
 std::string PlaySpeedCaption(int speed);
-
-// A speed the track bar can show: out-of-range values fall back to the default.
-int RepairedPlaySpeed(int speed);
 
 // Effect of a click on "Always play again": the play-time list is usable only while the box is
 // ticked, and unticking it takes the limit away.

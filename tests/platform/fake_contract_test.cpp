@@ -1,17 +1,10 @@
 // The interface's promises, kept by the fake that the tests of every layer above run on.
 #include "platform/fake_platform.h"
 #include "tests/platform/contract/platform_contract.h"
+#include "tests/support/test_images.h"
 
 namespace vm::contract {
 namespace {
-
-ImageBuffer Filled(int32_t w, int32_t h, Colour c) {
-  ImageBuffer image(w, h);
-  for (int32_t y = 0; y < h; ++y) {
-    for (int32_t x = 0; x < w; ++x) image.SetPixel(x, y, c);
-  }
-  return image;
-}
 
 Colour FromRgb(Colour rgb) {
   return MakeColour(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
@@ -28,9 +21,9 @@ class FakeScene : public Scene {
   Platform& platform() override { return fake_; }
   WindowHandle AddWindow(const std::string& class_name, const std::string& title, const Rect& rect,
                          Colour fill) override {
-    const WindowHandle w =
-        fake_.AddWindow({0, class_name, title, rect, true, false,
-                         Filled(rect.right - rect.left, rect.bottom - rect.top, FromRgb(fill))});
+    const WindowHandle w = fake_.AddWindow(
+        {0, class_name, title, rect, true, false,
+         test::Filled(rect.right - rect.left, rect.bottom - rect.top, FromRgb(fill))});
     fake_.BringToTop(w);
     return w;
   }
@@ -39,7 +32,7 @@ class FakeScene : public Scene {
     const Rect screen{p.left + r.left, p.top + r.top, p.left + r.right, p.top + r.bottom};
     const WindowHandle w =
         fake_.AddWindow({parent, "", "", screen, true, false,
-                         Filled(r.right - r.left, r.bottom - r.top, FromRgb(fill))});
+                         test::Filled(r.right - r.left, r.bottom - r.top, FromRgb(fill))});
     fake_.BringToTop(w);
     return w;
   }

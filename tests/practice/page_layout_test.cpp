@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,42 @@ struct ClickCase {
 
 Point Add(Point a, Point b) {
   return {a.x + b.x, a.y + b.y};
+}
+
+// The board keeps its own numbers so that a wrong offset in the reader shows; they must be
+// the reader's, number for number.
+TEST(PageLayout, TheBoardsOffsetsAreTheReaders) {
+  struct OffsetCase {
+    const char* name;
+    Rect board;
+    Rect reader;
+  };
+  const std::vector<OffsetCase> cases = {
+      {"daily", page_offset::kDaily, kTargetOffsets[kTargetDaily]},
+      {"play", page_offset::kPlay, kTargetOffsets[kTargetPlay]},
+      {"round menu", page_offset::kRoundMenu, kTargetOffsets[kTargetRoundMenu]},
+      {"round continue", page_offset::kRoundContinue, kTargetOffsets[kTargetRoundContinue]},
+      {"over continue", page_offset::kOverContinue, kTargetOffsets[kTargetOverContinue]},
+      {"over menu", page_offset::kOverMenu, kTargetOffsets[kTargetOverMenu]},
+      {"show choices", page_offset::kShowChoices, kTargetOffsets[kTargetShowChoices]},
+      {"proceed", page_offset::kProceed, kTargetOffsets[kTargetProceed]},
+      {"single player", page_offset::kSinglePlayer, kTargetOffsets[kTargetSinglePlayer]},
+      {"break continue", page_offset::kBreakContinue, kTargetOffsets[kTargetBreakContinue]},
+      {"back to game", page_offset::kBackToGame, kTargetOffsets[kTargetBackToGame]},
+      {"question text", page_offset::kQuestionText, kQuestionTextOffset},
+      {"answer box", page_offset::kAnswerBox, kAnswerBoxOffset},
+      {"answer marker", page_offset::kAnswerMarker, kAnswerMarkerOffset},
+      {"choices flag", page_offset::kChoicesFlag, kChoicesFlagOffset},
+      {"question panel", page_offset::kQuestionPanel, kQuestionPanelOffset},
+      {"answer area", page_offset::kAnswerArea, kAnswerAreaOffset},
+  };
+  for (const OffsetCase& c : cases) EXPECT_EQ(c.board, c.reader) << c.name;
+  ASSERT_EQ(std::size(page_offset::kAnswerStep), std::size(kAnswerStep));
+  for (size_t i = 0; i < std::size(kAnswerStep); ++i) {
+    EXPECT_EQ(page_offset::kAnswerStep[i], kAnswerStep[i]) << "answer " << i;
+    EXPECT_EQ(AnswerBoxRect(static_cast<int32_t>(i)),
+              MovedDown(OffsetFrom(kLeftLocator, kAnswerBoxOffset), kAnswerStep[i]));
+  }
 }
 
 TEST(PageLayout, EveryPointOfAReaderRectangleHitsItsButton) {

@@ -6,20 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_images.h"
+
 namespace vm {
 namespace {
 
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kRed = MakeColour(220, 0, 0);
 constexpr Colour kGold = MakeColour(200, 160, 40);
-
-ImageBuffer Filled(int32_t w, int32_t h, Colour c) {
-  ImageBuffer image(w, h);
-  for (int32_t y = 0; y < h; ++y) {
-    for (int32_t x = 0; x < w; ++x) image.SetPixel(x, y, c);
-  }
-  return image;
-}
 
 // A skin whose every pixel says where it is, so a wrong offset shows.
 ImageBuffer CoordinateSkin() {
@@ -34,14 +28,14 @@ ImageBuffer CoordinateSkin() {
 
 // Red with a white top-left corner pixel (transparent).
 ImageBuffer Arrow() {
-  ImageBuffer arrow = Filled(23, 23, kRed);
+  ImageBuffer arrow = test::Filled(23, 23, kRed);
   arrow.SetPixel(0, 0, kWhite);
   return arrow;
 }
 
 // Gold with a white first column.
 ImageBuffer ButtonPicture() {
-  ImageBuffer picture = Filled(106, 33, kGold);
+  ImageBuffer picture = test::Filled(106, 33, kGold);
   for (int32_t y = 0; y < 33; ++y) picture.SetPixel(0, y, kWhite);
   return picture;
 }
@@ -95,7 +89,7 @@ TEST_F(HintPictureTest, ButtonPictureAtItsPlaceWithWhiteTransparent) {
 TEST_F(HintPictureTest, AnswerAreaShrunkIntoTheThumbnail) {
   // 420 x 320 game pixels: the left half dark, the right half white.
   answer_area = {100, 100, 519, 419};
-  answer = Filled(420, 320, MakeColour(40, 40, 40));
+  answer = test::Filled(420, 320, MakeColour(40, 40, 40));
   for (int32_t y = 0; y < 320; ++y) {
     for (int32_t x = 210; x < 420; ++x) answer.SetPixel(x, y, kWhite);
   }
@@ -143,7 +137,7 @@ TEST_F(HintPictureTest, AskedForHintStaysUntilTheScreenChanges) {
 
 TEST_F(HintPictureTest, AnswerMarkerFollowsTheAnswerPoint) {
   answer_area = {100, 100, 519, 419};
-  answer = Filled(420, 320, MakeColour(40, 40, 40));
+  answer = test::Filled(420, 320, MakeColour(40, 40, 40));
   hint.SetScreenState("...............");
   hint.SetTargets({kAnswerTarget}, {310, 260}, answer_area);
   const Point marker = hint.Markers().Marker();
@@ -154,7 +148,7 @@ TEST_F(HintPictureTest, AnswerMarkerFollowsTheAnswerPoint) {
 
 TEST(StretchTransparent, AveragesCoveredPixelsAndKeepsMostlyWhiteBlocks) {
   // 4 x 2 blocks of 2 x 2 pixels, each shrunk to one target pixel.
-  ImageBuffer picture = Filled(8, 2, kWhite);
+  ImageBuffer picture = test::Filled(8, 2, kWhite);
   const Colour a = MakeColour(10, 20, 30);
   const Colour b = MakeColour(30, 40, 50);
   // Block 0: all a. Block 1: a and b, no white. Block 2: three white. Block 3: two white.
@@ -168,7 +162,7 @@ TEST(StretchTransparent, AveragesCoveredPixelsAndKeepsMostlyWhiteBlocks) {
   picture.SetPixel(6, 0, a);
   picture.SetPixel(7, 0, b);
   const Colour ground = MakeColour(1, 2, 3);
-  ImageBuffer target = Filled(6, 3, ground);
+  ImageBuffer target = test::Filled(6, 3, ground);
   StretchTransparent(target, picture, 1, 1, 4, 1);
   EXPECT_EQ(target.PixelAt(1, 1), a);
   EXPECT_EQ(target.PixelAt(2, 1), MakeColour(20, 30, 40));
@@ -180,11 +174,11 @@ TEST(StretchTransparent, AveragesCoveredPixelsAndKeepsMostlyWhiteBlocks) {
 
 TEST(TransparentDrawing, WhitePixelsKeepTheTargetWhetherCopiedOrGrown) {
   const Colour blue = MakeColour(10, 20, 200);
-  ImageBuffer target = Filled(30, 30, blue);
-  ImageBuffer picture = Filled(10, 10, kRed);
+  ImageBuffer target = test::Filled(30, 30, blue);
+  ImageBuffer picture = test::Filled(10, 10, kRed);
   picture.SetPixel(3, 4, kWhite);
   DrawTransparent(target, picture, 5, 5);
-  ImageBuffer half = Filled(10, 10, kRed);
+  ImageBuffer half = test::Filled(10, 10, kRed);
   for (int32_t y = 0; y < 10; ++y) {
     for (int32_t x = 5; x < 10; ++x) half.SetPixel(x, y, kWhite);
   }
@@ -203,13 +197,13 @@ TEST(TransparentDrawing, WhitePixelsKeepTheTargetWhetherCopiedOrGrown) {
 }
 
 TEST(DrawTransparent, CutsAtEveryEdgeOfTheTarget) {
-  const ImageBuffer picture = Filled(4, 4, kRed);
+  const ImageBuffer picture = test::Filled(4, 4, kRed);
   struct Case {
     Point at;
     int red;
   } cases[] = {{{-2, -2}, 4}, {{4, 4}, 4}, {{-4, 0}, 0}, {{1, 1}, 16}, {{6, 1}, 0}};
   for (const Case& c : cases) {
-    ImageBuffer target = Filled(6, 6, kGold);
+    ImageBuffer target = test::Filled(6, 6, kGold);
     DrawTransparent(target, picture, c.at.x, c.at.y);
     int red = 0;
     for (int32_t y = 0; y < 6; ++y) {

@@ -120,7 +120,7 @@ TEST(OptionRules, StoredValuesOutsideAListMeanItsFallback) {
     int value, position;
   } cases[] = {{0, 0}, {6, 6}, {3, 3}, {7, 6}, {-1, 6}, {-100, 6}, {2147483647, 6}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ListPosition(c.value, static_cast<int>(kPlayTimeTexts.size()), kNeverStop),
+    EXPECT_EQ(ListPosition(c.value, static_cast<int>(kPlayTimeTexts.size()), kNoPlayTimeLimit),
               c.position)
         << c.value;
   }
@@ -139,7 +139,7 @@ TEST(OptionRules, UntickingPlayAgainTakesTheLimitAway) {
       {false, false, {false, false}},
   };
   for (const Case& c : cases) EXPECT_EQ(PlayAgainClicked(c.was, c.now), c.effect);
-  EXPECT_STREQ(kPlayTimeTexts[kNeverStop], "Never Stop");
+  EXPECT_STREQ(kPlayTimeTexts[kNoPlayTimeLimit], "Never Stop");
   EXPECT_STREQ(kPlayModeTexts[0], "Single player");
 }
 

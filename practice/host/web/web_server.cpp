@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "image/json_text.h"
 #include "practice/host/web/page_html.h"
 #include "practice/render/page.h"
 
@@ -47,23 +48,6 @@ bool PagePoint(const httplib::Request& req, httplib::Response& res, Point& out) 
   }
   out = {*x, *y};
   return true;
-}
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/x11/x11_platform.h"
 #include "settings/file_locations.h"
+#include "settings/program_version.h"
 #include "settings/sound.h"
 #include "ui/pane_layout.h"
 #include "ui/resource_ids.h"
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
   vm::AppOptions options;
   if (!vm::ParseAppOptions(argc, argv, options)) return 2;
   if (options.version) {
-    std::printf("verimind %s\n", VERIMIND_VERSION);
+    std::printf("verimind %s\n", vm::kVersionNumber);
     return 0;
   }
   // Without a display the toolkit would abort; say so plainly instead.

@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "platform/posix/posix_backend.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "platform/local_time.h"
+#include "platform/posix/posix_backend.h"
 
 namespace vm {
 

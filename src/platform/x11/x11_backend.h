@@ -1,3 +1,10 @@
+// The X11 backend.
+// Implements: every Platform operation over Xlib, XShm (else XGetImage) and XTest, on one
+// connection; beyond the interface, a window's process (_NET_WM_PID) and giving a window its
+// class (WM_CLASS), which only X programs ask for.
+// Does not: name a window's program (X cannot say for sure: WindowProgramName is empty); more
+// than one display scale (the resource database's, for every monitor); run events of its own
+// (DispatchNextEvent runs the toolkit's hook, if given); the file and time helpers (posix/).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -48,6 +55,10 @@ class X11Platform final : public Platform {
   // Puts the window's outer top-left corner at the screen point, keeping its size; for test
   // tools that move a browser as a user would.
   bool MoveWindow(WindowHandle window, Point position);
+  // The process that made the window, as its _NET_WM_PID says; 0 when it says nothing.
+  unsigned long WindowProcessId(WindowHandle window);
+  // Gives the window the name as both parts of its WM_CLASS; false when it is gone.
+  bool SetWindowClass(WindowHandle window, const std::string& name);
 
   bool GetCursorPos(Point& out) override;
   Point ScreenSize() override;

@@ -15,6 +15,10 @@ std::unique_ptr<Platform> CreateX11Platform(const char* display_name, X11Dispatc
   return std::make_unique<x11::X11Platform>(std::move(connection), std::move(dispatch));
 }
 
+x11::X11Platform* AsX11Platform(Platform& platform) {
+  return dynamic_cast<x11::X11Platform*>(&platform);
+}
+
 void SetX11ConnectionLostHandler(std::function<void()> handler) {
   x11::SetOnConnectionLost(std::move(handler));
 }

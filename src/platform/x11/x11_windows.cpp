@@ -91,6 +91,21 @@ std::string X11Platform::WindowClassName(WindowHandle window) {
   return name;
 }
 
+unsigned long X11Platform::WindowProcessId(WindowHandle window) {
+  unsigned long pid = 0;
+  return connection_->Cardinal(window, "_NET_WM_PID", XA_CARDINAL, pid) ? pid : 0;
+}
+
+bool X11Platform::SetWindowClass(WindowHandle window, const std::string& name) {
+  std::string instance = name;
+  std::string class_name = name;
+  XClassHint hint{instance.data(), class_name.data()};
+  ErrorTrap trap(display());
+  XSetClassHint(display(), window, &hint);
+  XFlush(display());
+  return trap.Ok();
+}
+
 std::string X11Platform::WindowTitle(WindowHandle window) {
   std::string title = connection_->Text(window, "_NET_WM_NAME", connection_->atom("UTF8_STRING"));
   if (title.empty()) title = connection_->Text(window, "WM_NAME", AnyPropertyType);

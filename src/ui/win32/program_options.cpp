@@ -83,7 +83,7 @@ BOOL CProgramOptions::OnInitDialog() {
   minimize_to_tray_ = Settings.MinimizeToTray ? 1 : 0;
   always_play_again_ = Settings.AlwaysPlayAgain ? 1 : 0;
   sound_on_start_ = Settings.PlaySoundOnStart ? 1 : 0;
-  SelectListEntry(IDC_PLAY_TIME, ListPosition(Settings.PlayTime, kPlayTimes, kNeverStop));
+  SelectListEntry(IDC_PLAY_TIME, ListPosition(Settings.PlayTime, kPlayTimes, kNoPlayTimeLimit));
   sound_file_ = Settings.SoundFile;
   SelectListEntry(IDC_PLAY_MODE, ListPosition(Settings.playmodes, kPlayModes, kSinglePlayer));
   Settings.PlaySpeed = RepairedPlaySpeed(Settings.PlaySpeed);
@@ -131,7 +131,7 @@ void CProgramOptions::ApplyPlayAgainRule() {
   UpdateData(true);
   const PlayAgainEffect effect = PlayAgainClicked(was_ticked, always_play_again_ != 0);
   EnableDlgItem(IDC_PLAY_TIME, effect.play_time_enabled);
-  if (effect.select_never_stop) SelectListEntry(IDC_PLAY_TIME, kNeverStop);
+  if (effect.select_never_stop) SelectListEntry(IDC_PLAY_TIME, kNoPlayTimeLimit);
 }
 
 void CProgramOptions::ShowSpeedCaption() {
@@ -217,7 +217,7 @@ SettingsRecord CProgramOptions::ControlValues() const {
   values.MinimizeToTray = IsDlgButtonChecked(hwnd_, IDC_MINIMIZE_TO_TRAY) == BST_CHECKED;
   values.AlwaysOnTop = IsDlgButtonChecked(hwnd_, IDC_ALWAYS_ON_TOP) == BST_CHECKED;
   values.AlwaysPlayAgain = IsDlgButtonChecked(hwnd_, IDC_ALWAYS_PLAY_AGAIN) == BST_CHECKED;
-  values.PlayTime = ListPosition(ListSelection(IDC_PLAY_TIME), kPlayTimes, kNeverStop);
+  values.PlayTime = ListPosition(ListSelection(IDC_PLAY_TIME), kPlayTimes, kNoPlayTimeLimit);
   values.PlaySoundOnStart = IsDlgButtonChecked(hwnd_, IDC_SOUND_ON_START) == BST_CHECKED;
   values.SoundFile = GetDlgItemText(IDC_SOUND_FILE);
   values.playmodes = ListPosition(ListSelection(IDC_PLAY_MODE), kPlayModes, kSinglePlayer);

@@ -41,7 +41,7 @@ CProgramOptions::CProgramOptions(wxWindow* parent)
   CreateControls();
   Settings.PlaySpeed = RepairedPlaySpeed(Settings.PlaySpeed);
   SettingsRecord shown = Settings;
-  shown.PlayTime = ListPosition(Settings.PlayTime, kPlayTimes, kNeverStop);
+  shown.PlayTime = ListPosition(Settings.PlayTime, kPlayTimes, kNoPlayTimeLimit);
   shown.playmodes = ListPosition(Settings.playmodes, kPlayModes, kSinglePlayer);
   ShowValues(shown);
   SetClientSize(DialogUnitsSize(this, 215, 194));
@@ -130,7 +130,7 @@ void CProgramOptions::ApplyPlayAgainRule(bool was_ticked) {
   const bool ticked = always_play_again->GetValue();
   const PlayAgainEffect effect = PlayAgainClicked(was_ticked, ticked);
   play_time->Enable(effect.play_time_enabled);
-  if (effect.select_never_stop) play_time->SetSelection(kNeverStop);
+  if (effect.select_never_stop) play_time->SetSelection(kNoPlayTimeLimit);
   play_again_ticked_ = ticked;
 }
 
@@ -174,7 +174,7 @@ SettingsRecord CProgramOptions::ControlValues() const {
   values.MinimizeToTray = minimize_to_tray->GetValue();
   values.AlwaysOnTop = always_on_top->GetValue();
   values.AlwaysPlayAgain = always_play_again->GetValue();
-  values.PlayTime = ListPosition(play_time->GetSelection(), kPlayTimes, kNeverStop);
+  values.PlayTime = ListPosition(play_time->GetSelection(), kPlayTimes, kNoPlayTimeLimit);
   values.PlaySoundOnStart = sound_on_start->GetValue();
   values.SoundFile = sound_file->GetValue().utf8_string();
   values.playmodes = ListPosition(play_mode->GetSelection(), kPlayModes, kSinglePlayer);

@@ -14,7 +14,9 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# -noreset: without it the server resets when its last client goes, and a test that connects
+# during the reset finds no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
 number=""
 read -r -t 60 number <"$fifo" || true

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_platform.h"
 
 namespace vm::contract {
@@ -29,6 +30,7 @@ class X11Scene : public Scene {
     XCloseDisplay(other_);
   }
   Platform& platform() override { return *platform_; }
+  Display* other() const { return other_; }
 
   WindowHandle AddWindow(const std::string& class_name, const std::string& title, const Rect& rect,
                          Colour fill) override {
@@ -130,6 +132,44 @@ struct X11Factory {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(X11, PlatformContract, X11Factory);
+
+// What the backend alone reads and writes: the process a window names, and its class.
+TEST(X11Properties, ProcessIdAndClassOfAWindow) {
+  std::unique_ptr<Platform> platform = CreateX11Platform();
+  Display* other = XOpenDisplay(nullptr);
+  if (platform == nullptr || other == nullptr) {
+    if (other != nullptr) XCloseDisplay(other);
+    FAIL() << "no X display";
+  }
+  x11::X11Platform* x11 = AsX11Platform(*platform);
+  ASSERT_NE(x11, nullptr);
+  X11Scene scene(std::move(platform), other);
+  const Atom pid = XInternAtom(other, "_NET_WM_PID", False);
+  auto add = [&](const char* title) {
+    return static_cast<Window>(scene.AddWindow("Plain", title, {10, 10, 110, 110}, 0x336699));
+  };
+  const Window named = add("named");
+  const long number = 4242;
+  XChangeProperty(other, named, pid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&number), 1);
+  const Window as_text = add("as text");
+  XChangeProperty(other, as_text, pid, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>("4242"), 4);
+  const Window silent = add("silent");
+  const Window gone = add("gone");
+  XSync(other, False);
+  scene.Close(gone);
+
+  EXPECT_EQ(x11->WindowProcessId(named), 4242u);
+  EXPECT_EQ(x11->WindowProcessId(as_text), 0u) << "a pid is a 32-bit cardinal, not text";
+  EXPECT_EQ(x11->WindowProcessId(silent), 0u);
+  EXPECT_EQ(x11->WindowProcessId(gone), 0u);
+
+  EXPECT_TRUE(x11->SetWindowClass(silent, "libBRDlg"));
+  EXPECT_EQ(x11->WindowClassName(silent), "libBRDlg");
+  EXPECT_EQ(x11->WindowClassName(named), "Plain") << "only the window asked for changes";
+  EXPECT_FALSE(x11->SetWindowClass(gone, "libBRDlg"));
+}
 
 }  // namespace
 }  // namespace vm::contract

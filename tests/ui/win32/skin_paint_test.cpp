@@ -9,6 +9,7 @@
 #include "game/game_screen.h"
 #include "image/templates.h"
 #include "recording_hooks.h"
+#include "tests/support/test_images.h"
 #include "ui/button_pictures.h"
 #include "ui/hint_picture.h"
 #include "ui/main_layout.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr Colour kRed = MakeColour(220, 20, 20);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kGreen = MakeColour(0, 160, 0);
-
-ImageBuffer Solid(int32_t w, int32_t h, Colour c) {
-  ImageBuffer image(w, h);
-  for (int32_t y = 0; y < h; ++y) {
-    for (int32_t x = 0; x < w; ++x) image.SetPixel(x, y, c);
-  }
-  return image;
-}
 
 // Pixels of shot at (sx, sy) that differ from picture at (px, py), over w x h.
 int Differences(const ImageBuffer& shot, int32_t sx, int32_t sy, const ImageBuffer& picture,
@@ -209,10 +202,10 @@ TEST_F(SkinPaintTest, CollapsedSkinIsDrawnFromRow232) {
 }
 
 TEST_F(SkinPaintTest, HintDisplayShowsTheFirstButtonWithWhiteTransparent) {
-  ImageBuffer picture = Solid(40, 20, kRed);
+  ImageBuffer picture = test::Filled(40, 20, kRed);
   picture.SetPixel(5, 5, kWhite);
   game_.Reader().Kept().ButtonPictures[4] = picture;
-  game_.Reader().Kept().ButtonPictures[12] = Solid(30, 10, kGreen);
+  game_.Reader().Kept().ButtonPictures[12] = test::Filled(30, 10, kGreen);
   dialog_->HintDisplay().SetScreenState("....X.......X..");
   ImageBuffer shot = Shot();
   EXPECT_EQ(DisplayPixel(shot, 60, 80), kRed);
@@ -245,7 +238,7 @@ ArrowPixels ArrowOnButton(const ImageBuffer& shot, const EdgeRect& display) {
 }
 
 TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
-  game_.Reader().Kept().ButtonPictures[4] = Solid(40, 20, kRed);
+  game_.Reader().Kept().ButtonPictures[4] = test::Filled(40, 20, kRed);
   dialog_->HintDisplay().SetScreenState("....X..........");
   Shot();
   dialog_->HintDisplay().SetTargets({4});
@@ -256,8 +249,8 @@ TEST_F(SkinPaintTest, ArrowMarksTheChosenButton) {
 
 TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
   Settings.AlwaysHint = false;
-  game_.Reader().Kept().ButtonPictures[4] = Solid(40, 20, kRed);
-  game_.Reader().Kept().ButtonPictures[5] = Solid(40, 20, kGreen);
+  game_.Reader().Kept().ButtonPictures[4] = test::Filled(40, 20, kRed);
+  game_.Reader().Kept().ButtonPictures[5] = test::Filled(40, 20, kGreen);
   const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
   KestleDisplay& hints = dialog_->HintDisplay();
   hints.SetScreenState("....X..........");
@@ -271,7 +264,7 @@ TEST_F(SkinPaintTest, WithoutAlwaysHintAShownHintStaysUntilTheScreenChanges) {
 }
 
 TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
-  game_.Reader().Kept().AnswerAreaPicture = Solid(321, 434, kGreen);
+  game_.Reader().Kept().AnswerAreaPicture = test::Filled(321, 434, kGreen);
   game_.Reader().Kept().AnswerAreaRect = {100, 50, 420, 483};
   game_.Flags().AnswerPoint = Point{260, 268};
   dialog_->HintDisplay().SetScreenState("...............");

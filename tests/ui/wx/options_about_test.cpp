@@ -58,7 +58,7 @@ TEST_F(OptionsTest, StoredValuesOutsideTheListsShowAsWhatTheProgramDoes) {
   options = new CProgramOptions(nullptr);
   const SettingsRecord shown = options->ControlValues();
   EXPECT_EQ(shown.PlaySpeed, kDefaultPlaySpeed);
-  EXPECT_EQ(shown.PlayTime, kNeverStop);
+  EXPECT_EQ(shown.PlayTime, kNoPlayTimeLimit);
   EXPECT_EQ(shown.playmodes, kSinglePlayer);
 }
 
@@ -70,7 +70,8 @@ TEST_F(OptionsTest, PlayAgainAndSoundRules) {
   options->always_play_again->SetValue(false);
   options->OnPlayAgainClicked();
   EXPECT_FALSE(options->play_time->IsEnabled());
-  EXPECT_EQ(options->play_time->GetSelection(), kNeverStop) << "unticking takes the limit away";
+  EXPECT_EQ(options->play_time->GetSelection(), kNoPlayTimeLimit)
+      << "unticking takes the limit away";
 
   options->always_play_again->SetValue(true);
   options->OnPlayAgainClicked();
