@@ -67,7 +67,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   CBaseTemplateDlg* dialog_ = nullptr;
   bool closed_ = false;
   bool log_panes_ = false;
-  std::string logged_[6];
+  std::string logged_[kPaneCount];
 };
 
 }  // namespace vm
