@@ -3,6 +3,7 @@
 #include "app/headless_run.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ class HeadlessRunTest : public SyntheticGame {
     PlatformLoopTimers timers(fake_, [&run](int id) { run.OnTimer(id); });
     return run.Run(timers, [this, stop_ms] { return fake_.tick >= stop_ms; });
   }
-  long Count(const std::string& line) const {
+  std::ptrdiff_t Count(const std::string& line) const {
     return std::count(lines_.begin(), lines_.end(), line);
   }
 
