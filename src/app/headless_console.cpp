@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "game/game_screen.h"
 #include "image/templates.h"
@@ -14,9 +13,22 @@
 namespace vm {
 namespace {
 
-constexpr const char* kPaneNames[] = {"status", "time", "games", "report", "learned", ""};
-constexpr int kClockPane = 1;
-constexpr int kGamesPane = 2;
+std::string PaneName(int pane) {
+  switch (pane) {
+    case kStatusPane:
+      return "status";
+    case kClockPane:
+      return "time";
+    case kGamesPane:
+      return "games";
+    case kScreenPane:
+      return "report";
+    case kLearnedPane:
+      return "learned";
+    default:
+      return "";
+  }
+}
 
 }  // namespace
 
@@ -56,29 +68,29 @@ void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options) {
   screen.Store().LoadCoreQuestions(JoinPath(folder, kCoreFileName));
 }
 
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
 bool ConsoleView::SetPaneText(int pane, const std::string& text, bool) {
-  if (pane < 0 || pane >= kPanes) return false;
-  if (text != last_[pane]) {
-    last_[pane] = text;
-    // The clock would print a line a second.
-    if (pane != kClockPane) std::printf("[%s] %s\n", kPaneNames[pane], text.c_str());
-    std::fflush(stdout);
-  }
-  if (pane == kGamesPane) games = std::atoi(text.c_str() + std::strlen("Games: "));
+  if (!IsPane(pane)) return false;
+  if (text == panes_.Get(pane)) return true;
+  panes_.Set(pane, text);
+  // The clock would print a line a second.
+  if (pane != kClockPane) out_("[" + PaneName(pane) + "] " + text);
   return true;
 }
 
 void ConsoleView::SetAutoPlayLook(bool on) {
-  std::printf("[autoplay] %s\n", on ? "on" : "off");
-  std::fflush(stdout);
+  out_(std::string("[autoplay] ") + (on ? "on" : "off"));
 }
 
-void ReportChange(const char* name, const std::string& text, std::string& last) {
+void ConsoleView::Note(const std::string& name, const std::string& text) {
+  std::string& last = notes_[name];
   if (text == last) return;
   last = text;
-  if (text.empty()) return;
-  std::printf("[%s] %s\n", name, text.c_str());
-  std::fflush(stdout);
+  if (!text.empty()) out_("[" + name + "] " + text);
 }
 
 }  // namespace vm

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/play_cycle_view.h"
-#include "app/system_clock.h"
+#include "ui/panes.h"
 
 namespace vm {
 
@@ -28,11 +30,17 @@ void PrepareHeadlessRun();
 // The learned and core lists from the options' folder (the program's folder when none).
 void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options);
 
+// Where the headless assistant's lines go, one call per line without its line end.
+using ConsoleLines = std::function<void(const std::string& line)>;
+// Standard output, flushed at every line: scripts wait for them.
+void PrintLine(const std::string& line);
+
 // The play cycle's panes as console lines, each printed when its text changes; no dialog, so
 // no hint display, tray or windows of our own.
 class ConsoleView : public PlayCycleView {
  public:
-  int games = 0;
+  explicit ConsoleView(ConsoleLines out) : out_(std::move(out)) {}
+
   bool SetPaneText(int pane, const std::string& text, bool redraw) override;
   void SetAutoPlayLook(bool on) override;
   void SetScreenState(const std::string&) override {}
@@ -41,12 +49,13 @@ class ConsoleView : public PlayCycleView {
   void HideToTray() override {}
   bool OwnWindowActive() override { return false; }
 
- private:
-  static constexpr int kPanes = 6;
-  std::string last_[kPanes];
-};
+  // A reader's note under its name, printed when it changes to a new, non-empty text.
+  void Note(const std::string& name, const std::string& text);
 
-// Prints a reader's note when it changes to a new, non-empty text.
-void ReportChange(const char* name, const std::string& text, std::string& last);
+ private:
+  ConsoleLines out_;
+  PaneTexts panes_;
+  std::map<std::string, std::string> notes_;
+};
 
 }  // namespace vm

@@ -9,6 +9,7 @@
 #include "game/game_screen.h"
 #include "platform/mouse_input.h"
 #include "settings/settings.h"
+#include "ui/panes.h"
 
 namespace vm {
 namespace {
@@ -59,7 +60,7 @@ PlayCycle::PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, P
       clock_(clock) {}
 
 void PlayCycle::Start() {
-  view_.SetPaneText(2, "Games: 0", true);
+  view_.SetPaneText(kGamesPane, GamesPaneText(0), true);
   ShowLearnedCount(true);
   timers_.Arm(IDT_MONITOR, kMonitorMs);
 }
@@ -75,7 +76,7 @@ void PlayCycle::ShowLearnedCount(bool always) {
   const int count = screen_.Store().GetLearnedCount();
   if (!always && count == shown_learned_) return;
   shown_learned_ = count;
-  view_.SetPaneText(4, "Learned: " + std::to_string(count), true);
+  view_.SetPaneText(kLearnedPane, LearnedPaneText(count), true);
 }
 
 // What the user must act on comes before what the game shows: learned lines that cannot reach
@@ -86,11 +87,11 @@ void PlayCycle::SetStatus(const std::string& text) {
        {screen_.Store().LearnedFileProblem(), screen_.Reader().CoveredProblem(),
         screen_.Actions().LastClickRefusal(), screen_.Tracker().DisplayScaleProblem()}) {
     if (!problem.empty()) {
-      view_.SetPaneText(0, problem, true);
+      view_.SetPaneText(kStatusPane, problem, true);
       return;
     }
   }
-  view_.SetPaneText(0, text, true);
+  view_.SetPaneText(kStatusPane, text, true);
 }
 
 void PlayCycle::ArmAutoPlayTick() {
@@ -322,7 +323,7 @@ void PlayCycle::UpdateCounters(const ScreenState& state) {
     if (GameInProgress) {
       GameInProgress = false;
       ++GamesCount;
-      view_.SetPaneText(2, "Games: " + std::to_string(GamesCount), true);
+      view_.SetPaneText(kGamesPane, GamesPaneText(GamesCount), true);
       ShowLearnedCount(true);
     }
   } else if (screen_.Tracker().IsGameForeground()) {
@@ -363,7 +364,7 @@ void PlayCycle::OnPlayTimeLimit() {
 }
 
 void PlayCycle::OnElapsedClock() {
-  view_.SetPaneText(1, ElapsedText(clock_.NowSeconds() - AutoPlayStart), true);
+  view_.SetPaneText(kClockPane, ElapsedText(clock_.NowSeconds() - AutoPlayStart), true);
 }
 
 void PlayCycle::OnRefocus() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/panes.h"
 
 namespace vm {
 
@@ -12,7 +13,7 @@ namespace vm {
 class PlayCycleView {
  public:
   virtual ~PlayCycleView() = default;
-  // Status pane 0 status, 1 elapsed time, 2 games, 4 learned.
+  // pane is one of ui/panes.h; false for a pane that does not exist.
   virtual bool SetPaneText(int pane, const std::string& text, bool redraw) = 0;
   // Stop pictures on the AutoPlay button and the hint buttons disabled while on.
   virtual void SetAutoPlayLook(bool on) = 0;

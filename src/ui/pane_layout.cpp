@@ -1,7 +1,5 @@
 #include "ui/pane_layout.h"
 
-#include <cstdio>
-
 namespace vm {
 
 std::array<EdgeRect, kPaneCount> PaneRects(int32_t w, int32_t h) {
@@ -18,24 +16,6 @@ std::array<EdgeRect, kPaneCount> PaneRects(int32_t w, int32_t h) {
 Colour PaneColour(int pane) {
   return pane == kStatusPane || pane == kClockPane ? MakeColour(0, 0, 0)
                                                    : MakeColour(255, 255, 255);
-}
-
-bool IsPane(int pane) {
-  return pane >= 0 && pane < kPaneCount;
-}
-
-std::string GamesPaneText(int games) {
-  return "Games: " + std::to_string(games);
-}
-
-std::string LearnedPaneText(int learned) {
-  return "Learned: " + std::to_string(learned);
-}
-
-std::string ScreenPaneText(int screen_mode, Point origin) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Screen: %d:%d,%d", screen_mode, origin.x, origin.y);
-  return text;
 }
 
 }  // namespace vm

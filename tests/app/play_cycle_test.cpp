@@ -13,6 +13,7 @@
 #include "tests/game/synthetic_game.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/process_temp.h"
+#include "ui/panes.h"
 
 namespace vm::test {
 namespace {
@@ -34,7 +35,7 @@ class RecordingView : public PlayCycleView {
   bool SetPaneText(int pane, const std::string& text, bool) override {
     panes[pane] = text;
     ++pane_writes[pane];
-    return pane < 6;
+    return IsPane(pane);
   }
   void SetAutoPlayLook(bool on) override { looks.push_back(on); }
   void SetScreenState(const std::string& state) override { states.push_back(state); }
@@ -99,14 +100,6 @@ class PlayCycleTest : public SyntheticGame {
     Put(185, Centre(Offset(o, 380, 191, 620, 227)));
     return Capture();
   }
-  // The end-of-game screen: its button in rectangle 6.
-  ImageBuffer EndOfGame() {
-    NewCapture();
-    const Point o{600, 60};
-    Put(187, o);
-    Put(188, Centre(Offset(o, -235, 467, -71, 517)));
-    return Capture();
-  }
   // The same question with its choices shown, `dark` pixels of answer text in each box, and
   // the game's green marker on one box when `marked` is given.
   ImageBuffer ChoicesPicture(int marked = -1) {
@@ -154,7 +147,7 @@ class PlayCycleTest : public SyntheticGame {
     cycle_->ToggleAutoPlay();
     timers_.Advance(3000);
     ASSERT_EQ(Presses(), 0u);
-    ASSERT_EQ(view_.panes[0], "Game covered: no click");
+    ASSERT_EQ(view_.panes[kStatusPane], "Game covered: no click");
   }
   size_t Presses() const {
     size_t n = 0;
@@ -177,11 +170,11 @@ class PlayCycleTest : public SyntheticGame {
 TEST_F(PlayCycleTest, GamesAreCountedOnceEachAndAtStartOnTheEndScreen) {
   Show(end_);
   cycle_->Start();
-  EXPECT_EQ(view_.panes[2], "Games: 0");
+  EXPECT_EQ(view_.panes[kGamesPane], "Games: 0");
   timers_.Advance(3000);  // several reads of the end screen
   EXPECT_EQ(cycle_->GamesCount, 1);
-  EXPECT_EQ(view_.panes[2], "Games: 1");
-  EXPECT_EQ(view_.panes[4], "Learned: 0");
+  EXPECT_EQ(view_.panes[kGamesPane], "Games: 1");
+  EXPECT_EQ(view_.panes[kLearnedPane], "Learned: 0");
   // A new screen is found again within a few reads (its locator may sit in another quarter).
   Show(question_);
   timers_.Advance(2000);
@@ -202,10 +195,11 @@ TEST_F(PlayCycleTest, StatusTextFollowsTheSearch) {
   Show(test::Filled(kW + 1, kH + 1, 0x909090));
   cycle_->Start();
   timers_.Advance(600);
-  EXPECT_EQ(view_.panes[0], "searching for game area");  // a new window, zoom not reset yet
+  EXPECT_EQ(view_.panes[kStatusPane],
+            "searching for game area");  // a new window, zoom not reset yet
   fake_.RemoveWindow(browser_);
   timers_.Advance(600);
-  EXPECT_EQ(view_.panes[0], "Game Not Found");
+  EXPECT_EQ(view_.panes[kStatusPane], "Game Not Found");
 }
 
 // Learned lines that cannot reach the disk matter more than the game's state; once they can,
@@ -221,10 +215,10 @@ TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
   Show(question_);
   cycle_->Start();
   timers_.Advance(600);
-  EXPECT_EQ(view_.panes[0], "questions.txt unreadable");
+  EXPECT_EQ(view_.panes[kStatusPane], "questions.txt unreadable");
   fs::remove(learned);
   timers_.Advance(5000);
-  EXPECT_EQ(view_.panes[0], "Monitoring game...");
+  EXPECT_EQ(view_.panes[kStatusPane], "Monitoring game...");
   EXPECT_EQ(Store().LearnedSinceSave(), 0);
   EXPECT_TRUE(fs::is_regular_file(learned));
   fs::remove_all(folder);
@@ -304,13 +298,13 @@ TEST_F(PlayCycleTest, PlayTimeLimitThenStopAtTheNextEndOfGame) {
 TEST_F(PlayCycleTest, ElapsedClockShowsFromTheFirstSecondAndCountsPastADay) {
   cycle_->Start();
   cycle_->ToggleAutoPlay();
-  EXPECT_EQ(view_.panes[1], "00:00:00");
+  EXPECT_EQ(view_.panes[kClockPane], "00:00:00");
   clock_.now += 1;
   timers_.Advance(1000);
-  EXPECT_EQ(view_.panes[1], "00:00:01");
+  EXPECT_EQ(view_.panes[kClockPane], "00:00:01");
   clock_.now += 24 * 3600 + 3600 + 62;
   cycle_->OnTimer(IDT_ELAPSED_CLOCK);
-  EXPECT_EQ(view_.panes[1], "25:01:03");
+  EXPECT_EQ(view_.panes[kClockPane], "25:01:03");
   struct Case {
     int64_t seconds;
     const char* text;
@@ -424,7 +418,7 @@ TEST_F(PlayCycleTest, TheBugReportWindowPausesWatching) {
   cycle_->Start();
   timers_.Advance(2000);
   EXPECT_EQ(cycle_->GamesCount, 0);
-  EXPECT_EQ(view_.pane_writes[0], 0);
+  EXPECT_EQ(view_.pane_writes[kStatusPane], 0);
   EXPECT_TRUE(timers_.Armed(IDT_MONITOR));
   // The report sent, the watching goes on where it stood.
   view_.report_window_open = false;
@@ -539,18 +533,18 @@ TEST_F(PlayCycleTest, ReloadedSettingsWhileAutoPlayIsOffChangeNoTimer) {
 TEST_F(PlayCycleTest, TheLearnedPaneFollowsEveryLearn) {
   cycle_->Start();
   timers_.Advance(1000);
-  ASSERT_EQ(view_.panes[4], "Learned: 0");
-  const int writes = view_.pane_writes[4];
+  ASSERT_EQ(view_.panes[kLearnedPane], "Learned: 0");
+  const int writes = view_.pane_writes[kLearnedPane];
   Store().Learn("1:3:40:52:18;2");  // as a read of a marked answer would
   timers_.Advance(500);
-  EXPECT_EQ(view_.panes[4], "Learned: 1");
+  EXPECT_EQ(view_.panes[kLearnedPane], "Learned: 1");
   timers_.Advance(2000);
-  EXPECT_EQ(view_.pane_writes[4], writes + 1);  // once per change, not per read
+  EXPECT_EQ(view_.pane_writes[kLearnedPane], writes + 1);  // once per change, not per read
   // The AutoPlay step's read refreshes it as well.
   cycle_->ToggleAutoPlay();
   Store().Learn("2:5:40:52:18:30:33;0");
   timers_.Advance(500);
-  EXPECT_EQ(view_.panes[4], "Learned: 2");
+  EXPECT_EQ(view_.panes[kLearnedPane], "Learned: 2");
 }
 
 TEST_F(PlayCycleTest, RefocusWaitsWhileOneOfOurOwnWindowsIsInFront) {
@@ -643,14 +637,14 @@ TEST_F(PlayCycleTest, TheClickRefusalGoesWhenAutoPlayStops) {
   RefuseTheFirstClick();
   cycle_->ToggleAutoPlay();
   timers_.Advance(1000);
-  EXPECT_EQ(view_.panes[0], "Monitoring game...");
+  EXPECT_EQ(view_.panes[kStatusPane], "Monitoring game...");
 }
 
 TEST_F(PlayCycleTest, TheClickRefusalGoesWhenAReadHasNothingToClick) {
   RefuseTheFirstClick();
   Show(NothingToClick());
   timers_.Advance(1000);
-  EXPECT_EQ(view_.panes[0], "Playing...");
+  EXPECT_EQ(view_.panes[kStatusPane], "Playing...");
 }
 
 TEST_F(PlayCycleTest, TheClickRefusalGoesWithTheBrowser) {
@@ -658,7 +652,7 @@ TEST_F(PlayCycleTest, TheClickRefusalGoesWithTheBrowser) {
   fake_.RemoveWindow(browser_);
   timers_.Advance(1000);
   EXPECT_FALSE(Flags().AutoPlayOn);
-  EXPECT_EQ(view_.panes[0], "Game Not Found");
+  EXPECT_EQ(view_.panes[kStatusPane], "Game Not Found");
 }
 
 TEST_F(PlayCycleTest, TheDialogMovesOffTheGameOncePerGameWindow) {
@@ -677,7 +671,7 @@ TEST_F(PlayCycleTest, TheDialogMovesOffTheGameOncePerGameWindow) {
   EXPECT_EQ(view_.moves.size(), 1u);
   EXPECT_EQ(Presses(), 0u);
   // It covers the question, which is then not read at all.
-  EXPECT_EQ(view_.panes[0], "Game covered");
+  EXPECT_EQ(view_.panes[kStatusPane], "Game covered");
   cycle_->ToggleAutoPlay();
   fake_.RemoveWindow(dialog);
   // Another game window: moved once more, beside that one (no room right, so left).

@@ -95,6 +95,15 @@ class SyntheticGame : public ::testing::Test {
   }
   static Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+  // The end-of-game screen with its play-again button (target rectangle 6), as a fresh capture.
+  ImageBuffer EndOfGame() {
+    NewCapture();
+    const Point o{600, 60};
+    Put(187, o);
+    Put(188, Centre(Offset(o, -235, 467, -71, 517)));
+    return Capture();
+  }
+
   // Reads until the game is located, at most one full turn of the phases.
   ScreenState ReadFound() {
     ScreenState state;

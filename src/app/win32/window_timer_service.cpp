@@ -53,4 +53,13 @@ TimerWindow::~TimerWindow() {
   if (window_ != 0) ::DestroyWindow(ToHwnd(window_));
 }
 
+void TimerWindow::WaitAndRun(uint32_t cap_ms) {
+  ::MsgWaitForMultipleObjects(0, nullptr, FALSE, cap_ms, QS_ALLINPUT);
+  MSG message;
+  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/headless_timers.h"
 #include "app/timer_service.h"
 #include "platform/platform.h"
 
@@ -20,15 +21,17 @@ class WindowTimerService : public TimerService {
 };
 
 // A hidden message-only window whose timer ticks call on_tick; for programs without a dialog.
-class TimerWindow {
+class TimerWindow : public HeadlessTimers {
  public:
   explicit TimerWindow(std::function<void(int)> on_tick);
-  ~TimerWindow();
+  ~TimerWindow() override;
   TimerWindow(const TimerWindow&) = delete;
   TimerWindow& operator=(const TimerWindow&) = delete;
 
   WindowHandle Handle() const { return window_; }
-  TimerService& Timers() { return timers_; }
+  TimerService& Timers() override { return timers_; }
+  // Waits up to cap_ms for a message of this thread (a tick among them), then runs all waiting.
+  void WaitAndRun(uint32_t cap_ms) override;
 
  private:
   std::function<void(int)> on_tick_;

@@ -67,8 +67,7 @@ void CSkinDialog::RedrawWhole() {
 }
 
 bool CSkinDialog::SetPaneText(int pane, const std::string& text, bool redraw) {
-  if (!IsPane(pane)) return false;
-  pane_texts_[static_cast<size_t>(pane)] = text;
+  if (!pane_texts_.Set(pane, text)) return false;
   if (redraw && hwnd_ != nullptr) {
     const RECT r = ToRECT(pane_rects_[static_cast<size_t>(pane)]);
     InvalidateRect(hwnd_, &r, TRUE);
@@ -77,8 +76,7 @@ bool CSkinDialog::SetPaneText(int pane, const std::string& text, bool redraw) {
 }
 
 const std::string& CSkinDialog::PaneText(int pane) const {
-  static const std::string kNone;
-  return IsPane(pane) ? pane_texts_[static_cast<size_t>(pane)] : kNone;
+  return pane_texts_.Get(pane);
 }
 
 EdgeRect CSkinDialog::PaneRect(int pane) const {
@@ -110,7 +108,7 @@ void CSkinDialog::PaintSkin() {
   Selection font(dc.GetSafeHdc(), pane_font_.GetSafeHandle());
   dc.SetBkMode(TRANSPARENT);
   for (int pane = 0; pane < kPaneCount; ++pane) {
-    const std::string& text = pane_texts_[static_cast<size_t>(pane)];
+    const std::string& text = pane_texts_.Get(pane);
     if (text.empty()) continue;
     RECT r = ToRECT(pane_rects_[static_cast<size_t>(pane)]);
     dc.SetTextColor(PaneColour(pane));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/pane_layout.h"
+#include "ui/panes.h"
 #include "ui/win32/bitmap_btn.h"
 #include "ui/win32/dialog.h"
 #include "ui/win32/gdi.h"
@@ -61,7 +62,7 @@ class CSkinDialog : public CDialog {
   CBitmapBtn show_hint_button_;
   CBitmapBtn collapse_button_;
   CFont pane_font_;
-  std::array<std::string, kPaneCount> pane_texts_;
+  PaneTexts pane_texts_;
   std::array<EdgeRect, kPaneCount> pane_rects_{};
   CBitmap background_;
   RECT client_{};

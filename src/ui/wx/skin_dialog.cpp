@@ -67,8 +67,7 @@ void CSkinDialog::SetCollapseLook(bool expanded) {
 }
 
 bool CSkinDialog::SetPaneText(int pane, const std::string& text, bool redraw) {
-  if (!IsPane(pane)) return false;
-  pane_texts_[static_cast<size_t>(pane)] = text;
+  if (!pane_texts_.Set(pane, text)) return false;
   if (redraw) {
     const EdgeRect& r = pane_rects_[static_cast<size_t>(pane)];
     skin_->RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
@@ -77,8 +76,7 @@ bool CSkinDialog::SetPaneText(int pane, const std::string& text, bool redraw) {
 }
 
 const std::string& CSkinDialog::PaneText(int pane) const {
-  static const std::string kNone;
-  return IsPane(pane) ? pane_texts_[static_cast<size_t>(pane)] : kNone;
+  return pane_texts_.Get(pane);
 }
 
 EdgeRect CSkinDialog::PaneRect(int pane) const {
@@ -98,7 +96,7 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
   dc.SetFont(pane_font_);
   dc.SetBackgroundMode(wxTRANSPARENT);
   for (int pane = 0; pane < kPaneCount; ++pane) {
-    const std::string& text = pane_texts_[static_cast<size_t>(pane)];
+    const std::string& text = pane_texts_.Get(pane);
     if (text.empty()) continue;
     const EdgeRect& r = pane_rects_[static_cast<size_t>(pane)];
     dc.SetTextForeground(ToWxColour(PaneColour(pane)));

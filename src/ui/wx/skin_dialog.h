@@ -8,6 +8,7 @@
 
 #include "ui/edge_rect.h"
 #include "ui/pane_layout.h"
+#include "ui/panes.h"
 #include "ui/wx/kestle_display.h"
 #include "ui/wx/picture_button.h"
 
@@ -48,7 +49,7 @@ class CSkinDialog : public wxFrame {
   CBitmapBtn* play_hint_ = nullptr;
   CBitmapBtn* show_hint_ = nullptr;
   CBitmapBtn* collapse_ = nullptr;
-  std::array<std::string, kPaneCount> pane_texts_{};
+  PaneTexts pane_texts_;
   std::array<EdgeRect, kPaneCount> pane_rects_{};
   wxFont pane_font_;
 };

@@ -17,6 +17,7 @@
 #include "game/game_screen.h"
 #include "image/image_file.h"
 #include "image/templates.h"
+#include "ui/panes.h"
 #include "ui/resource_ids.h"
 #include "ui/win32/about_dlg.h"
 #include "ui/win32/main_dialog.h"
@@ -106,8 +107,8 @@ class DemoHooks : public MainDialogHooks {
 
   void FinishStartUp(CBaseTemplateDlg& dlg) override {
     dialog_ = &dlg;
-    dlg.SetPaneText(0, "Monitoring game...", true);
-    dlg.SetPaneText(1, "00:12:41", true);
+    dlg.SetPaneText(kStatusPane, "Monitoring game...", true);
+    dlg.SetPaneText(kClockPane, "00:12:41", true);
     dlg.ArmTimer(kShowTimer, 50);
     if (options_.quit_after_ms > 0) dlg.ArmTimer(kQuitTimer, options_.quit_after_ms);
   }
