@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/teach_session.h"
+#include "game/window_tracker.h"
+
+namespace vm {
+
+// The live desktop for a teaching window: the browser the tracker follows (else the front-most
+// browser) captured as the reader captures it, and the pointer moved through the platform.
+class GameTeachDesk : public TeachDesk {
+ public:
+  explicit GameTeachDesk(const WindowTracker& tracker) : tracker_(tracker) {}
+
+  bool CaptureGame(ImageBuffer& out, std::string& why) override;
+  void PointAt(Point in_capture) override;
+  void PointerBack() override;
+
+ private:
+  const WindowTracker& tracker_;
+  Rect game_rect_;  // of the last capture, on the screen
+  Point saved_pointer_;
+  bool pointer_saved_ = false;
+};
+
+}  // namespace vm
