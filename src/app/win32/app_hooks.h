@@ -28,6 +28,8 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
   WindowHandle GameWindow() override { return screen_.Tracker().GameWindow(); }
+  GameScreen* TeachingGame() override { return &screen_; }
+  void TeachingOpen(bool open) override;
 
   bool SetPaneText(int pane, const std::string& text, bool redraw) override;
   void SetAutoPlayLook(bool on) override;
@@ -48,6 +50,7 @@ class AppHooks : public MainDialogHooks, public PlayCycleView {
   CBaseTemplateDlg* dialog_ = nullptr;
   std::unique_ptr<WindowTimerService> timers_;  // the dialog's own timers
   std::unique_ptr<PlayCycle> cycle_;
+  bool teaching_ = false;  // nothing is clicked in the game while the user teaches its look
 };
 
 }  // namespace vm

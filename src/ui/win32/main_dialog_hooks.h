@@ -8,6 +8,7 @@
 namespace vm {
 
 class CBaseTemplateDlg;
+class GameScreen;
 
 // What the application adds to the main dialog: the game reader, the question store and the
 // play cycle. Every call comes on the user-interface thread; the defaults do nothing, so the
@@ -40,6 +41,11 @@ class MainDialogHooks {
   // The game as a bug report describes it.
   virtual Point GameOrigin() { return {0, 0}; }
   virtual WindowHandle GameWindow() { return 0; }
+
+  // The game a teaching window captures; null where there is none to teach.
+  virtual GameScreen* TeachingGame() { return nullptr; }
+  // A teaching window opened or closed: nothing is clicked in the game while it is open.
+  virtual void TeachingOpen(bool) {}
 };
 
 // The maker's support component: help, web site, feature requests and bug reports. Calls
