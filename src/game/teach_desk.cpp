@@ -5,9 +5,9 @@
 
 namespace vm {
 
-bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
+bool GameTeachDesk::LookAtGame(DesktopLook& look, std::string& why) {
   Platform& p = ActivePlatform();
-  DesktopLook look = LookAtDesktop(p, 0);
+  look = LookAtDesktop(p, 0);
   if (look.browsers.empty()) {
     why = "No browser window is open: start the game in Chrome or Edge and try again.";
     return false;
@@ -20,6 +20,21 @@ bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
     why = "The game's browser window went away.";
     return false;
   }
+  return true;
+}
+
+bool GameTeachDesk::GameRect(Rect& out) {
+  DesktopLook look;
+  std::string why;
+  if (!LookAtGame(look, why)) return false;
+  out = look.game_rect;
+  return true;
+}
+
+bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
+  Platform& p = ActivePlatform();
+  DesktopLook look;
+  if (!LookAtGame(look, why)) return false;
   if (!look.covers.empty()) {
     why = "Another window covers the game: move it aside and press Capture again.";
     return false;

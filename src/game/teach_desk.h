@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/desktop_look.h"
 #include "game/teach_session.h"
 #include "game/window_tracker.h"
 
@@ -14,8 +15,14 @@ class GameTeachDesk : public TeachDesk {
   bool CaptureGame(ImageBuffer& out, std::string& why) override;
   void PointAt(Point in_capture) override;
   void PointerBack() override;
+  // The screen rectangle of the browser a capture would take (right and bottom exclusive);
+  // false when there is none.
+  bool GameRect(Rect& out);
 
  private:
+  // The look with the game's browser chosen in it; false, saying why, when there is none.
+  bool LookAtGame(DesktopLook& look, std::string& why);
+
   const WindowTracker& tracker_;
   Rect game_rect_;  // of the last capture, on the screen
   Point saved_pointer_;

@@ -99,8 +99,30 @@ bool TeachWindow::Create(HWND owner) {
   if (hwnd_ == nullptr) return false;
   MakeControls();
   Refresh();
+  PlaceBesideGame();
   ::ShowWindow(hwnd_, SW_SHOW);
   return true;
+}
+
+// Beside the game where the screen has room, so that the user can still play to each screen.
+void TeachWindow::PlaceBesideGame() {
+  Rect game;
+  RECT work{}, own{};
+  if (!desk_.GameRect(game) || !::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) ||
+      !::GetWindowRect(hwnd_, &own)) {
+    return;
+  }
+  const int w = own.right - own.left, h = own.bottom - own.top;
+  int x = 0;
+  if (work.right - game.right >= w) {
+    x = game.right;
+  } else if (game.left - work.left >= w) {
+    x = game.left - w;
+  } else {
+    return;
+  }
+  const int y = std::clamp<int>(game.top, work.top, std::max<int>(work.top, work.bottom - h));
+  ::SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TeachWindow::BringToFront() const {
@@ -302,7 +324,7 @@ void TeachWindow::StepAside() {
 void TeachWindow::OnTick() {
   if (!session_.Tick(desk_) || session_.Busy()) return;
   ::KillTimer(hwnd_, kTickTimer);
-  pointer_ = {-1, -1};
+  if (session_.Step() == TeachStep::kMarkLandmark) pointer_ = {-1, -1};  // a new capture
   Refresh();
   ::ShowWindow(hwnd_, SW_SHOW);
   ::SetForegroundWindow(hwnd_);

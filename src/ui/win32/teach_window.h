@@ -40,6 +40,7 @@ class TeachWindow {
   void OnCommand(int id);
   void OnTick();
   void StepAside();
+  void PlaceBesideGame();
   void PaintView(HWND view, HDC dc);
   void PaintCapture(HDC dc, const RECT& area);
   void PaintMagnifier(HDC dc, const RECT& area);
