@@ -51,7 +51,11 @@ BANK
 
 nudge() { wine "$nudge" "$@" 2>/dev/null; }
 teacher() { wine "$teacher" "$@" 2>/dev/null; }
-shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+shot() {
+  [ -z "$shots" ] && return
+  teacher settle "$teach_title"
+  import -window root "$shots/$1.png"
+}
 taught_files() { ls "$pictures" 2>/dev/null | grep -c '\.bmp$'; }
 
 e2e_start_board "$host" "$work/board.log" --look 2 --bank "$(e2e_winpath "$work/bank.txt")" \

@@ -9,6 +9,7 @@
 //   verimind-teacher press TITLE ID                presses a button of that window
 //   verimind-teacher wait-text TITLE ID TEXT S     the control's text holds TEXT within S seconds
 //   verimind-teacher front TITLE                   puts that window in front
+//   verimind-teacher settle TITLE                  that window has painted itself
 // SCREEN: lobby start rules question choices round-end game-over game-over-continue break
 // break-continue-game.
 // The pointer is parked off the board after each click, so no button shows its lighter face.
@@ -163,6 +164,14 @@ int WaitPage(const char* board_title, const std::string& screen, int seconds) {
   PageState page;
   if (!PageOfScreen(screen, page)) return 2;
   const vm::ImageBuffer rendered = vm::practice::RenderPage(page);
+  // A pointer that left the page over a button can leave that button lit: a move over a bare
+  // corner of the page puts it out.
+  RECT corner;
+  HWND board_page = PageWindow(FindShown(board_title));
+  if (board_page != nullptr && ::GetWindowRect(board_page, &corner)) {
+    ::SetCursorPos(corner.left + 2, corner.top + 2);
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2);
+  }
   const std::vector<vm::Rect> rects = Telling(page);
   const bool shown = WaitFor(seconds, [&] {
     RECT r;
@@ -237,6 +246,13 @@ int main(int argc, char** argv) {
     const int id = std::atoi(argv[3]);
     return window != nullptr && ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                                                reinterpret_cast<LPARAM>(::GetDlgItem(window, id)))
+               ? 0
+               : 1;
+  }
+  if (is("settle", 1)) {
+    HWND window = FindShown(argv[2]);
+    return window != nullptr && ::RedrawWindow(window, nullptr, nullptr,
+                                               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN)
                ? 0
                : 1;
   }
