@@ -234,6 +234,7 @@ void TeachSession::Try() {
     return;
   }
   SetTemplateOverrideFolder(folder_);
+  ++picture_changes_;
   pictures_ = std::move(outcome.pictures);
   step_ = TeachStep::kTaught;
   result_ = FoundText(Lesson());
@@ -259,6 +260,7 @@ void TeachSession::RestoreBuiltIn() {
     }
   }
   SetTemplateOverrideFolder(folder_);
+  ++picture_changes_;
   pictures_.clear();
   if (step_ == TeachStep::kTaught) step_ = TeachStep::kMarkLandmark;
   result_ = removed > 0 ? "Verimind uses its built-in pictures again."

@@ -65,6 +65,8 @@ class TeachSession {
   Point Landmark() const { return landmark_; }
   const std::vector<TaughtPicture>& Pictures() const { return pictures_; }
   const std::string& PicturesFolder() const { return folder_; }
+  // Counts the changes to the pictures folder: saves and returns to the built-in pictures.
+  unsigned PictureChanges() const { return picture_changes_; }
 
   void StartCapture();
   // The user clicked the landmark in the capture: the pointer visits the buttons, or the
@@ -100,6 +102,7 @@ class TeachSession {
   size_t spot_ = 0;
   std::vector<ImageBuffer> pointer_captures_;
   std::vector<TaughtPicture> pictures_;
+  unsigned picture_changes_ = 0;
 };
 
 // The words for a screen button position of the reader ("Show Choices").

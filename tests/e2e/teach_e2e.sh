@@ -61,7 +61,10 @@ taught_files() { ls "$pictures" 2>/dev/null | grep -c '\.bmp$'; }
 e2e_start_board "$host" "$work/board.log" --look 2 --bank "$(e2e_winpath "$work/bank.txt")" \
   --questions 2 --seed 7 --delays 1500,0 --pos 0,0
 e2e_start "$work/app" ./verimind.exe
+app_pid=$e2e_last
 nudge wait-assistant 120 >/dev/null || e2e_fail "the assistant's window never showed"
+# Below the board, where the teaching window beside the board leaves its hint display seen.
+teacher move "$assistant_title" 0 720 || e2e_fail "the assistant's window could not be moved"
 
 echo "== with its built-in pictures the assistant finds nothing on the second look"
 teacher front "$board_title" || e2e_fail "the board could not be put in front"
@@ -108,6 +111,8 @@ shot 01-lobby-refused
 [ "$(taught_files)" -eq 0 ] || e2e_fail "pictures were saved from a landmark 30 pixels off"
 landmark lobby 0 0 "Verimind now finds"
 shot 01-lobby-taught
+# The taught pictures are in use at once: the hint display marks the lobby's button.
+nudge hint 60 || e2e_fail "the lobby's taught pictures were not in use"
 teacher press "$teach_title" "$next"
 teacher wait-text "$teach_title" "$heading" "Screen 2 of" 30 >/dev/null || e2e_fail "no second screen"
 
@@ -143,11 +148,18 @@ teacher press "$teach_title" "$close" || e2e_fail "no Close button"
 
 e2e_no_ignored "$work/board.log"
 e2e_stop "$board_pid"
+# A new board window is a new game: the assistant starts again beside it, with the pictures
+# the folder now holds.
+nudge close >/dev/null
+e2e_wait 60 bash -c "! kill -0 $app_pid 2>/dev/null" || e2e_fail "the assistant did not end"
+e2e_stop "$app_pid"
 learned_before=$(e2e_count ';' "$work/app/questions.txt")
 
 echo "== AutoPlay plays the taught look, learns it and answers the replay right"
 e2e_start_board "$host" "$work/play.log" --look 2 --bank "$(e2e_winpath "$work/play.txt")" \
   --questions 1 --seed 7 --delays 1500,800 --pos 0,0
+e2e_start "$work/app" ./verimind.exe
+nudge wait-assistant 120 >/dev/null || e2e_fail "the assistant's window never showed again"
 e2e_wait 60 nudge autoplay || e2e_fail "AutoPlay never started on the taught look"
 e2e_wait 300 e2e_at_least 1 ' finished game=2 ' "$work/play.log" || e2e_fail "the games did not finish"
 grep ' answer ' "$work/play.log"

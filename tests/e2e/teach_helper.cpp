@@ -9,6 +9,7 @@
 //   verimind-teacher press TITLE ID                presses a button of that window
 //   verimind-teacher wait-text TITLE ID TEXT S     the control's text holds TEXT within S seconds
 //   verimind-teacher front TITLE                   puts that window in front
+//   verimind-teacher move TITLE X Y                moves that window's corner there
 //   verimind-teacher settle TITLE                  that window has painted itself
 // SCREEN: lobby start rules question choices round-end game-over game-over-continue break
 // break-continue-game.
@@ -253,6 +254,14 @@ int main(int argc, char** argv) {
     HWND window = FindShown(argv[2]);
     return window != nullptr && ::RedrawWindow(window, nullptr, nullptr,
                                                RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN)
+               ? 0
+               : 1;
+  }
+  if (is("move", 3)) {
+    HWND window = FindShown(argv[2]);
+    return window != nullptr &&
+                   ::SetWindowPos(window, nullptr, std::atoi(argv[3]), std::atoi(argv[4]), 0, 0,
+                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
                ? 0
                : 1;
   }

@@ -144,11 +144,13 @@ TEST(TeachSession, ALandmarkOffByThirtyPixelsSavesNothingAndTheNextClickTeaches)
     EXPECT_NE(session.Result().find("Nothing was saved"), std::string::npos);
     EXPECT_TRUE(session.Pictures().empty());
     EXPECT_TRUE(folder.Empty());
+    EXPECT_EQ(session.PictureChanges(), 0u);
   }
   session.MarkLandmark(right);
   RunWhileBusy(session, desk);
   EXPECT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
   EXPECT_FALSE(folder.Empty());
+  EXPECT_EQ(session.PictureChanges(), 1u);
 }
 
 TEST(TeachSession, ACaptureWithoutABrowserGivesUpWithTheReasonAndKeepsTheStep) {
@@ -182,6 +184,7 @@ TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
             (std::vector<ButtonAction>{ButtonAction::kDailyGame, ButtonAction::kSinglePlayer}));
   ASSERT_TRUE(Saved(folder, 177));
   session.RestoreBuiltIn();
+  EXPECT_EQ(session.PictureChanges(), 2u);  // the tracker is told to search again
   EXPECT_FALSE(Saved(folder, 177));
   EXPECT_FALSE(Saved(folder, 988));
   EXPECT_TRUE(Saved(folder, 156));

@@ -252,6 +252,10 @@ void TeachWindow::LayOut() {
 }
 
 void TeachWindow::Refresh() {
+  if (session_.PictureChanges() != picture_changes_) {
+    picture_changes_ = session_.PictureChanges();
+    desk_.PicturesChanged();
+  }
   const ImageBuffer& capture = session_.Capture();
   if (capture.Width() != capture_size_.cx || capture.Height() != capture_size_.cy ||
       capture_bitmap_.get() == nullptr) {

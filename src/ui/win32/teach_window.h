@@ -59,8 +59,9 @@ class TeachWindow {
   GdiFont bold_font_;
   GdiBitmap capture_bitmap_;
   SIZE capture_size_{0, 0};
-  POINT pointer_{-1, -1};  // over the capture, in its pixels
-  POINT scroll_{0, 0};     // the capture's pixel at the view's corner
+  POINT pointer_{-1, -1};         // over the capture, in its pixels
+  POINT scroll_{0, 0};            // the capture's pixel at the view's corner
+  unsigned picture_changes_ = 0;  // of the session, as last passed on to the tracker
 };
 
 }  // namespace vm
