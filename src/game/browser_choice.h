@@ -39,6 +39,12 @@ class BrowserChoice {
   // the last read (0 when none); it is kept. now: a millisecond clock.
   WindowHandle Choose(const std::vector<BrowserView>& browsers, WindowHandle located, uint32_t now);
 
+  // Forgets every window: each is searched whole again (the pictures the search uses changed).
+  void Forget() {
+    watched_.clear();
+    candidate_ = 0;
+  }
+
   // How many windows are remembered (only those of the last list).
   size_t WatchedCount() const { return watched_.size(); }
 

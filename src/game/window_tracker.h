@@ -28,6 +28,9 @@ class WindowTracker {
   // reader search the capture for the game. While the primary button is held only the pointer
   // and the button are looked at again.
   bool LocateGame();
+  // The pictures the reader searches changed: a browser that showed no game is searched again
+  // without waiting for its picture to change.
+  void SearchAgain() { browser_choice_.Forget(); }
   // Takes a new capture of the game window; false when none could be taken.
   bool Recapture();
 

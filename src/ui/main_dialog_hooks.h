@@ -9,6 +9,7 @@ namespace vm {
 
 // Each front end's main dialog; the hooks only pass it back to the program that made it.
 class CBaseTemplateDlg;
+class GameScreen;
 
 // What the application adds to the main dialog: the game reader, the question store and the
 // play cycle. Every call comes on the user-interface thread; the defaults do nothing, so the
@@ -44,9 +45,13 @@ class MainDialogHooks {
   // The game as a bug report describes it; 0 when no game window is known.
   virtual Point GameOrigin() { return {0, 0}; }
   virtual WindowHandle GameWindow() { return 0; }
-  // Opens the window that teaches the game's look; nothing is clicked in the game while it is
-  // open.
+  // Opens the wx window that teaches the game's look; nothing is clicked in the game while it
+  // is open.
   virtual void TeachLook() {}
+  // The game a teaching window captures; null where there is none to teach.
+  virtual GameScreen* TeachingGame() { return nullptr; }
+  // A teaching window opened or closed: nothing is clicked in the game while it is open.
+  virtual void TeachingOpen(bool) {}
 };
 
 // The maker's support component: help, web site, feature requests and bug reports. Calls

@@ -75,15 +75,15 @@ std::string TeachFlow::Title() const {
 std::string TeachFlow::Advice() const {
   const std::string landmark(Lesson().landmark);
   switch (step_) {
-    case TeachStep::kShowScreen:
+    case FlowStep::kShowScreen:
       return "Bring the game to " + WordsFor(Lesson().name) +
              ". Keep the pointer off its buttons and press Capture.";
-    case TeachStep::kMarkLandmark:
+    case FlowStep::kMarkLandmark:
       return "Click " + landmark +
              " in the picture. The magnifier shows the pixel under the pointer.";
-    case TeachStep::kTaught:
+    case FlowStep::kTaught:
       return "Saved. Press Next for the next screen.";
-    case TeachStep::kRefused:
+    case FlowStep::kRefused:
       return "Nothing was saved. Click " + landmark + " again, or capture again.";
   }
   return "";
@@ -93,7 +93,7 @@ void TeachFlow::Captured(ImageBuffer capture) {
   capture_ = std::move(capture);
   pictures_.clear();
   landmark_ = {-1, -1};
-  step_ = TeachStep::kMarkLandmark;
+  step_ = FlowStep::kMarkLandmark;
   result_ = "Captured " + std::to_string(capture_.Width()) + " x " +
             std::to_string(capture_.Height()) + " pixels of the game window.";
 }
@@ -114,7 +114,7 @@ bool TeachFlow::Teach(Point landmark, const std::vector<ImageBuffer>& pointer_ca
   if (capture_.Empty()) return false;
   landmark_ = landmark;
   if (staging_.empty()) {
-    step_ = TeachStep::kRefused;
+    step_ = FlowStep::kRefused;
     result_ = "Not saved: no scratch folder could be made.";
     return false;
   }
@@ -122,19 +122,19 @@ bool TeachFlow::Teach(Point landmark, const std::vector<ImageBuffer>& pointer_ca
       TeachScreen(Lesson(), capture_, landmark, pointer_captures, staging_, folder_);
   pictures_ = std::move(outcome.pictures);
   if (!outcome.ok) {
-    step_ = TeachStep::kRefused;
+    step_ = FlowStep::kRefused;
     result_ = "Not saved: " + outcome.message + ".";
     return false;
   }
   std::error_code made;
   fs::create_directories(folder_, made);
   if (!SaveTaughtPictures(pictures_, folder_)) {
-    step_ = TeachStep::kRefused;
+    step_ = FlowStep::kRefused;
     result_ = "Not saved: cannot write the pictures into " + folder_ + ".";
     return false;
   }
   SetTemplateOverrideFolder(folder_);  // the reader takes them from its next read
-  step_ = TeachStep::kTaught;
+  step_ = FlowStep::kTaught;
   result_ = "Read again with these pictures: " + outcome.message + ". Saved " +
             std::to_string(pictures_.size()) + " pictures in " + folder_ + ".";
   return true;
@@ -142,7 +142,7 @@ bool TeachFlow::Teach(Point landmark, const std::vector<ImageBuffer>& pointer_ca
 
 void TeachFlow::ToScreen(size_t index) {
   index_ = index % LessonCount();
-  step_ = TeachStep::kShowScreen;
+  step_ = FlowStep::kShowScreen;
   capture_ = ImageBuffer();
   pictures_.clear();
   landmark_ = {-1, -1};

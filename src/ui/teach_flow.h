@@ -12,9 +12,9 @@ namespace vm {
 
 // What a teaching window needs of the desktop: the game's browser window captured as the
 // reader captures it, and the pointer put on it (never a click).
-class TeachDesk {
+class FlowDesk {
  public:
-  virtual ~TeachDesk() = default;
+  virtual ~FlowDesk() = default;
   // False, saying why, when there is no browser window or another window covers it.
   virtual bool CaptureGame(ImageBuffer& out, std::string& why) = 0;
   // Puts the pointer on this pixel of the last capture.
@@ -23,7 +23,7 @@ class TeachDesk {
   virtual void PointerBack() = 0;
 };
 
-enum class TeachStep {
+enum class FlowStep {
   kShowScreen,    // the user brings the game to the screen and presses Capture
   kMarkLandmark,  // the capture shows; the user clicks the landmark in it
   kTaught,        // the pictures read the capture as the screen and were saved
@@ -43,7 +43,7 @@ class TeachFlow {
   size_t LessonIndex() const { return index_; }
   size_t LessonCount() const;
   const ScreenLesson& Lesson() const;
-  TeachStep Step() const { return step_; }
+  FlowStep Step() const { return step_; }
   std::string Title() const;   // which screen, of how many
   std::string Advice() const;  // what to do now
   const std::string& Result() const { return result_; }
@@ -71,7 +71,7 @@ class TeachFlow {
   std::string folder_;
   std::string staging_;
   size_t index_ = 0;
-  TeachStep step_ = TeachStep::kShowScreen;
+  FlowStep step_ = FlowStep::kShowScreen;
   std::string result_;
   ImageBuffer capture_;
   Point landmark_{-1, -1};

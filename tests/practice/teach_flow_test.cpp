@@ -85,7 +85,7 @@ TEST(TeachFlow, SavedPicturesAreTheOnesTheReaderUsesAtOnce) {
   const std::string folder = scratch.Path() + "/pictures";  // made when the first is saved
   TeachFlow flow(folder);
   ASSERT_TRUE(TeachAt(flow, kRoundEnd)) << flow.Result();
-  EXPECT_EQ(flow.Step(), TeachStep::kTaught);
+  EXPECT_EQ(flow.Step(), FlowStep::kTaught);
   EXPECT_NE(flow.Result().find("round-end"), std::string::npos) << flow.Result();
   ASSERT_FALSE(flow.Pictures().empty());
   for (const TaughtPicture& p : flow.Pictures()) {
@@ -102,7 +102,7 @@ TEST(TeachFlow, SavedPicturesAreTheOnesTheReaderUsesAtOnce) {
   EXPECT_EQ(reader.Kept().ScreenMode, kModeRoundOver);
 
   flow.NextScreen();
-  EXPECT_EQ(flow.Step(), TeachStep::kShowScreen);
+  EXPECT_EQ(flow.Step(), FlowStep::kShowScreen);
   EXPECT_TRUE(flow.Capture().Empty());
   EXPECT_TRUE(flow.Pictures().empty());
 }
@@ -115,7 +115,7 @@ TEST(TeachFlow, ALandmarkThirtyPixelsOffSavesNothingAndSaysSo) {
       test::PictureFolder folder;
       TeachFlow flow(folder.Path());
       EXPECT_FALSE(TeachAt(flow, shown, off));
-      EXPECT_EQ(flow.Step(), TeachStep::kRefused);
+      EXPECT_EQ(flow.Step(), FlowStep::kRefused);
       EXPECT_EQ(flow.Result().rfind("Not saved: ", 0), 0u) << flow.Result();
       EXPECT_TRUE(folder.Empty());
     }

@@ -27,13 +27,18 @@ void AppHooks::OnTimer(unsigned id) {
   if (cycle_) cycle_->OnTimer(static_cast<int>(id));
 }
 void AppHooks::ToggleAutoPlay() {
+  if (teaching_ && !screen_.Flags().AutoPlayOn) return;
   if (cycle_) cycle_->ToggleAutoPlay();
 }
 void AppHooks::OnShowHint() {
   if (cycle_) cycle_->OnShowHint();
 }
 void AppHooks::OnPlayHint() {
-  if (cycle_) cycle_->OnPlayHint();
+  if (cycle_ && !teaching_) cycle_->OnPlayHint();
+}
+void AppHooks::TeachingOpen(bool open) {
+  teaching_ = open;
+  if (open && cycle_ && screen_.Flags().AutoPlayOn) cycle_->ToggleAutoPlay();
 }
 void AppHooks::SettingsReloaded() {
   if (cycle_) cycle_->SettingsReloaded();

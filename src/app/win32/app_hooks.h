@@ -33,6 +33,8 @@ class AppHooks : public MainDialogHooks {
   bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }
   WindowHandle GameWindow() override { return screen_.Tracker().GameWindow(); }
+  GameScreen* TeachingGame() override { return &screen_; }
+  void TeachingOpen(bool open) override;
 
   const GameScreen& Screen() const { return screen_; }
 
@@ -43,6 +45,7 @@ class AppHooks : public MainDialogHooks {
   DialogView view_;
   std::unique_ptr<WindowTimerService> timers_;  // the dialog's own timers
   std::unique_ptr<PlayCycle> cycle_;
+  bool teaching_ = false;  // nothing is clicked in the game while the user teaches its look
 };
 
 }  // namespace vm

@@ -2,8 +2,8 @@
 
 #include <wx/window.h>
 
+#include "app/flow_desk.h"
 #include "app/play_cycle.h"
-#include "app/teach_desk.h"
 #include "game/game_screen.h"
 #include "platform/platform.h"
 #include "settings/file_locations.h"
@@ -20,7 +20,7 @@ void TeachOpener::Open(wxWindow& main, GameScreen& screen, PlayCycle* cycle) {
     return;
   }
   if (screen.Flags().AutoPlayOn && cycle != nullptr) cycle->ToggleAutoPlay();
-  desk_ = std::make_unique<GameTeachDesk>(ActivePlatform(), screen.Tracker());
+  desk_ = std::make_unique<GameFlowDesk>(ActivePlatform(), screen.Tracker());
   main.Disable();
   window_ = new TeachWindow(&main, *desk_, PicturesFolder(), [this, &main] {
     window_ = nullptr;

@@ -23,6 +23,7 @@ const MessageEntry<CBaseTemplateDlg> CBaseTemplateDlg::kMessages[] = {
     OnCommand(ID_TRAY_RESTORE, &CBaseTemplateDlg::OnTrayRestore),
     OnCommand(ID_PROGRAM_OPTIONS, &CBaseTemplateDlg::OnProgramOptions),
     OnCommand(ID_TRAY_OPTIONS, &CBaseTemplateDlg::OnProgramOptions),
+    OnCommand(ID_TEACH_LOOK, &CBaseTemplateDlg::OnTeachLook),
     OnCommand(ID_APP_EXIT, &CBaseTemplateDlg::OnAppExit),
     OnCommand(ID_APP_ABOUT, &CBaseTemplateDlg::OnAbout),
     OnCommand(ID_ROOM_POGO, &CBaseTemplateDlg::OnTriviaRoom),
@@ -50,6 +51,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* supp
 }
 
 CBaseTemplateDlg::~CBaseTemplateDlg() {
+  teach_.reset();
   tray_.Remove();
   if (icon_ != nullptr) DestroyIcon(icon_);
   if (small_icon_ != nullptr) DestroyIcon(small_icon_);

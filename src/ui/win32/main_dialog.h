@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "ui/main_layout.h"
 #include "ui/win32/kestle_display.h"
 #include "ui/win32/skin_dialog.h"
+#include "ui/win32/teach_window.h"
 #include "ui/win32/tray_icon.h"
 
 namespace vm {
@@ -49,6 +51,10 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
 
   void OnCollapse();
   void OnProgramOptions();
+  // Opens the teaching window, or brings it to the front when it is open.
+  void OnTeachLook();
+  // The teaching window while it is open; null otherwise.
+  TeachWindow* Teaching() const;
 
  protected:
   BOOL OnInitDialog() override;
@@ -90,6 +96,7 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   HICON icon_ = nullptr;
   HICON small_icon_ = nullptr;
   TrayIcon tray_;
+  std::unique_ptr<TeachWindow> teach_;
   // Sent to every top-level window when the taskbar starts again.
   UINT taskbar_created_ = 0;
 };

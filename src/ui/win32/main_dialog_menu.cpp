@@ -1,3 +1,4 @@
+#include "settings/file_locations.h"
 #include "settings/settings_file.h"
 #include "ui/maker_info.h"
 #include "ui/pane_layout.h"
@@ -15,6 +16,26 @@ void CBaseTemplateDlg::OnProgramOptions() {
   LoadSettings();
   ApplyStacking(false);
   hooks_->SettingsReloaded();
+}
+
+void CBaseTemplateDlg::OnTeachLook() {
+  if (Teaching() != nullptr) {
+    teach_->BringToFront();
+    return;
+  }
+  GameScreen* game = hooks_->TeachingGame();
+  if (game == nullptr) return;
+  teach_ = std::make_unique<TeachWindow>(*game, PicturesFolder(),
+                                         [this] { hooks_->TeachingOpen(false); });
+  if (!teach_->Create(hwnd_)) {
+    teach_.reset();
+    return;
+  }
+  hooks_->TeachingOpen(true);
+}
+
+TeachWindow* CBaseTemplateDlg::Teaching() const {
+  return teach_ != nullptr && teach_->IsOpen() ? teach_.get() : nullptr;
 }
 
 void CBaseTemplateDlg::OnAbout() {

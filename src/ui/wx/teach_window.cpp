@@ -195,7 +195,7 @@ class TeachCutsPanel : public wxScrolledWindow {
   std::vector<wxString> labels_;
 };
 
-TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& pictures_folder,
+TeachWindow::TeachWindow(wxWindow* parent, FlowDesk& desk, const std::string& pictures_folder,
                          std::function<void()> on_closed)
     : wxDialog(parent, wxID_ANY, "Teach Verimind the game's look", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),

@@ -26,7 +26,7 @@ class TeachCutsPanel;
 class TeachWindow : public wxDialog {
  public:
   // on_closed runs once the window is gone.
-  TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& pictures_folder,
+  TeachWindow(wxWindow* parent, FlowDesk& desk, const std::string& pictures_folder,
               std::function<void()> on_closed);
   ~TeachWindow() override;
 
@@ -55,7 +55,7 @@ class TeachWindow : public wxDialog {
   void TickCapture();
   void TickPointing();
 
-  TeachDesk& desk_;
+  FlowDesk& desk_;
   TeachFlow flow_;
   std::function<void()> on_closed_;
   wxStaticText* title_ = nullptr;

@@ -12,7 +12,7 @@
 
 namespace vm::test {
 
-class PageDesk : public TeachDesk {
+class PageDesk : public FlowDesk {
  public:
   practice::PageState page;
   practice::WindowFrame frame;

@@ -45,26 +45,26 @@ TEST(TeachWindow, SavesOnlyWhatAReadFindsAndGivesTheGameBack) {
   // No capture yet: a click on the empty picture does nothing.
   window->LandmarkClicked(desk.Landmark());
   EXPECT_FALSE(window->Busy());
-  EXPECT_EQ(window->Flow().Step(), TeachStep::kShowScreen);
+  EXPECT_EQ(window->Flow().Step(), FlowStep::kShowScreen);
 
   window->PressCapture();
   EXPECT_TRUE(window->Busy());
   EXPECT_FALSE(window->IsShown());  // out of the game's way while it captures
   ASSERT_TRUE(errand_done());
   EXPECT_TRUE(window->IsShown());
-  EXPECT_EQ(window->Flow().Step(), TeachStep::kMarkLandmark);
+  EXPECT_EQ(window->Flow().Step(), FlowStep::kMarkLandmark);
   EXPECT_GE(desk.captures, 2);  // two that agree
 
   window->LandmarkClicked({desk.Landmark().x - 30, desk.Landmark().y});
   ASSERT_TRUE(errand_done());
-  EXPECT_EQ(window->Flow().Step(), TeachStep::kRefused);
+  EXPECT_EQ(window->Flow().Step(), FlowStep::kRefused);
   EXPECT_EQ(window->Flow().Result().rfind("Not saved: ", 0), 0u) << window->Flow().Result();
   EXPECT_EQ(FilesIn(folder.Path()), 0u);
   EXPECT_EQ(desk.page.hover, practice::ButtonAction::kNone);
 
   window->LandmarkClicked(desk.Landmark());
   ASSERT_TRUE(errand_done());
-  EXPECT_EQ(window->Flow().Step(), TeachStep::kTaught) << window->Flow().Result();
+  EXPECT_EQ(window->Flow().Step(), FlowStep::kTaught) << window->Flow().Result();
   EXPECT_EQ(window->Flow().Pictures().size(), window->Flow().Lesson().cuts.size());
   EXPECT_EQ(FilesIn(folder.Path()), window->Flow().Lesson().cuts.size());
   EXPECT_EQ(desk.page.hover, practice::ButtonAction::kNone);

@@ -1,4 +1,4 @@
-#include "app/teach_desk.h"
+#include "app/flow_desk.h"
 
 #include "game/desktop_look.h"
 #include "game/window_tracker.h"
@@ -6,7 +6,7 @@
 
 namespace vm {
 
-bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
+bool GameFlowDesk::CaptureGame(ImageBuffer& out, std::string& why) {
   DesktopLook look = LookAtDesktop(platform_);
   WindowHandle window = tracker_.HasGameWindow() ? tracker_.GameWindow() : 0;
   if (window == 0 || look.Find(window) == nullptr) {
@@ -30,12 +30,12 @@ bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
   return true;
 }
 
-bool GameTeachDesk::PointAt(Point in_capture) {
+bool GameFlowDesk::PointAt(Point in_capture) {
   if (!pointer_saved_) pointer_saved_ = platform_.GetCursorPos(pointer_before_);
   return platform_.MovePointer({captured_.left + in_capture.x, captured_.top + in_capture.y});
 }
 
-void GameTeachDesk::PointerBack() {
+void GameFlowDesk::PointerBack() {
   if (pointer_saved_) platform_.MovePointer(pointer_before_);
   pointer_saved_ = false;
 }

@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "app/teach_desk.h"
+#include "app/flow_desk.h"
 #include "game/game_screen.h"
 #include "tests/platform/fake_system.h"
 
 namespace vm::test {
 namespace {
 
-using TeachDeskTest = FakeSystemTest;
+using FlowDeskTest = FakeSystemTest;
 
 constexpr Rect kBrowser{100, 50, 1000, 750};
 
-TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
+TEST_F(FlowDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
   GameScreen game;
-  GameTeachDesk desk(fake, game.Tracker());
+  GameFlowDesk desk(fake, game.Tracker());
   ImageBuffer shot;
   std::string why;
   EXPECT_FALSE(desk.CaptureGame(shot, why));
@@ -38,9 +38,9 @@ TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
   EXPECT_NE(why.find("another window"), std::string::npos) << why;
 }
 
-TEST_F(TeachDeskTest, OnlyMovesThePointerAndPutsItBack) {
+TEST_F(FlowDeskTest, OnlyMovesThePointerAndPutsItBack) {
   GameScreen game;
-  GameTeachDesk desk(fake, game.Tracker());
+  GameFlowDesk desk(fake, game.Tracker());
   AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.cursor = {1500, 900};
   ImageBuffer shot;

@@ -14,9 +14,9 @@ class WindowTracker;
 // The teaching window's desktop: the browser window the tracker follows (else the front-most
 // browser) captured as a read captures it, and the pointer put on it for the pictures under
 // the pointer. It never clicks.
-class GameTeachDesk : public TeachDesk {
+class GameFlowDesk : public FlowDesk {
  public:
-  GameTeachDesk(Platform& platform, const WindowTracker& tracker)
+  GameFlowDesk(Platform& platform, const WindowTracker& tracker)
       : platform_(platform), tracker_(tracker) {}
 
   bool CaptureGame(ImageBuffer& out, std::string& why) override;

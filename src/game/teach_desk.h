@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/desktop_look.h"
+#include "game/teach_session.h"
+#include "game/window_tracker.h"
+
+namespace vm {
+
+// The live desktop for a teaching window: the browser the tracker follows (else the front-most
+// browser) captured as the reader captures it, and the pointer moved through the platform.
+class GameTeachDesk : public TeachDesk {
+ public:
+  explicit GameTeachDesk(WindowTracker& tracker) : tracker_(tracker) {}
+
+  bool CaptureGame(ImageBuffer& out, std::string& why) override;
+  void PointAt(Point in_capture) override;
+  void PointerBack() override;
+  // The screen rectangle of the browser a capture would take (right and bottom exclusive);
+  // false when there is none.
+  bool GameRect(Rect& out);
+  // The taught pictures changed: the tracker searches the browsers with them at once.
+  void PicturesChanged() { tracker_.SearchAgain(); }
+
+ private:
+  // The look with the game's browser chosen in it; false, saying why, when there is none.
+  bool LookAtGame(DesktopLook& look, std::string& why);
+
+  WindowTracker& tracker_;
+  Rect game_rect_;  // of the last capture, on the screen
+  Point saved_pointer_;
+  bool pointer_saved_ = false;
+};
+
+}  // namespace vm

@@ -1,0 +1,196 @@
+// The teaching window's steps on the board's second look: a capture is taken once two agree, the
+// pointer visits each button for its under-the-pointer picture and comes back, good pictures are
+// saved and used at once, a landmark 30 pixels off saves nothing and says the read found nothing,
+// and returning to the built-in pictures removes only what was taught.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/teach_session.h"
+#include "image/image_file.h"
+#include "practice/engine/board_page.h"
+#include "tests/practice/board_reader.h"
+#include "tests/practice/picture_folder.h"
+
+namespace vm::practice {
+namespace {
+
+namespace fs = std::filesystem;
+
+const WindowFrame kFrame;
+
+// The board's window as a teaching window sees it. The first `settling` captures are stale:
+// the plain page, as when the screen has not yet repainted what the window uncovered.
+class BoardDesk : public TeachDesk {
+ public:
+  PageState page;
+  bool present = true;
+  int settling = 0;
+  std::vector<ButtonAction> visited;
+  bool pointer_back = false;
+
+  bool CaptureGame(ImageBuffer& out, std::string& why) override {
+    if (!present) {
+      why = "no browser";
+      return false;
+    }
+    if (settling > 0) {
+      --settling;
+      out = test::CaptureOf(RenderChangingPage(page.look), kFrame);
+    } else {
+      out = test::CaptureOf(RenderPage(page), kFrame);
+    }
+    return true;
+  }
+  void PointAt(Point p) override {
+    page.hover = HitTest(LayoutOf(page), {p.x - kFrame.content.x, p.y - kFrame.content.y});
+    visited.push_back(page.hover);
+    pointer_back = false;
+  }
+  void PointerBack() override {
+    page.hover = ButtonAction::kNone;
+    pointer_back = true;
+  }
+};
+
+PageState Page(Screen screen, bool choices = false, bool over_continue = false) {
+  PageState s;
+  s.screen = screen;
+  s.look = Look::kSecond;
+  s.question = "Which river flows through the city of Vienna?";
+  s.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
+  s.choices_shown = choices;
+  if (over_continue) s.game_over_button = GameOverButton::kContinue;
+  return s;
+}
+
+// The page of each lesson, in the session's order.
+std::vector<PageState> LessonPages() {
+  return {Page(Screen::kChooseGame),     Page(Screen::kStartPlay),
+          Page(Screen::kStartProceed),   Page(Screen::kQuestion),
+          Page(Screen::kQuestion, true), Page(Screen::kRoundEnd),
+          Page(Screen::kGameOver),       Page(Screen::kGameOver, false, true)};
+}
+
+Point Landmark(const PageState& page) {
+  const Point p = LayoutOf(page).locator;
+  return {p.x + kFrame.content.x, p.y + kFrame.content.y};
+}
+
+void RunWhileBusy(TeachSession& session, TeachDesk& desk) {
+  for (int i = 0; i < 400 && session.Busy(); ++i) session.Tick(desk);
+  ASSERT_FALSE(session.Busy());
+}
+
+bool Saved(const test::PictureFolder& folder, uint16_t id) {
+  return fs::exists(fs::path(folder.Path()) / (std::to_string(id) + ".bmp"));
+}
+
+TEST(TeachSession, EveryScreenOfTheSecondLookIsTaughtAndSavedStepByStep) {
+  test::PictureFolder folder;
+  TeachSession session(folder.Path());
+  const std::vector<PageState> pages = LessonPages();
+  ASSERT_EQ(session.LessonCount(), pages.size());
+  for (const PageState& page : pages) {
+    SCOPED_TRACE(std::string(session.Lesson().name));
+    EXPECT_EQ(session.Step(), TeachStep::kShowScreen);
+    BoardDesk desk;
+    desk.page = page;
+    desk.settling = 1;
+    session.StartCapture();
+    RunWhileBusy(session, desk);
+    ASSERT_EQ(session.Step(), TeachStep::kMarkLandmark) << session.Result();
+    EXPECT_TRUE(SamePixels(session.Capture(), test::CaptureOf(RenderPage(page), kFrame)));
+
+    session.MarkLandmark(Landmark(page));
+    RunWhileBusy(session, desk);
+    ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+    EXPECT_NE(session.Result().find("Verimind now finds"), std::string::npos);
+    EXPECT_TRUE(desk.visited.empty() || desk.pointer_back);
+    for (const TeachCut& cut : session.Lesson().cuts) {
+      if (!cut.under_pointer) {
+        EXPECT_TRUE(Saved(folder, cut.id)) << cut.id;
+      }
+    }
+    ASSERT_FALSE(session.Pictures().empty());
+    for (const TaughtPicture& p : session.Pictures()) EXPECT_TRUE(Saved(folder, p.id)) << p.id;
+    session.NextScreen();
+  }
+  EXPECT_EQ(session.LessonIndex(), 0u);
+  // The pointer was on Show Choices, so its under-the-pointer picture was cut.
+  EXPECT_TRUE(Saved(folder, 186));
+  EXPECT_TRUE(Saved(folder, 199));
+}
+
+TEST(TeachSession, ALandmarkOffByThirtyPixelsSavesNothingAndTheNextClickTeaches) {
+  test::PictureFolder folder;
+  TeachSession session(folder.Path());
+  session.NextScreen();
+  session.NextScreen();
+  session.NextScreen();  // the question screen, which has a button under the pointer
+  BoardDesk desk;
+  desk.page = Page(Screen::kQuestion);
+  session.StartCapture();
+  RunWhileBusy(session, desk);
+  const Point right = Landmark(desk.page);
+  for (const Point off : {Point{30, 0}, Point{0, -30}}) {
+    session.MarkLandmark({right.x + off.x, right.y + off.y});
+    RunWhileBusy(session, desk);
+    EXPECT_EQ(session.Step(), TeachStep::kRefused);
+    EXPECT_NE(session.Result().find("found nothing"), std::string::npos) << session.Result();
+    EXPECT_NE(session.Result().find("Nothing was saved"), std::string::npos);
+    EXPECT_TRUE(session.Pictures().empty());
+    EXPECT_TRUE(folder.Empty());
+    EXPECT_EQ(session.PictureChanges(), 0u);
+  }
+  session.MarkLandmark(right);
+  RunWhileBusy(session, desk);
+  EXPECT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+  EXPECT_FALSE(folder.Empty());
+  EXPECT_EQ(session.PictureChanges(), 1u);
+}
+
+TEST(TeachSession, ACaptureWithoutABrowserGivesUpWithTheReasonAndKeepsTheStep) {
+  test::PictureFolder folder;
+  TeachSession session(folder.Path());
+  BoardDesk desk;
+  desk.present = false;
+  session.StartCapture();
+  EXPECT_TRUE(session.Busy());
+  RunWhileBusy(session, desk);
+  EXPECT_EQ(session.Step(), TeachStep::kShowScreen);
+  EXPECT_EQ(session.Result(), "no browser");
+  EXPECT_TRUE(session.Capture().Empty());
+  session.MarkLandmark({10, 10});  // no capture to click in
+  EXPECT_EQ(session.Step(), TeachStep::kShowScreen);
+}
+
+TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
+  test::PictureFolder folder;
+  const ImageBuffer own = test::CaptureOf(RenderChangingPage(Look::kFirst), kFrame);
+  ASSERT_TRUE(SaveBmpFile(own, folder.Path() + "/156.bmp"));  // a skin of the user's
+  TeachSession session(folder.Path());
+  BoardDesk desk;
+  desk.page = Page(Screen::kChooseGame);
+  session.StartCapture();
+  RunWhileBusy(session, desk);
+  session.MarkLandmark(Landmark(desk.page));
+  RunWhileBusy(session, desk);
+  ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+  EXPECT_EQ(desk.visited,
+            (std::vector<ButtonAction>{ButtonAction::kDailyGame, ButtonAction::kSinglePlayer}));
+  ASSERT_TRUE(Saved(folder, 177));
+  session.RestoreBuiltIn();
+  EXPECT_EQ(session.PictureChanges(), 2u);  // the tracker is told to search again
+  EXPECT_FALSE(Saved(folder, 177));
+  EXPECT_FALSE(Saved(folder, 988));
+  EXPECT_TRUE(Saved(folder, 156));
+  EXPECT_TRUE(session.Pictures().empty());
+  EXPECT_NE(session.Result().find("built-in"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vm::practice
