@@ -28,7 +28,8 @@ class WindowTracker {
   // reader search the capture for the game. While the primary button is held only the pointer
   // and the button are looked at again.
   bool LocateGame();
-  // Takes a new capture of the game window; false when none could be taken.
+  // Takes a new capture of the game window where the last look saw it; false when none could
+  // be taken.
   bool Recapture();
 
   // As the last look saw it.
