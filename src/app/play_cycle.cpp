@@ -138,9 +138,11 @@ void PlayCycle::OnTimer(int id) {
 
 void PlayCycle::OnMonitorTimer() {
   timers_.Stop(IDT_MONITOR);
-  if (++save_retry_ticks_ >= kSaveRetryTicks) {
+  // The tick never waits for another copy's lock; a save that found it taken tries again on
+  // the next tick.
+  if (screen_.Store().LockWasTaken() || ++save_retry_ticks_ >= kSaveRetryTicks) {
     save_retry_ticks_ = 0;
-    screen_.Store().SavePending();
+    screen_.Store().TrySavePending();
   }
   if (!BugReportWindowOpen()) {
     // A tick that had to look for the game reads what that look saw.

@@ -10,6 +10,7 @@
 #include "game/engine.h"
 #include "game/question_store.h"
 #include "game/window_tracking.h"
+#include "platform/file_lock.h"
 #include "tests/game/synthetic_game.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/process_temp.h"
@@ -300,6 +301,44 @@ TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
   EXPECT_EQ(view_.panes[0], "Monitoring game...");
   EXPECT_EQ(Store().LearnedSinceSave(), 0);
   EXPECT_TRUE(fs::is_regular_file(learned));
+  fs::remove_all(folder);
+}
+
+// Another copy holds the learned file's lock when a question is learned: the tick goes on with
+// the line waiting, each monitor tick tries again without waiting, and the first one after the
+// lock is free writes it.
+TEST_F(PlayCycleTest, ALineLearnedWhileAnotherCopyHoldsTheLockIsSavedOnALaterTick) {
+  namespace fs = std::filesystem;
+  const fs::path folder = vm::test::ProcessTempFolder() / "verimind_cycle_lock";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path learned = folder / "questions.txt";
+  Store().LoadLearnedQuestions(learned.string());
+  Settings.PlaySpeed = 1;
+  cycle_->Start();
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);  // the question read, its reveal button clicked
+  auto other = std::make_unique<FileLock>(learned.string() + ".lock", 0);
+  ASSERT_TRUE(other->Held());
+  Show(ChoicesPicture());
+  timers_.Advance(301);  // measured and answered
+  Show(ChoicesPicture(1));
+  timers_.Advance(301);  // the game marks its answer: learned
+  ASSERT_EQ(Store().GetLearnedCount(), 1);
+  EXPECT_EQ(Store().LearnedSinceSave(), 1);
+  timers_.Advance(2000);
+  EXPECT_TRUE(Store().LockWasTaken());
+  EXPECT_FALSE(fs::exists(learned));
+  EXPECT_EQ(view_.panes[0], "questions.txt not saved");
+  other.reset();
+  timers_.Advance(500);
+  EXPECT_EQ(Store().LearnedSinceSave(), 0);
+  EXPECT_FALSE(Store().LockWasTaken());
+  QuestionStore reread;
+  ASSERT_TRUE(reread.LoadLearnedQuestions(learned.string()));
+  EXPECT_EQ(reread.Learned().Lines(), Store().Learned().Lines());
+  EXPECT_EQ(view_.panes[0], "Playing...");
+  cycle_->ToggleAutoPlay();
   fs::remove_all(folder);
 }
 
