@@ -12,7 +12,7 @@ int32_t Clamped(int32_t at, int32_t size, int32_t low, int32_t high) {
 
 }  // namespace
 
-bool RectsOverlap(const Rect& a, const Rect& b) {
+bool ScreenRectsOverlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 

@@ -8,7 +8,7 @@ namespace vm {
 
 // Rectangles here are screen rectangles as the platform gives them: right and bottom exclusive.
 
-bool RectsOverlap(const Rect& a, const Rect& b);
+bool ScreenRectsOverlap(const Rect& a, const Rect& b);
 
 // Where the assistant's window (own) goes so that it leaves the game uncovered: just beside
 // the game on the first side of the desktop with room for it, in the order right, left, below,

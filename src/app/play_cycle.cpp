@@ -65,9 +65,9 @@ void PlayCycle::Start() {
   timers_.Arm(IDT_MONITOR, kMonitorMs);
 }
 
-ScreenState PlayCycle::Read() {
-  ScreenState state = screen_.ReadScreen();
-  screen_.Actions().NoteRead();
+ScreenState PlayCycle::Read(bool looked) {
+  ScreenState state = looked ? screen_.ReadLook() : screen_.ReadScreen();
+  StayOutOfTheWay();
   ShowLearnedCount(false);
   return state;
 }
@@ -132,13 +132,17 @@ void PlayCycle::OnTimer(int id) {
 
 void PlayCycle::OnMonitorTimer() {
   timers_.Stop(IDT_MONITOR);
-  if (++save_retry_ticks_ >= kSaveRetryTicks) {
+  // The tick never waits for another copy's lock; a save that found it taken tries again on
+  // the next tick.
+  if (screen_.Store().LockWasTaken() || ++save_retry_ticks_ >= kSaveRetryTicks) {
     save_retry_ticks_ = 0;
-    screen_.Store().SavePending();
+    screen_.Store().TrySavePending();
   }
   if (!view_.ReportWindowOpen()) {
-    if (screen_.Tracker().IsGameLocated() || screen_.Tracker().LocateGame()) {
-      MonitorTick();
+    // A tick that had to look for the game reads what that look saw.
+    const bool located = screen_.Tracker().IsGameLocated();
+    if (located || screen_.Tracker().LocateGame()) {
+      MonitorTick(!located);
     } else if (!screen_.Tracker().HasGameWindow()) {
       SetStatus("Game Not Found");
     } else if (!screen_.Tracker().IsGameLocated()) {
@@ -151,14 +155,19 @@ void PlayCycle::OnMonitorTimer() {
 
 // Where the window manager or the user left the dialog over the game, the reader cannot see
 // the game and no click may go through it. The user who puts it back there keeps it there.
+// The game window's place and the button come from the last read's look.
 void PlayCycle::StayOutOfTheWay() {
   WindowTracker& tracker = screen_.Tracker();
+  const DesktopLook& look = screen_.Look();
   const WindowHandle game = tracker.GameWindow();
-  if (!tracker.IsGameLocated() || game == moved_aside_for_ || IsPrimaryButtonDown()) return;
-  Platform& p = ActivePlatform();
-  Rect own, window, client;
-  if (!view_.OwnWindowRect(own) || !p.GetWindowRect(game, window) || !RectsOverlap(own, window))
+  if (!tracker.IsGameLocated() || look.game_window != game || game == moved_aside_for_ ||
+      look.primary_down) {
     return;
+  }
+  Platform& p = ActivePlatform();
+  const Rect window = look.game_rect;
+  Rect own, client;
+  if (!view_.OwnWindowRect(own) || !ScreenRectsOverlap(own, window)) return;
   moved_aside_for_ = game;
   const Rect desktop = p.VirtualDesktopBounds();
   std::optional<Point> place = PlaceBesideGame(own, window, desktop);
@@ -167,15 +176,14 @@ void PlayCycle::StayOutOfTheWay() {
   if (!place && p.GetClientAreaRect(game, client)) {
     const Rect page{client.left, client.bottom - kPageHeight, client.left + kPageWidth,
                     client.bottom};
-    if (RectsOverlap(own, page)) place = PlaceBesideGame(own, page, desktop);
+    if (ScreenRectsOverlap(own, page)) place = PlaceBesideGame(own, page, desktop);
   }
   if (place) view_.MoveOwnWindow(*place);
 }
 
-void PlayCycle::MonitorTick() {
-  StayOutOfTheWay();
+void PlayCycle::MonitorTick(bool looked) {
   if (!flags_.AutoPlayOn) {
-    const ScreenState state = Read();
+    const ScreenState state = Read(looked);
     UpdateCounters(state);
     view_.SetScreenState(state.Text());
     if (Settings.AlwaysHint)
@@ -226,21 +234,24 @@ void PlayCycle::OnAutoPlayTimer() {
     hold_clock_started_ = true;
     HoldStart = Now();
   }
+  const bool looked = StepReady;
   if (StepReady) PlayStep();
   // Only ever switches off: AutoPlay may have stopped during the step.
   if (flags_.AutoPlayOn && !screen_.Tracker().HasGameWindow()) ToggleAutoPlay();
-  CheckHoldToStop();
+  CheckHoldToStop(looked);
   if (flags_.AutoPlayOn) ArmAutoPlayTick();
 }
 
-void PlayCycle::CheckHoldToStop() {
+// A tick whose step read the game takes the button and the pointer from that read's look.
+void PlayCycle::CheckHoldToStop(bool looked) {
   Platform& p = ActivePlatform();
-  if (!IsPrimaryButtonDown() || !flags_.AutoPlayOn) {
+  const DesktopLook& look = screen_.Look();
+  if (!flags_.AutoPlayOn || !(looked ? look.primary_down : IsPrimaryButtonDown())) {
     HoldStart = Now();
     return;
   }
-  Point at;
-  if (!p.GetCursorPos(at)) at = HoldAnchor;
+  Point at = look.pointer;
+  if (looked ? !look.pointer_known : !p.GetCursorPos(at)) at = HoldAnchor;
   const double dx = static_cast<double>(at.x) - HoldAnchor.x;
   const double dy = static_cast<double>(at.y) - HoldAnchor.y;
   if (std::sqrt(dx * dx + dy * dy) > kHoldSlackPixels) {

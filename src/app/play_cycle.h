@@ -30,7 +30,8 @@ class PlayCycle {
   void OnShowHint();
   void OnPlayHint();
   void PlayStep();
-  void MonitorTick();
+  // looked: the tick has just taken its look at the desktop and found the game in it.
+  void MonitorTick(bool looked = false);
   void UpdateCounters(const ScreenState& state);
   void ArmPlayTimeLimit();
   // The settings were loaded again (options dialog OK).
@@ -49,7 +50,8 @@ class PlayCycle {
  private:
   void OnMonitorTimer();
   void OnAutoPlayTimer();
-  void CheckHoldToStop();
+  // looked: the tick's step took a look at the desktop.
+  void CheckHoldToStop(bool looked);
   void OnStepRetry();
   void OnHintRetry();
   void OnPlayTimeLimit();
@@ -57,10 +59,12 @@ class PlayCycle {
   void OnRefocus();
   void SetStatus(const std::string& text);
   void ArmAutoPlayTick();
-  // A read of the game; a question learned by it shows in the Learned pane at once.
-  ScreenState Read();
+  // A read of the game; a question learned by it shows in the Learned pane at once, and the
+  // dialog steps off the game the read's look saw it over.
+  // looked: of the look the tick has just taken, instead of a new one.
+  ScreenState Read(bool looked = false);
   void ShowLearnedCount(bool always);
-  // Moves the dialog off the game it covers, once for each game window.
+  // Moves the dialog off the game it covers, once for each game window, by the last look.
   void StayOutOfTheWay();
 
   GameScreen& screen_;

@@ -45,8 +45,8 @@ DesktopLook LookAtDesktop(Platform& platform, WindowHandle known_game) {
   }
   look.foreground = platform.GetForegroundWindow();
   look.pointer_known = platform.GetCursorPos(look.pointer);
-  look.primary_down = platform.IsMouseButtonDown(
-      platform.MouseButtonsSwapped() ? MouseButton::kRight : MouseButton::kLeft);
+  look.primary_button = platform.MouseButtonsSwapped() ? MouseButton::kRight : MouseButton::kLeft;
+  look.primary_down = platform.IsMouseButtonDown(look.primary_button);
   if (known_shown) {
     LookAtGameWindow(platform, look, known_game);
   } else {

@@ -28,7 +28,8 @@ struct DesktopLook {
   WindowHandle foreground = 0;
   Point pointer;
   bool pointer_known = false;
-  bool primary_down = false;  // the primary mouse button was held
+  MouseButton primary_button = MouseButton::kLeft;  // the right one when swapped
+  bool primary_down = false;                        // the primary mouse button was held
 
   WindowHandle game_window = 0;
   std::string game_class;  // its class name, cut to the length the reader compares

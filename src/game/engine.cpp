@@ -4,8 +4,8 @@
 
 #include "game/play_flags.h"
 #include "game/reading_state.h"
+#include "image/geometry.h"
 #include "platform/random.h"
-#include "platform/window_geometry.h"
 
 namespace vm {
 namespace {

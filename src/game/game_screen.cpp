@@ -18,6 +18,10 @@ ScreenState GameScreen::ReadScreen() {
     SettleAnswerPoint();
     return {};
   }
+  return ReadLook();
+}
+
+ScreenState GameScreen::ReadLook() {
   // While the user holds the button the screen is not read: the last state stands.
   if (tracker_.Look().primary_down) return reader_.Kept().KeptScreenState;
   ScreenState state = reader_.ReadLocated(tracker_.Capture(), tracker_.Look().covers);

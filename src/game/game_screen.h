@@ -23,6 +23,8 @@ class GameScreen {
   // One read of the live game: takes one look at the desktop, finds and captures the game
   // window in it and reads the capture where no other window covers it.
   ScreenState ReadScreen();
+  // The read of the look the tracker has just taken and located the game in.
+  ScreenState ReadLook();
   // The look the last read started with; the play actions click against it.
   const DesktopLook& Look() const { return tracker_.Look(); }
 

@@ -7,8 +7,7 @@
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/platform.h"
-#include "platform/window_capture.h"
-#include "platform/window_geometry.h"
+#include "platform/random.h"
 #include "settings/settings.h"
 
 namespace vm {
@@ -16,29 +15,7 @@ namespace {
 
 constexpr uint32_t kRevealWaitMs = 1000;
 constexpr uint32_t kPointerReturnMs = 20;
-constexpr uint32_t kHoldMs = 8;
-
-std::string RefusalText(ClickRefusal refusal) {
-  switch (refusal) {
-    case ClickRefusal::kCovered:
-      return "Game covered: no click";
-    case ClickRefusal::kNotInFront:
-      return "Game behind: no click";
-    case ClickRefusal::kNone:
-    case ClickRefusal::kNoWindow:
-      break;
-  }
-  return {};
-}
-
-// The click itself adds 0..7 ms to the hold.
-bool Click(WindowHandle window, const Rect& rect, std::string& refusal_text) {
-  ClickRefusal refusal = ClickRefusal::kNone;
-  const bool clicked =
-      ClickInWindowRect(window, rect, true, kPointerReturnMs, 0, kHoldMs, &refusal);
-  refusal_text = RefusalText(refusal);
-  return clicked;
-}
+constexpr uint32_t kHoldMs = 8;  // the click adds 0..kHoldJitterMs-1 to it
 
 }  // namespace
 
@@ -54,48 +31,53 @@ bool PlayActions::MayClick(int target) const {
          tracker_.IsGameForeground();
 }
 
+// The click goes against the read's look: the game window's place, the window in front, the
+// windows over the game and the pointer to come back to. rect: window coordinates, the point
+// drawn from its columns left..right-1 and rows top..bottom-1; the whole of it (right and
+// bottom edge included) lies in the window.
+bool PlayActions::ClickInGame(const Rect& rect) {
+  const DesktopLook& look = tracker_.Look();
+  const int32_t w = look.game_rect.right - look.game_rect.left;
+  const int32_t h = look.game_rect.bottom - look.game_rect.top;
+  click_refusal_.clear();
+  if (look.game_window != tracker_.GameWindow() || rect.left < 0 || rect.top < 0 ||
+      rect.right > w || rect.bottom > h || rect.right <= rect.left || rect.bottom <= rect.top) {
+    return false;
+  }
+  const Point at{rect.left + NextRandom() % (rect.right - rect.left),
+                 rect.top + NextRandom() % (rect.bottom - rect.top)};
+  if (!look.GameInFront()) {
+    click_refusal_ = "Game behind: no click";
+    return false;
+  }
+  // A click on whatever lies over the game would land in that other program.
+  if (AnyCovers(look.covers, {at.x, at.y, at.x, at.y})) {
+    click_refusal_ = "Game covered: no click";
+    return false;
+  }
+  const uint32_t hold = kHoldMs + static_cast<uint32_t>(NextRandom() % kHoldJitterMs);
+  ClickAtScreenPoint(ActivePlatform(), look.primary_button,
+                     {look.game_rect.left + at.x, look.game_rect.top + at.y},
+                     look.pointer_known ? &look.pointer : nullptr, kPointerReturnMs, hold);
+  return true;
+}
+
 bool PlayActions::ClickTarget(int target) {
-  const WindowHandle game_window = tracker_.GameWindow();
   if (target == kAnswerTarget) {
     const Point p = flags_.AnswerPoint;
     const bool unset = p == kNoAnswerPoint || p == Point{0, 0};
-    if (!unset && IsPointInWindow(game_window, p.x - 3, p.y - 3) &&
-        IsPointInWindow(game_window, p.x + 3, p.y + 3)) {
-      return Click(game_window, {p.x - 3, p.y - 3, p.x + 3, p.y + 3}, click_refusal_);
-    }
-    return false;
+    return !unset && ClickInGame({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
   }
   if (target < 0 || target >= kTargetCount) return false;
   if (target == kTargetShowChoices && !RevealButtonStillShown()) return false;
-  const Rect& r = reader_.TargetRects()[target];
-  bool clicked = false;
-  if (IsPointInWindow(game_window, r.left, r.top) &&
-      IsPointInWindow(game_window, r.right, r.bottom)) {
-    clicked = Click(game_window, r, click_refusal_);
-  }
+  const bool clicked = ClickInGame(reader_.TargetRects()[target]);
   if (target == kTargetShowChoices) WaitPumping(kRevealWaitMs);
   return clicked;
 }
 
-ScreenKey PlayActions::KeyOfLastRead() const {
-  const QuestionFacts& q = reader_.Question();
-  return {reader_.Kept().KeptScreenState,
-          q.QuestionSignature,
-          q.QuestionRead,
-          q.ChoicesVisible,
-          q.CountsTaken,
-          q.AnswerMarked};
-}
-
-// A read that found no game says nothing of the screen: it may come back as it was.
-void PlayActions::NoteRead() {
-  if (clicked_ && tracker_.IsGameLocated() && KeyOfLastRead() != clicked_->screen) {
-    clicked_.reset();
-  }
-}
-
+// A screen read since the click other than the clicked one frees the next click.
 bool PlayActions::ClickedAlready() {
-  if (clicked_ && (KeyOfLastRead() != clicked_->screen ||
+  if (clicked_ && (reader_.ScreenSerial() != clicked_->screen ||
                    ActivePlatform().TickCount() - clicked_->at >= kClickAgainMs)) {
     clicked_.reset();
   }
@@ -108,10 +90,10 @@ bool PlayActions::ClickTargets(const std::vector<int>& targets) {
     click_refusal_.clear();
     return true;
   }
-  if (IsPrimaryButtonDown() || ClickedAlready()) return true;
+  if (tracker_.Look().primary_down || ClickedAlready()) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayClick(targets[i])) return true;
-    const Clicked click{KeyOfLastRead(), ActivePlatform().TickCount()};
+    const Clicked click{reader_.ScreenSerial(), ActivePlatform().TickCount()};
     if (ClickTarget(targets[i])) clicked_ = click;
     if (i + 1 < targets.size()) WaitPumping(PlayPacingMs(Settings.PlaySpeed));
   }

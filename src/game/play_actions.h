@@ -19,19 +19,6 @@ struct PlayFlags;
 // busy machine was seen to show a page change of 1.5 s only 3 s after the click.
 inline constexpr uint32_t kClickAgainMs = 5000;
 
-// What tells one screen of the game from the next. The buttons alone are the same for every
-// question with its choices shown, so the question's facts are part of it; two questions in a
-// row are told apart by the screens read between them.
-struct ScreenKey {
-  ScreenState state;
-  std::string question;
-  bool question_read = false;
-  bool choices_visible = false;
-  bool counts_taken = false;
-  bool answer_marked = false;
-  friend bool operator==(const ScreenKey&, const ScreenKey&) = default;
-};
-
 // Turns the engine's targets into clicks on the game window, and only where the game is in
 // front, uncovered and AutoPlay runs; at most once per screen.
 class PlayActions {
@@ -41,9 +28,6 @@ class PlayActions {
 
   // Clicks the targets in order; always true.
   bool ClickTargets(const std::vector<int>& targets);
-  // Every read of the game passes here: a screen other than the clicked one frees the next
-  // click.
-  void NoteRead();
   // Why the last click was held back (another window over the point, or the game not in
   // front), for the status pane; empty once a click went through, a read had nothing to
   // click, or AutoPlay stopped.
@@ -52,14 +36,14 @@ class PlayActions {
 
  private:
   struct Clicked {
-    ScreenKey screen;
+    uint64_t screen = 0;  // the reader's ScreenSerial
     uint32_t at = 0;
   };
 
-  ScreenKey KeyOfLastRead() const;
   bool ClickedAlready();
   bool MayClick(int target) const;
   bool ClickTarget(int target);
+  bool ClickInGame(const Rect& rect);
   bool RevealButtonStillShown();
 
   WindowTracker& tracker_;

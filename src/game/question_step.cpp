@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "game/answer_order.h"
-#include "game/desktop_look.h"
 #include "game/question_line.h"
 #include "game/question_store.h"
 #include "game/screen_reader.h"
@@ -64,27 +63,6 @@ void ScreenReader::LearnQuestion(int marked) {
   store_.Learn(q.QuestionSignature + ";" + AnswerText(answer.rank, answer.ink));
 }
 
-bool ScreenReader::Covered(const Rect& r) const {
-  return AnyCovers(covers_, r);
-}
-
-// Everything the question step measures: the text, the reveal button and its panel, the
-// choices flag, the boxes and their markers.
-bool ScreenReader::QuestionHidden() const {
-  if (covers_.empty()) return false;
-  for (const Rect& offset : {kQuestionTextOffset, kQuestionPanelOffset, kChoicesFlagOffset}) {
-    if (Covered(FromOrigin(offset))) return true;
-  }
-  if (Covered(target_rects_[kTargetShowChoices])) return true;
-  for (int i = 0; i < kAnswerCount; ++i) {
-    if (Covered(MovedDown(FromOrigin(kAnswerBoxOffset), kAnswerStep[i])) ||
-        Covered(MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]))) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void ScreenReader::LearnWhenDue(int marked) {
   const QuestionFacts& q = question_;
   const bool measured = static_cast<int>(q.AnswerCounts.size()) == kAnswerCount;
@@ -98,14 +76,14 @@ void ScreenReader::LearnWhenDue(int marked) {
   }
 }
 
-void ScreenReader::QuestionStep(const ImageBuffer& capture) {
+void ScreenReader::QuestionStep(const ImageBuffer& capture, bool question_hidden) {
   QuestionFacts& q = question_;
   const int marked = last_marked_ = MarkedBox(capture);
   if (marked >= 0) {
     q.AnswerMarked = true;
     answer_point_void_ = true;  // nothing more to click on this question
   }
-  if (QuestionHidden()) {
+  if (question_hidden) {
     // What shows there is the other window: nothing is read, measured or offered to click
     // until it goes. A marker seen beside it still teaches from boxes measured before it came.
     covered_ = true;
@@ -115,8 +93,7 @@ void ScreenReader::QuestionStep(const ImageBuffer& capture) {
     return;
   }
   q.ChoicesVisible = CountColourPixels(capture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
-  const bool button = RevealButtonShows(capture);
-  kept_.KeptScreenState.Mark(kTargetShowChoices, button);
+  const bool button = kept_.KeptScreenState.Shows(kTargetShowChoices);
   // The reveal button back over hidden choices after this question's choices were measured or
   // marked: a new question followed at once, with no other screen between to clear the old one.
   if (button && !q.ChoicesVisible && marked < 0 && (q.CountsTaken || q.AnswerMarked)) {

@@ -11,7 +11,8 @@ namespace vm {
 
 namespace {
 
-// Long enough for another copy's save of a large file; a lock not had is a save retried later.
+// Long enough for another copy's save of a large file, for the saves that may wait (the way
+// out); a lock not had is a save retried later.
 constexpr uint32_t kLockWaitMs = 2000;
 
 void AppendLine(std::string& text, std::string_view line) {
@@ -77,10 +78,15 @@ bool QuestionStore::MergeFileLines(const std::string& path, std::string& merged,
 }
 
 bool QuestionStore::SaveLearnedQuestions(const std::string& path) {
+  return Save(path, kLockWaitMs);
+}
+
+bool QuestionStore::Save(const std::string& path, uint32_t lock_wait_ms) {
   if (learned_.Size() == 0) return true;
   last_save_failed_ = true;
   if (path.empty()) return false;
-  FileLock lock(path + ".lock", kLockWaitMs);
+  FileLock lock(path + ".lock", lock_wait_ms);
+  lock_taken_ = !lock.Held();
   std::string merged;
   std::vector<std::string> from_file;
   if (!lock.Held() || !MergeFileLines(path, merged, from_file)) return false;
@@ -94,13 +100,18 @@ bool QuestionStore::SaveLearnedQuestions(const std::string& path) {
 
 bool QuestionStore::SavePending() {
   if (learned_since_save_ == 0) return true;
-  return SaveLearnedQuestions(learned_path_);
+  return Save(learned_path_, kLockWaitMs);
+}
+
+bool QuestionStore::TrySavePending() {
+  if (learned_since_save_ == 0) return true;
+  return Save(learned_path_, 0);
 }
 
 void QuestionStore::Learn(std::string_view line) {
   learned_.Add(line.substr(0, line.find('\n')));
   ++learned_since_save_;
-  if (!learned_path_.empty()) SaveLearnedQuestions(learned_path_);
+  if (!learned_path_.empty()) Save(learned_path_, 0);
 }
 
 std::string QuestionStore::LearnedFileProblem() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,19 @@ class QuestionStore {
   // lines are kept (and join this list), a failed save leaves the old file whole, and a file
   // that cannot be read is never replaced. Nothing is written for an empty list. Lines
   // learned since the last save stay counted until a save succeeds.
+  // Another copy's lock is waited for up to two seconds.
   bool SaveLearnedQuestions(const std::string& path);
-  // Saves to the learned file when lines wait for it; true when none wait afterwards.
+  // Saves to the learned file when lines wait for it; true when none wait afterwards. Waits
+  // for another copy's lock as SaveLearnedQuestions does: for the way out.
   bool SavePending();
+  // The same without waiting for the lock, for the user-interface thread: a save that finds it
+  // taken leaves the lines waiting, and LockWasTaken says so until a later try gets it.
+  bool TrySavePending();
+  bool LockWasTaken() const { return lock_taken_; }
 
-  // Appends a learned line (cut at a line feed so it reads back as one line) and saves it to
-  // the learned file at once, so a crash loses nothing learned before it.
+  // Appends a learned line (cut at a line feed so it reads back as one line) and tries to save
+  // it to the learned file at once, so a crash loses nothing learned before it. It never waits
+  // for another copy's lock: the line then waits for TrySavePending or SavePending.
   void Learn(std::string_view line);
 
   QuestionMatch Find(const QuestionList& list, std::string_view signature, int tolerance) const {
@@ -53,6 +61,7 @@ class QuestionStore {
   std::string LearnedFileProblem() const;
 
  private:
+  bool Save(const std::string& path, uint32_t lock_wait_ms);
   bool MergeFileLines(const std::string& path, std::string& merged,
                       std::vector<std::string>& from_file);
 
@@ -60,6 +69,7 @@ class QuestionStore {
   QuestionList core_;
   int learned_since_save_ = 0;
   bool last_save_failed_ = false;
+  bool lock_taken_ = false;
   std::string learned_path_;
   LearnedFileState learned_state_ = LearnedFileState::kNone;
 };

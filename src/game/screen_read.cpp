@@ -1,5 +1,7 @@
 #include "game/screen_reader.h"
 
+#include <utility>
+
 namespace vm {
 
 ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser,
@@ -13,18 +15,48 @@ ScreenState ScreenReader::Read(const ImageBuffer& capture, bool adjusted_browser
   return ReadLocated(capture, covers);
 }
 
+// The state tests run before the question step, which goes on from the reveal button they
+// found.
 ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture, const std::vector<Rect>& covers) {
   covers_ = covers;
   covered_ = false;
   kept_.KeptScreenState = {};
-  if (kept_.ScreenMode == kModeQuestion) {
-    QuestionStep(capture);
+  const bool question = kept_.ScreenMode == kModeQuestion;
+  const bool hidden = question && QuestionHidden();
+  RunStateTests(capture, hidden);
+  if (question) {
+    QuestionStep(capture, hidden);
   } else {
     question_.ResetQuestionFlags();
   }
-  RunStateTests(capture);
-  TakeButtonPictures(capture);
+  NoteScreen();
   return kept_.KeptScreenState;
+}
+
+// Everything the question step measures: the text, the reveal button and its panel, the
+// choices flag, the boxes and their markers.
+bool ScreenReader::QuestionHidden() const {
+  if (covers_.empty()) return false;
+  for (const Rect& offset : {kQuestionTextOffset, kQuestionPanelOffset, kChoicesFlagOffset}) {
+    if (Covered(FromOrigin(offset))) return true;
+  }
+  if (Covered(target_rects_[kTargetShowChoices])) return true;
+  for (int i = 0; i < kAnswerCount; ++i) {
+    if (Covered(MovedDown(FromOrigin(kAnswerBoxOffset), kAnswerStep[i])) ||
+        Covered(MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScreenReader::NoteScreen() {
+  const QuestionFacts& q = question_;
+  ScreenKey key{kept_.KeptScreenState, q.QuestionSignature, q.QuestionRead,
+                q.ChoicesVisible,      q.CountsTaken,       q.AnswerMarked};
+  if (key == last_screen_) return;
+  last_screen_ = std::move(key);
+  ++screen_serial_;
 }
 
 void ScreenReader::LoseGame() {
@@ -38,10 +70,6 @@ void ScreenReader::ForgetGameArea(bool origin_too) {
   if (!origin_too) return;
   kept_.HomeIconFound = false;
   origin_ = {0, 0};
-}
-
-std::string ScreenReader::CoveredProblem() const {
-  return covered_ ? "Game covered" : "";
 }
 
 }  // namespace vm

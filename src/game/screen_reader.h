@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/desktop_look.h"
 #include "game/game_layout.h"
 #include "game/reading_state.h"
 #include "game/screen_state.h"
@@ -14,6 +15,19 @@
 namespace vm {
 
 class QuestionStore;
+
+// What tells one screen of the game from the next. The buttons alone are the same for every
+// question with its choices shown, so the question's facts are part of it; two questions in a
+// row are told apart by the screens read between them.
+struct ScreenKey {
+  ScreenState state;
+  std::string question;
+  bool question_read = false;
+  bool choices_visible = false;
+  bool counts_taken = false;
+  bool answer_marked = false;
+  friend bool operator==(const ScreenKey&, const ScreenKey&) = default;
+};
 
 // Reads the game from one picture of the game window: finds the game area, tells which buttons
 // the screen shows, measures the question, looks it up and learns it. It keeps what a read
@@ -67,7 +81,10 @@ class ScreenReader {
   // was measured, learned or offered to click.
   bool QuestionCovered() const { return covered_; }
   // The same for the status pane: "Game covered", or empty.
-  std::string CoveredProblem() const;
+  std::string CoveredProblem() const { return covered_ ? "Game covered" : ""; }
+  // Grows each time a read of the game finds another screen than the read before it, so a
+  // screen that comes back after another counts as new.
+  uint64_t ScreenSerial() const { return screen_serial_; }
 
  private:
   bool LocatorSearch(const ImageBuffer& capture, const Rect& search);
@@ -77,20 +94,24 @@ class ScreenReader {
   // The tests of the screen's buttons, which write the kept state.
   bool ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures, Point& match) const;
   bool QuestionPanelReady(const ImageBuffer& capture) const;
-  void RunStateTests(const ImageBuffer& capture);
+  // Every button test of the screen's mode, the reveal button's too unless the question is
+  // hidden, then the pictures of the buttons found.
+  void RunStateTests(const ImageBuffer& capture, bool question_hidden);
   void RunIntermissionTests(const ImageBuffer& capture);
   void RunEndScreenTests(const ImageBuffer& capture);
   void TakeButtonPictures(const ImageBuffer& capture);
 
-  // The question screen's step: marker, choices, reveal button, reading, measuring, learning.
-  void QuestionStep(const ImageBuffer& capture);
+  // The question screen's step: marker, choices, reading, measuring, learning; the state tests
+  // have looked for the reveal button.
+  void QuestionStep(const ImageBuffer& capture, bool question_hidden);
   int MarkedBox(const ImageBuffer& capture) const;
   void ReadQuestion(const ImageBuffer& capture);
   void MeasureAnswers(const ImageBuffer& capture);
   void LearnQuestion(int marked);
   void LearnWhenDue(int marked);
-  bool Covered(const Rect& r) const;
+  bool Covered(const Rect& r) const { return AnyCovers(covers_, r); }
   bool QuestionHidden() const;
+  void NoteScreen();
 
   QuestionStore& store_;
   KeptReading kept_;
@@ -101,6 +122,8 @@ class ScreenReader {
   bool answer_point_void_ = false;
   std::vector<Rect> covers_;  // of the read under way
   bool covered_ = false;
+  ScreenKey last_screen_;
+  uint64_t screen_serial_ = 0;
 };
 
 }  // namespace vm

@@ -12,15 +12,6 @@ ScreenState ScreenState::FromText(std::string_view text) {
   return state;
 }
 
-bool ScreenState::Shows(int target) const {
-  return target >= 0 && target < kTargetCount && text_[static_cast<size_t>(target)] == 'X';
-}
-
-void ScreenState::Mark(int target, bool shown) {
-  if (target < 0 || target >= kTargetCount) return;
-  text_[static_cast<size_t>(target)] = shown ? 'X' : '.';
-}
-
 std::ostream& operator<<(std::ostream& out, const ScreenState& state) {
   return out << state.Text();
 }

@@ -19,8 +19,13 @@ class ScreenState {
   // to fifteen.
   static ScreenState FromText(std::string_view text);
 
-  bool Shows(int target) const;
-  void Mark(int target, bool shown = true);
+  bool Shows(int target) const {
+    return target >= 0 && target < kTargetCount && text_[static_cast<size_t>(target)] == 'X';
+  }
+  void Mark(int target, bool shown = true) {
+    if (target < 0 || target >= kTargetCount) return;
+    text_[static_cast<size_t>(target)] = shown ? 'X' : '.';
+  }
   bool ShowsNothing() const { return text_.find('X') == std::string::npos; }
 
   const std::string& Text() const { return text_; }

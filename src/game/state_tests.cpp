@@ -63,9 +63,14 @@ void ScreenReader::RunEndScreenTests(const ImageBuffer& capture) {
     kept_.KeptScreenState.Mark(kTargetRoundMenu);
 }
 
-void ScreenReader::RunStateTests(const ImageBuffer& capture) {
+void ScreenReader::RunStateTests(const ImageBuffer& capture, bool question_hidden) {
   Point m;
   switch (kept_.ScreenMode) {
+    case kModeQuestion:
+      // What shows over a hidden question is the other window.
+      if (!question_hidden)
+        kept_.KeptScreenState.Mark(kTargetShowChoices, RevealButtonShows(capture));
+      break;
     case kModeBreak:
       RunIntermissionTests(capture);
       break;
@@ -86,9 +91,10 @@ void ScreenReader::RunStateTests(const ImageBuffer& capture) {
         kept_.KeptScreenState.Mark(kTargetSinglePlayer);
       }
       break;
-    default:  // the question step writes its own position; the house-icon mode has no tests
+    default:  // the house-icon mode has no tests
       break;
   }
+  TakeButtonPictures(capture);
 }
 
 void ScreenReader::TakeButtonPictures(const ImageBuffer& capture) {

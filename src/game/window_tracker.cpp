@@ -159,8 +159,11 @@ bool WindowTracker::LocateGame() {
   return reader_.FindGameArea(capture_, Width(rect), Height(rect), adjusted);
 }
 
+// The game window's place is the look's: only its pixels are taken again.
 bool WindowTracker::Recapture() {
-  return TakeWindowCapture(game_window_, capture_);
+  capture_.Clear();
+  if (game_window_ == 0 || look_.game_window != game_window_) return false;
+  return CaptureScreenRegion(ActivePlatform().DesktopWindow(), look_.game_rect, capture_);
 }
 
 bool WindowTracker::IsGameForegroundNow() {

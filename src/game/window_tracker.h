@@ -31,7 +31,8 @@ class WindowTracker {
   // The pictures the reader searches changed: a browser that showed no game is searched again
   // without waiting for its picture to change.
   void SearchAgain() { browser_choice_.Forget(); }
-  // Takes a new capture of the game window; false when none could be taken.
+  // Takes a new capture of the game window where the last look saw it; false when none could
+  // be taken.
   bool Recapture();
 
   // As the last look saw it.

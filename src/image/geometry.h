@@ -26,6 +26,13 @@ inline int32_t RectHeight(const Rect& r) {
   return r.bottom - r.top + 1;
 }
 
+// Centre of an inclusive rectangle, halves rounded toward zero.
+inline Point RectCenter(const Rect& rect) {
+  const int64_t half_w = (static_cast<int64_t>(rect.right) - rect.left + 1) / 2;
+  const int64_t half_h = (static_cast<int64_t>(rect.bottom) - rect.top + 1) / 2;
+  return {static_cast<int32_t>(rect.left + half_w), static_cast<int32_t>(rect.top + half_h)};
+}
+
 // 0x00BBGGRR, red in the lowest byte.
 using Colour = uint32_t;
 

@@ -26,10 +26,4 @@ bool IsPointInWindow(WindowHandle window, int32_t x, int32_t y) {
   return x >= 0 && y >= 0 && x <= r.right - r.left && y <= r.bottom - r.top;
 }
 
-Point RectCenter(const Rect& rect) {
-  const int64_t half_w = (static_cast<int64_t>(rect.right) - rect.left + 1) / 2;
-  const int64_t half_h = (static_cast<int64_t>(rect.bottom) - rect.top + 1) / 2;
-  return {static_cast<int32_t>(rect.left + half_w), static_cast<int32_t>(rect.top + half_h)};
-}
-
 }  // namespace vm

@@ -15,7 +15,4 @@ Point WindowToScreen(WindowHandle window, int32_t x, int32_t y);
 // False when the window's rectangle cannot be read.
 bool IsPointInWindow(WindowHandle window, int32_t x, int32_t y);
 
-// Centre of an inclusive rectangle, halves rounded toward zero.
-Point RectCenter(const Rect& rect);
-
 }  // namespace vm

@@ -55,7 +55,7 @@ TEST(OwnWindowPlace, BesideTheGameOnTheFirstSideWithRoom) {
     if (!place) continue;
     EXPECT_EQ(*place, *c.place);
     const Rect moved{place->x, place->y, place->x + 233, place->y + 400};
-    EXPECT_FALSE(RectsOverlap(moved, c.game));
+    EXPECT_FALSE(ScreenRectsOverlap(moved, c.game));
     EXPECT_TRUE(moved.left >= c.desktop.left && moved.right <= c.desktop.right &&
                 moved.top >= c.desktop.top && moved.bottom <= c.desktop.bottom);
   }
@@ -73,8 +73,8 @@ TEST(OwnWindowPlace, OverlapCountsSharedPixelsOnly) {
       {{-10, -10, 900, 700}, true},                                // all round
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RectsOverlap(c.other, kGame), c.overlaps) << c.other.left << "," << c.other.top;
-    EXPECT_EQ(RectsOverlap(kGame, c.other), c.overlaps);
+    EXPECT_EQ(ScreenRectsOverlap(c.other, kGame), c.overlaps) << c.other.left << "," << c.other.top;
+    EXPECT_EQ(ScreenRectsOverlap(kGame, c.other), c.overlaps);
   }
 }
 

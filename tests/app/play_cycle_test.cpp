@@ -10,6 +10,7 @@
 #include "game/engine.h"
 #include "game/question_store.h"
 #include "game/window_tracking.h"
+#include "platform/file_lock.h"
 #include "tests/game/synthetic_game.h"
 #include "tests/support/manual_scheduler.h"
 #include "tests/support/process_temp.h"
@@ -52,6 +53,81 @@ class RecordingView : public PlayCycleView {
     moves.push_back(p);
     *own_rect = {p.x, p.y, p.x + own_rect->right - own_rect->left,
                  p.y + own_rect->bottom - own_rect->top};
+  }
+};
+
+// Counts the questions about the desktop, each kind apart and per window where one is named.
+class AskCountingPlatform : public SchedulingPlatform {
+ public:
+  using SchedulingPlatform::SchedulingPlatform;
+  std::map<std::string, int> asked;
+
+ private:
+  // The fake answers some questions by asking itself others: only the outer one counts.
+  struct Asking {
+    Asking(AskCountingPlatform& p, const std::string& question) : platform(p) {
+      if (platform.depth_++ == 0) ++platform.asked[question];
+    }
+    ~Asking() { --platform.depth_; }
+    AskCountingPlatform& platform;
+  };
+  int depth_ = 0;
+
+ public:
+  std::vector<WindowHandle> TopLevelWindows() override {
+    const Asking asking(*this, "TopLevelWindows");
+    return SchedulingPlatform::TopLevelWindows();
+  }
+  bool GetWindowRect(WindowHandle w, Rect& out) override {
+    const Asking asking(*this, "GetWindowRect " + std::to_string(w));
+    return SchedulingPlatform::GetWindowRect(w, out);
+  }
+  bool GetClientAreaRect(WindowHandle w, Rect& out) override {
+    const Asking asking(*this, "GetClientAreaRect " + std::to_string(w));
+    return SchedulingPlatform::GetClientAreaRect(w, out);
+  }
+  bool IsWindowVisible(WindowHandle w) override {
+    const Asking asking(*this, "IsWindowVisible " + std::to_string(w));
+    return SchedulingPlatform::IsWindowVisible(w);
+  }
+  bool IsWindow(WindowHandle w) override {
+    const Asking asking(*this, "IsWindow " + std::to_string(w));
+    return SchedulingPlatform::IsWindow(w);
+  }
+  std::string WindowClassName(WindowHandle w) override {
+    const Asking asking(*this, "WindowClassName " + std::to_string(w));
+    return SchedulingPlatform::WindowClassName(w);
+  }
+  WindowHandle GetForegroundWindow() override {
+    const Asking asking(*this, "GetForegroundWindow");
+    return SchedulingPlatform::GetForegroundWindow();
+  }
+  WindowHandle WindowFromPoint(Point p) override {
+    const Asking asking(*this,
+                        "WindowFromPoint " + std::to_string(p.x) + "," + std::to_string(p.y));
+    return SchedulingPlatform::WindowFromPoint(p);
+  }
+  bool GetCursorPos(Point& out) override {
+    const Asking asking(*this, "GetCursorPos");
+    return SchedulingPlatform::GetCursorPos(out);
+  }
+  bool MouseButtonsSwapped() override {
+    const Asking asking(*this, "MouseButtonsSwapped");
+    return SchedulingPlatform::MouseButtonsSwapped();
+  }
+  bool IsMouseButtonDown(MouseButton b) override {
+    const Asking asking(*this, "IsMouseButtonDown");
+    return SchedulingPlatform::IsMouseButtonDown(b);
+  }
+  double WindowScale(WindowHandle w) override {
+    const Asking asking(*this, "WindowScale " + std::to_string(w));
+    return SchedulingPlatform::WindowScale(w);
+  }
+  bool CaptureScreenRegion(WindowHandle w, const Rect& r, ImageBuffer& out) override {
+    const Asking asking(*this, "CaptureScreenRegion " + std::to_string(r.left) + "," +
+                                   std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                                   std::to_string(r.bottom));
+    return SchedulingPlatform::CaptureScreenRegion(w, r, out);
   }
 };
 
@@ -157,7 +233,7 @@ class PlayCycleTest : public SyntheticGame {
     return n;
   }
 
-  SchedulingPlatform fake_{1920, 1080};
+  AskCountingPlatform fake_{1920, 1080};
   ManualScheduler timers_{fake_};
   RecordingView view_;
   ManualClock clock_;
@@ -221,6 +297,44 @@ TEST_F(PlayCycleTest, AnUnreadableLearnedFileShowsUntilItIsSaved) {
   EXPECT_EQ(view_.panes[kStatusPane], "Monitoring game...");
   EXPECT_EQ(Store().LearnedSinceSave(), 0);
   EXPECT_TRUE(fs::is_regular_file(learned));
+  fs::remove_all(folder);
+}
+
+// Another copy holds the learned file's lock when a question is learned: the tick goes on with
+// the line waiting, each monitor tick tries again without waiting, and the first one after the
+// lock is free writes it.
+TEST_F(PlayCycleTest, ALineLearnedWhileAnotherCopyHoldsTheLockIsSavedOnALaterTick) {
+  namespace fs = std::filesystem;
+  const fs::path folder = vm::test::ProcessTempFolder() / "verimind_cycle_lock";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path learned = folder / "questions.txt";
+  Store().LoadLearnedQuestions(learned.string());
+  Settings.PlaySpeed = 1;
+  cycle_->Start();
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);  // the question read, its reveal button clicked
+  auto other = std::make_unique<FileLock>(learned.string() + ".lock", 0);
+  ASSERT_TRUE(other->Held());
+  Show(ChoicesPicture());
+  timers_.Advance(301);  // measured and answered
+  Show(ChoicesPicture(1));
+  timers_.Advance(301);  // the game marks its answer: learned
+  ASSERT_EQ(Store().GetLearnedCount(), 1);
+  EXPECT_EQ(Store().LearnedSinceSave(), 1);
+  timers_.Advance(2000);
+  EXPECT_TRUE(Store().LockWasTaken());
+  EXPECT_FALSE(fs::exists(learned));
+  EXPECT_EQ(view_.panes[0], "questions.txt not saved");
+  other.reset();
+  timers_.Advance(500);
+  EXPECT_EQ(Store().LearnedSinceSave(), 0);
+  EXPECT_FALSE(Store().LockWasTaken());
+  QuestionStore reread;
+  ASSERT_TRUE(reread.LoadLearnedQuestions(learned.string()));
+  EXPECT_EQ(reread.Learned().Lines(), Store().Learned().Lines());
+  EXPECT_EQ(view_.panes[0], "Playing...");
+  cycle_->ToggleAutoPlay();
   fs::remove_all(folder);
 }
 
@@ -593,6 +707,31 @@ TEST_F(PlayCycleTest, AScreenIsClickedOnceUntilItChanges) {
   timers_.Advance(301);
   EXPECT_EQ(Presses(), 3u);
   EXPECT_NE(answer, Point{});
+}
+
+// The tick takes one look at the desktop; the reader, the engine and the click all use it, and
+// the dialog's place beside the game too.
+TEST_F(PlayCycleTest, AnAutoPlayStepAsksEachQuestionAboutTheDesktopOnce) {
+  Settings.PlaySpeed = 1;
+  view_.own_rect = Rect{1000, 100, 1233, 500};  // beside the game
+  const WindowHandle note =
+      fake_.AddWindow({0, "Notification", "Note", {20, 20, 140, 90}, true, false, {}});
+  fake_.BringToTop(note);  // shown, but over nothing of the game
+  cycle_->ToggleAutoPlay();
+  timers_.Advance(500);
+  ASSERT_EQ(Presses(), 1u);  // the reveal button
+  Show(ChoicesPicture());
+  for (const bool held : {false, true}) {
+    fake_.left_down = held;
+    fake_.asked.clear();
+    const size_t before = Presses();
+    cycle_->OnTimer(IDT_AUTOPLAY);
+    EXPECT_EQ(Presses(), before + (held ? 0u : 1u));  // the answer, and none while held
+    ASSERT_FALSE(fake_.asked.empty());
+    for (const auto& [question, times] : fake_.asked) {
+      EXPECT_EQ(times, 1) << question << (held ? " with the button held" : "");
+    }
+  }
 }
 
 TEST_F(PlayCycleTest, AMissedClickIsMadeAgainAfterTheDeadline) {

@@ -260,10 +260,13 @@ class Clicks : public LiveRead {
  protected:
   void SetUp() override {
     LiveRead::SetUp();
+    fake_.cursor = {5, 5};
     ASSERT_TRUE(screen_->Tracker().LocateGame());
     Flags().AutoPlayOn = true;
-    fake_.cursor = {5, 5};
   }
+  // The clicks go against the look of the last read: a change to the desktop shows to them
+  // once a read has seen it.
+  void LookAgain() { ASSERT_TRUE(screen_->Tracker().LocateGame()); }
   // The question screen's reveal button and the dark panel under it, on the window.
   void ShowRevealButton() {
     FillRect(Offset(kLocator, 432, 220, 587, 246), MakeColour(0x0D, 0x0D, 0x28));
@@ -332,11 +335,13 @@ TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
   const WindowHandle dialog =
       fake_.AddWindow({0, "#32770", "Verimind 1.0 - Pogo version", on_screen, true, false, {}});
   fake_.BringToTop(dialog);
+  LookAgain();
   screen_->Actions().ClickTargets({7});
   EXPECT_TRUE(PressPoints().empty());
   EXPECT_TRUE(fake_.PointerInputs().empty());
   EXPECT_EQ(screen_->Actions().LastClickRefusal(), "Game covered: no click");
   fake_.RemoveWindow(dialog);
+  LookAgain();
   screen_->Actions().ClickTargets({7});
   EXPECT_EQ(PressPoints().size(), 1u);
   EXPECT_EQ(screen_->Actions().LastClickRefusal(), "");
@@ -380,6 +385,7 @@ TEST_F(Clicks, StopConditions) {
     Flags().SinglePlay = false;
     Settings = SettingsRecord();
     c.setup(fake_, Flags());
+    LookAgain();
     EXPECT_TRUE(screen_->Actions().ClickTargets(c.targets));
     EXPECT_EQ(PressPoints().size(), c.presses) << c.name;
   }
