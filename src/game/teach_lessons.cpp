@@ -29,7 +29,7 @@ std::vector<ScreenLesson> MakeLessons() {
   using namespace picture_id;
   std::vector<ScreenLesson> lessons;
   ScreenLesson lobby{"lobby",
-                     "the corner where the green tab meets the blue bar",
+                     "the small tag where the top bar changes colour",
                      kModeChooseGame,
                      {kTargetDaily, kTargetSinglePlayer}};
   lobby.cuts = {{kChooseGameLocator, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromRight}};
