@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/game_layout.h"
 #include "game/teach_lessons.h"
 #include "image/image_buffer.h"
 #include "image/image_file.h"
