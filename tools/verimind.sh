@@ -152,8 +152,9 @@ case "${1:-}" in
     ensure_wine_prefix
     # The scenes in a real browser run on the release tree and mostly wait for the game, so
     # only what they and the package use is built there, and they start first. The Windows
-    # tests run one at a time on the shared display and prefix: the longest chain, so that tree
-    # is next. The builds beside running tests go at a lower priority.
+    # tests are the longest chain, so that tree is next: its scenes (each on a display and
+    # prefix of its own) run two at a time beside its other tests, which share one display and
+    # prefix and so run one at a time. The builds beside running tests go at a lower priority.
     step "Building linux (release): the programs of its scenes and of the package"
     cmake --preset linux "${werror[@]}" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
     cmake --build --preset linux --target x11_scene_programs verimind verimind-practice verimind-icon
@@ -162,7 +163,8 @@ case "${1:-}" in
     step "Building windows"
     build windows "${werror[@]}" -- nice
     step "Starting the windows tests in the background"
-    test_in_background windows --preset windows
+    test_in_background windows-e2e --preset windows -L e2e -j2
+    test_in_background windows --preset windows -LE e2e
     step "Building linux-asan"
     build linux-asan "${werror[@]}" -- nice
     status=0
@@ -171,7 +173,7 @@ case "${1:-}" in
     # Each native test program has an X display of its own, so they run side by side.
     step "Testing linux-asan"
     test_in_background linux-asan --preset linux-asan -j2
-    for name in linux-asan windows linux-e2e; do
+    for name in linux-asan windows windows-e2e linux-e2e; do
       report_tests "$name" || status=1
     done
     step "All tests done"

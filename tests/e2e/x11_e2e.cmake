@@ -1,4 +1,5 @@
-# Included from CMakeLists.txt for the native build.
+# Included from CMakeLists.txt for the native build. Each scene has its own display, browser
+# profile, board port and work folder, so scenes may run side by side.
 add_executable(x11-nudge x11_nudge.cpp)
 find_package(X11 REQUIRED)
 target_link_libraries(x11-nudge PRIVATE verimind_platform_x11 X11::X11 verimind_options)
@@ -11,7 +12,7 @@ foreach(variant bare wm scaled)
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_chromium_e2e.sh ${variant}
                    $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>
                    $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_${variant})
-  set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS e2e)
+  set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES TIMEOUT 900 LABELS e2e)
 endforeach()
 
 # The wx desktop program beside the served board.
@@ -21,7 +22,7 @@ if(TARGET verimind)
            COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_wx_e2e.sh
                    $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind>
                    $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_wx)
-  set_tests_properties(e2e_x11_wx PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS e2e ENVIRONMENT
+  set_tests_properties(e2e_x11_wx PROPERTIES TIMEOUT 600 LABELS e2e ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/ui/wx/lsan_suppressions.txt")
 endif()
 
@@ -36,4 +37,4 @@ add_test(NAME e2e_x11_teach
                  $<TARGET_FILE:verimind-teach> $<TARGET_FILE:verimind-read>
                  $<TARGET_FILE:x11-nudge> $<TARGET_FILE:x11-teach-points>
                  ${CMAKE_CURRENT_BINARY_DIR}/x11_teach)
-set_tests_properties(e2e_x11_teach PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS e2e)
+set_tests_properties(e2e_x11_teach PROPERTIES TIMEOUT 900 LABELS e2e)
