@@ -241,8 +241,16 @@ void TeachSession::Try() {
 }
 
 void TeachSession::NextScreen() {
+  ToScreen(index_ + 1);
+}
+
+void TeachSession::PreviousScreen() {
+  ToScreen(index_ + LessonCount() - 1);
+}
+
+void TeachSession::ToScreen(size_t index) {
   if (Busy()) return;
-  index_ = (index_ + 1) % LessonCount();
+  index_ = index % LessonCount();
   step_ = TeachStep::kShowScreen;
   capture_.Clear();
   pictures_.clear();

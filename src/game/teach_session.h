@@ -76,6 +76,8 @@ class TeachSession {
   bool Tick(TeachDesk& desk);
   // On to the next screen (after the last, the first again).
   void NextScreen();
+  // Back to the previous screen (before the first, the last).
+  void PreviousScreen();
   // Removes every taught picture from the folder: the built-in ones are used again.
   void RestoreBuiltIn();
 
@@ -87,6 +89,7 @@ class TeachSession {
   bool TickCapture(TeachDesk& desk);
   bool TickPointing(TeachDesk& desk);
   void Try();
+  void ToScreen(size_t index);
 
   std::string folder_;
   std::string staging_;

@@ -1,16 +1,19 @@
-// The teaching window's steps on the board's second look: a capture is taken once two agree, the
+// The teaching windows' steps on the board's second look: a capture is taken once two agree, the
 // pointer visits each button for its under-the-pointer picture and comes back, good pictures are
-// saved and used at once, a landmark 30 pixels off saves nothing and says the read found nothing,
-// and returning to the built-in pictures removes only what was taught.
+// saved and used at once, a landmark 30 pixels off saves nothing, says the read found nothing and
+// leaves earlier pictures as they were, and returning to the built-in pictures removes only what
+// was taught.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/teach_session.h"
 #include "image/image_file.h"
+#include "image/templates.h"
 #include "practice/engine/board_page.h"
 #include "tests/practice/board_reader.h"
 #include "tests/practice/picture_folder.h"
@@ -85,6 +88,20 @@ void RunWhileBusy(TeachSession& session, TeachDesk& desk) {
   ASSERT_FALSE(session.Busy());
 }
 
+// The session on the named screen with the desk's page captured.
+void CaptureOn(TeachSession& session, BoardDesk& desk, std::string_view lesson) {
+  const std::vector<PageState> pages = LessonPages();
+  while (session.Lesson().name != lesson) session.NextScreen();
+  desk.page = pages[session.LessonIndex()];
+  session.StartCapture();
+  RunWhileBusy(session, desk);
+}
+
+void TeachAt(TeachSession& session, BoardDesk& desk, Point at) {
+  session.MarkLandmark(at);
+  RunWhileBusy(session, desk);
+}
+
 bool Saved(const test::PictureFolder& folder, uint16_t id) {
   return fs::exists(fs::path(folder.Path()) / (std::to_string(id) + ".bmp"));
 }
@@ -118,6 +135,9 @@ TEST(TeachSession, EveryScreenOfTheSecondLookIsTaughtAndSavedStepByStep) {
     ASSERT_FALSE(session.Pictures().empty());
     for (const TaughtPicture& p : session.Pictures()) EXPECT_TRUE(Saved(folder, p.id)) << p.id;
     session.NextScreen();
+    EXPECT_TRUE(session.Capture().Empty());
+    EXPECT_TRUE(session.Pictures().empty());
+    EXPECT_EQ(session.Landmark(), (Point{-1, -1}));
   }
   EXPECT_EQ(session.LessonIndex(), 0u);
   // The pointer was on Show Choices, so its under-the-pointer picture was cut.
@@ -125,32 +145,108 @@ TEST(TeachSession, EveryScreenOfTheSecondLookIsTaughtAndSavedStepByStep) {
   EXPECT_TRUE(Saved(folder, 199));
 }
 
+TEST(TeachSession, TaughtPicturesAreTheFilesTheReaderUsesAtOnce) {
+  test::PictureFolder scratch;
+  const std::string folder = scratch.Path() + "/pictures";  // made when the first is saved
+  TeachSession session(folder);
+  BoardDesk desk;
+  CaptureOn(session, desk, "round-end");
+  TeachAt(session, desk, Landmark(desk.page));
+  ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+  ASSERT_FALSE(session.Pictures().empty());
+  for (const TaughtPicture& p : session.Pictures()) {
+    SCOPED_TRACE(p.id);
+    EXPECT_TRUE(SamePixels(LoadImageFile(folder + "/" + std::to_string(p.id) + ".bmp"), p.picture));
+    EXPECT_TRUE(SamePixels(CachedTemplate(p.id), p.picture));
+  }
+  // A reader made now finds the screen the built-in pictures cannot.
+  QuestionStore store;
+  ScreenReader reader(store);
+  const ImageBuffer capture = test::CaptureOf(RenderPage(desk.page), kFrame);
+  for (int i = 0; i < 6 && !reader.Kept().GameAreaLocated; ++i) reader.Read(capture, false);
+  EXPECT_TRUE(reader.Kept().GameAreaLocated);
+  EXPECT_EQ(reader.Kept().ScreenMode, kModeRoundOver);
+}
+
 TEST(TeachSession, ALandmarkOffByThirtyPixelsSavesNothingAndTheNextClickTeaches) {
+  const Point kOffsets[] = {{30, 0}, {-30, 0}, {0, 30}, {0, -30}};
+  // Screens with buttons under the pointer and without.
+  for (const std::string_view lesson : {"lobby", "question", "round-end", "choices"}) {
+    SCOPED_TRACE(std::string(lesson));
+    test::PictureFolder folder;
+    TeachSession session(folder.Path());
+    BoardDesk desk;
+    CaptureOn(session, desk, lesson);
+    const Point right = Landmark(desk.page);
+    for (const Point off : kOffsets) {
+      SCOPED_TRACE("off by " + std::to_string(off.x) + "," + std::to_string(off.y));
+      TeachAt(session, desk, {right.x + off.x, right.y + off.y});
+      EXPECT_EQ(session.Step(), TeachStep::kRefused);
+      EXPECT_NE(session.Result().find("found nothing"), std::string::npos) << session.Result();
+      EXPECT_NE(session.Result().find("Nothing was saved"), std::string::npos);
+      EXPECT_TRUE(session.Pictures().empty());
+      EXPECT_TRUE(folder.Empty());
+      EXPECT_EQ(session.PictureChanges(), 0u);
+    }
+    TeachAt(session, desk, right);
+    EXPECT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+    EXPECT_FALSE(folder.Empty());
+    EXPECT_EQ(session.PictureChanges(), 1u);
+  }
+}
+
+TEST(TeachSession, ARefusedTryLeavesTheEarlierPicturesAsTheyWere) {
   test::PictureFolder folder;
   TeachSession session(folder.Path());
-  session.NextScreen();
-  session.NextScreen();
-  session.NextScreen();  // the question screen, which has a button under the pointer
   BoardDesk desk;
-  desk.page = Page(Screen::kQuestion);
+  CaptureOn(session, desk, "question");
+  const Point right = Landmark(desk.page);
+  TeachAt(session, desk, right);
+  ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+  const std::vector<TaughtPicture> kept = session.Pictures();
   session.StartCapture();
   RunWhileBusy(session, desk);
-  const Point right = Landmark(desk.page);
-  for (const Point off : {Point{30, 0}, Point{0, -30}}) {
-    session.MarkLandmark({right.x + off.x, right.y + off.y});
-    RunWhileBusy(session, desk);
-    EXPECT_EQ(session.Step(), TeachStep::kRefused);
-    EXPECT_NE(session.Result().find("found nothing"), std::string::npos) << session.Result();
-    EXPECT_NE(session.Result().find("Nothing was saved"), std::string::npos);
-    EXPECT_TRUE(session.Pictures().empty());
-    EXPECT_TRUE(folder.Empty());
-    EXPECT_EQ(session.PictureChanges(), 0u);
-  }
-  session.MarkLandmark(right);
-  RunWhileBusy(session, desk);
-  EXPECT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
-  EXPECT_FALSE(folder.Empty());
+  TeachAt(session, desk, {right.x, right.y + 30});
+  ASSERT_EQ(session.Step(), TeachStep::kRefused);
   EXPECT_EQ(session.PictureChanges(), 1u);
+  for (const TaughtPicture& p : kept) {
+    SCOPED_TRACE(p.id);
+    EXPECT_TRUE(
+        SamePixels(LoadImageFile(folder.Path() + "/" + std::to_string(p.id) + ".bmp"), p.picture));
+    EXPECT_TRUE(SamePixels(CachedTemplate(p.id), p.picture));
+  }
+}
+
+TEST(TeachSession, BackAndNextGoRoundTheScreensAndStartEachAfresh) {
+  test::PictureFolder folder;
+  TeachSession session(folder.Path());
+  const size_t last = session.LessonCount() - 1;
+  struct Move {
+    bool back;
+    size_t index;
+  };
+  const Move kMoves[] = {{true, last}, {true, last - 1}, {false, last}, {false, 0}, {false, 1}};
+  for (const Move& move : kMoves) {
+    BoardDesk desk;
+    desk.page = LessonPages()[session.LessonIndex()];
+    session.StartCapture();
+    RunWhileBusy(session, desk);
+    ASSERT_EQ(session.Step(), TeachStep::kMarkLandmark);
+    if (move.back) {
+      session.PreviousScreen();
+    } else {
+      session.NextScreen();
+    }
+    EXPECT_EQ(session.LessonIndex(), move.index);
+    EXPECT_EQ(session.Step(), TeachStep::kShowScreen);
+    EXPECT_TRUE(session.Capture().Empty());
+    EXPECT_TRUE(session.Result().empty());
+  }
+  // A capture under way holds the screen.
+  session.StartCapture();
+  session.PreviousScreen();
+  EXPECT_EQ(session.LessonIndex(), 1u);
+  EXPECT_TRUE(session.Busy());
 }
 
 TEST(TeachSession, ACaptureWithoutABrowserGivesUpWithTheReasonAndKeepsTheStep) {
@@ -169,6 +265,8 @@ TEST(TeachSession, ACaptureWithoutABrowserGivesUpWithTheReasonAndKeepsTheStep) {
 }
 
 TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
+  SetTemplateOverrideFolder("");
+  const ImageBuffer built_in = CachedTemplate(177);
   test::PictureFolder folder;
   const ImageBuffer own = test::CaptureOf(RenderChangingPage(Look::kFirst), kFrame);
   ASSERT_TRUE(SaveBmpFile(own, folder.Path() + "/156.bmp"));  // a skin of the user's
@@ -183,7 +281,9 @@ TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
   EXPECT_EQ(desk.visited,
             (std::vector<ButtonAction>{ButtonAction::kDailyGame, ButtonAction::kSinglePlayer}));
   ASSERT_TRUE(Saved(folder, 177));
+  EXPECT_FALSE(SamePixels(CachedTemplate(177), built_in));
   session.RestoreBuiltIn();
+  EXPECT_TRUE(SamePixels(CachedTemplate(177), built_in));
   EXPECT_EQ(session.PictureChanges(), 2u);  // the tracker is told to search again
   EXPECT_FALSE(Saved(folder, 177));
   EXPECT_FALSE(Saved(folder, 988));

@@ -2,10 +2,9 @@
 
 #include <wx/window.h>
 
-#include "app/flow_desk.h"
 #include "app/play_cycle.h"
 #include "game/game_screen.h"
-#include "platform/platform.h"
+#include "game/teach_desk.h"
 #include "settings/file_locations.h"
 #include "ui/wx/teach_window.h"
 
@@ -20,12 +19,14 @@ void TeachOpener::Open(wxWindow& main, GameScreen& screen, PlayCycle* cycle) {
     return;
   }
   if (screen.Flags().AutoPlayOn && cycle != nullptr) cycle->ToggleAutoPlay();
-  desk_ = std::make_unique<GameFlowDesk>(ActivePlatform(), screen.Tracker());
+  desk_ = std::make_unique<GameTeachDesk>(screen.Tracker());
   main.Disable();
-  window_ = new TeachWindow(&main, *desk_, PicturesFolder(), [this, &main] {
-    window_ = nullptr;
-    main.Enable();
-  });
+  window_ = new TeachWindow(
+      &main, *desk_, PicturesFolder(), [this] { desk_->PicturesChanged(); },
+      [this, &main] {
+        window_ = nullptr;
+        main.Enable();
+      });
   window_->Show();
 }
 

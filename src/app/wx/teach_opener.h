@@ -7,7 +7,7 @@ class wxWindow;
 namespace vm {
 
 class GameScreen;
-class GameFlowDesk;
+class GameTeachDesk;
 class PlayCycle;
 class TeachWindow;
 
@@ -20,7 +20,7 @@ class TeachOpener {
   void Open(wxWindow& main, GameScreen& screen, PlayCycle* cycle);
 
  private:
-  std::unique_ptr<GameFlowDesk> desk_;
+  std::unique_ptr<GameTeachDesk> desk_;
   TeachWindow* window_ = nullptr;
 };
 

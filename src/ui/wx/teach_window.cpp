@@ -15,12 +15,6 @@
 namespace vm {
 namespace {
 
-constexpr int kTickMs = 150;
-constexpr int kSettleTicks = 6;    // a picture that keeps changing is taken after this many
-constexpr int kCaptureTicks = 40;  // then a capture is given up
-// A browser shows a button under the pointer a round trip later; one that never changes is
-// left to the built-in picture after this many.
-constexpr int kPointerTicks = 20;
 constexpr int kMagnified = 15;     // pixels each way the magnifier shows
 constexpr int kMagnifierZoom = 9;  // screen pixels per captured pixel
 constexpr int kCutZoom = 3;
@@ -195,12 +189,13 @@ class TeachCutsPanel : public wxScrolledWindow {
   std::vector<wxString> labels_;
 };
 
-TeachWindow::TeachWindow(wxWindow* parent, FlowDesk& desk, const std::string& pictures_folder,
-                         std::function<void()> on_closed)
+TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& pictures_folder,
+                         std::function<void()> on_pictures_changed, std::function<void()> on_closed)
     : wxDialog(parent, wxID_ANY, "Teach Verimind the game's look", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      desk_(desk),
-      flow_(pictures_folder),
+      session_(pictures_folder),
+      desk_(desk, session_),
+      on_pictures_changed_(std::move(on_pictures_changed)),
       on_closed_(std::move(on_closed)),
       timer_(this) {
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -269,15 +264,19 @@ TeachWindow::~TeachWindow() {
 }
 
 void TeachWindow::ShowFlow() {
-  title_->SetLabel(flow_.Title());
+  if (session_.PictureChanges() != picture_changes_) {
+    picture_changes_ = session_.PictureChanges();
+    if (on_pictures_changed_) on_pictures_changed_();
+  }
+  title_->SetLabel(session_.Title());
   // Long folder names and read results wrap instead of widening the window past the screen.
-  advice_->SetLabel(flow_.Advice());
+  advice_->SetLabel(session_.Advice());
   advice_->Wrap(wrap_width_);
-  result_->SetLabel(flow_.Result());
+  result_->SetLabel(session_.Result());
   result_->Wrap(wrap_width_);
-  picture_->ShowCapture(flow_.Capture(), flow_.Landmark());
-  magnifier_->ShowAt(&flow_.Capture(), flow_.Landmark());
-  cuts_->ShowPictures(flow_.Pictures());
+  picture_->ShowCapture(session_.Capture(), session_.Landmark());
+  magnifier_->ShowAt(&session_.Capture(), session_.Landmark());
+  cuts_->ShowPictures(session_.Pictures());
   const wxSize best = GetBestSize(), now = GetSize();
   if (best.x > now.x || best.y > now.y)
     SetSize(wxSize(std::max(best.x, now.x), std::max(best.y, now.y)));
@@ -285,22 +284,17 @@ void TeachWindow::ShowFlow() {
 }
 
 void TeachWindow::PointerOver(Point at) {
-  magnifier_->ShowAt(&flow_.Capture(), at);
+  magnifier_->ShowAt(&session_.Capture(), at);
 }
 
 void TeachWindow::LandmarkClicked(Point at) {
-  if (errand_ != Errand::kNone || flow_.Capture().Empty()) return;
-  landmark_ = at;
-  spots_ = flow_.PointerSpots(at);
-  pointer_captures_.clear();
-  if (spots_.empty()) {
-    flow_.Teach(at, {});
+  if (Busy() || !session_.TakesLandmark()) return;
+  session_.MarkLandmark(at);
+  if (Busy()) {
+    StartErrand();
+  } else {
     ShowFlow();
-    return;
   }
-  StartErrand(Errand::kPointing);
-  spot_ = 0;
-  desk_.PointAt(spots_[0]);
 }
 
 void TeachWindow::OnCapture(wxCommandEvent&) {
@@ -308,44 +302,38 @@ void TeachWindow::OnCapture(wxCommandEvent&) {
 }
 
 void TeachWindow::PressCapture() {
-  if (errand_ == Errand::kNone) StartErrand(Errand::kCapture);
+  if (Busy()) return;
+  session_.StartCapture();
+  StartErrand();
 }
 
 void TeachWindow::OnNext(wxCommandEvent&) {
-  if (errand_ != Errand::kNone) return;
-  flow_.NextScreen();
+  session_.NextScreen();
   ShowFlow();
 }
 
 void TeachWindow::OnBack(wxCommandEvent&) {
-  if (errand_ != Errand::kNone) return;
-  flow_.PreviousScreen();
+  session_.PreviousScreen();
   ShowFlow();
 }
 
 void TeachWindow::OnBuiltIn(wxCommandEvent&) {
-  if (errand_ != Errand::kNone) return;
-  flow_.RestoreBuiltIn();
+  session_.RestoreBuiltIn();
   ShowFlow();
 }
 
 // The window steps aside so that the capture shows the game, not this window.
-void TeachWindow::StartErrand(Errand errand) {
-  errand_ = errand;
-  ticks_ = 0;
-  last_.Clear();
-  why_.clear();
+void TeachWindow::StartErrand() {
   wxDialog::Show(false);
   // The program's main window may lie over the game too.
   wxWindow* parent = GetParent();
   hid_parent_ = parent != nullptr && parent->IsShown();
   if (hid_parent_) parent->Show(false);
-  timer_.Start(kTickMs);
+  timer_.Start(static_cast<int>(TeachSession::kTickMs));
 }
 
 void TeachWindow::EndErrand() {
   timer_.Stop();
-  errand_ = Errand::kNone;
   if (hid_parent_) GetParent()->Show(true);
   hid_parent_ = false;
   wxDialog::Show(true);
@@ -354,60 +342,20 @@ void TeachWindow::EndErrand() {
 }
 
 void TeachWindow::OnTick(wxTimerEvent&) {
-  ++ticks_;
-  if (errand_ == Errand::kCapture) TickCapture();
-  if (errand_ == Errand::kPointing) TickPointing();
+  session_.Tick(desk_);
+  if (!Busy()) EndErrand();
 }
 
-void TeachWindow::TickCapture() {
-  ImageBuffer shot;
-  if (desk_.CaptureGame(shot, why_)) {
-    // Two captures that agree show the page at rest, not halfway through a change.
-    if ((!last_.Empty() && SamePixels(shot, last_)) || ticks_ >= kSettleTicks) {
-      flow_.Captured(std::move(shot));
-      EndErrand();
-      return;
-    }
-    last_ = std::move(shot);
-  } else {
-    last_.Clear();
-  }
-  if (ticks_ >= kCaptureTicks) {
-    flow_.CaptureFailed(why_);
-    EndErrand();
-  }
-}
-
-void TeachWindow::TickPointing() {
-  ImageBuffer shot;
-  const bool ok = desk_.CaptureGame(shot, why_);
-  const bool changed = ok && !SamePixels(shot, flow_.Capture());
-  const bool settled = changed && !last_.Empty() && SamePixels(shot, last_);
-  if (!settled && ticks_ < kPointerTicks) {
-    if (changed) last_ = std::move(shot);
-    return;
-  }
-  if (ok) pointer_captures_.push_back(std::move(shot));
-  ticks_ = 0;
-  last_.Clear();
-  if (++spot_ < spots_.size()) {
-    desk_.PointAt(spots_[spot_]);
-    return;
-  }
-  // The landmark lies on no button: a page that never sees the pointer leave lights nothing
-  // once it has rested there.
-  desk_.PointAt(landmark_);
+void TeachWindow::RestingDesk::PointerBack() {
+  desk_.PointAt(session_.Landmark());
   desk_.PointerBack();
-  EndErrand();
-  flow_.Teach(landmark_, pointer_captures_);
-  ShowFlow();
 }
 
 void TeachWindow::OnClose(wxCloseEvent&) {
   timer_.Stop();
-  if (errand_ == Errand::kPointing) desk_.PointerBack();
+  if (session_.Step() == TeachStep::kPointing) desk_.PointerBack();
   if (hid_parent_) GetParent()->Show(true);
-  errand_ = Errand::kNone;
+  hid_parent_ = false;
   if (on_closed_) on_closed_();
   Destroy();
 }

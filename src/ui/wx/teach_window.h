@@ -1,13 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <string>
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
-#include "image/image_buffer.h"
-#include "ui/teach_flow.h"
+#include "game/teach_session.h"
 
 class wxButton;
 class wxStaticText;
@@ -25,24 +24,39 @@ class TeachCutsPanel;
 // that read finds the screen. It never clicks in the game.
 class TeachWindow : public wxDialog {
  public:
-  // on_closed runs once the window is gone.
-  TeachWindow(wxWindow* parent, FlowDesk& desk, const std::string& pictures_folder,
-              std::function<void()> on_closed);
+  // on_pictures_changed runs after each save or return to the built-in pictures; on_closed
+  // once the window is gone.
+  TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& pictures_folder,
+              std::function<void()> on_pictures_changed, std::function<void()> on_closed);
   ~TeachWindow() override;
 
-  TeachFlow& Flow() { return flow_; }
+  TeachSession& Session() { return session_; }
   // The capture was clicked at this pixel.
   void LandmarkClicked(Point at);
   void PointerOver(Point at);
-  // Shows the flow's screen, step, capture and pictures.
+  // Shows the session's screen, step, capture and pictures.
   void ShowFlow();
   // As the Capture button does.
   void PressCapture();
   // Capturing, or the pointer on the game's buttons: the window is out of the way.
-  bool Busy() const { return errand_ != Errand::kNone; }
+  bool Busy() const { return session_.Busy(); }
 
  private:
-  enum class Errand { kNone, kCapture, kPointing };
+  // The desk with the pointer rested on the landmark, which lies on no button, before it goes
+  // back: a page that never sees the pointer leave then keeps no button lit.
+  class RestingDesk : public TeachDesk {
+   public:
+    RestingDesk(TeachDesk& desk, const TeachSession& session) : desk_(desk), session_(session) {}
+    bool CaptureGame(ImageBuffer& out, std::string& why) override {
+      return desk_.CaptureGame(out, why);
+    }
+    void PointAt(Point in_capture) override { desk_.PointAt(in_capture); }
+    void PointerBack() override;
+
+   private:
+    TeachDesk& desk_;
+    const TeachSession& session_;
+  };
 
   void OnCapture(wxCommandEvent&);
   void OnNext(wxCommandEvent&);
@@ -50,14 +64,15 @@ class TeachWindow : public wxDialog {
   void OnBuiltIn(wxCommandEvent&);
   void OnClose(wxCloseEvent&);
   void OnTick(wxTimerEvent&);
-  void StartErrand(Errand errand);
+  // The window steps aside while the session is busy.
+  void StartErrand();
   void EndErrand();
-  void TickCapture();
-  void TickPointing();
 
-  FlowDesk& desk_;
-  TeachFlow flow_;
+  TeachSession session_;
+  RestingDesk desk_;
+  std::function<void()> on_pictures_changed_;
   std::function<void()> on_closed_;
+  unsigned picture_changes_ = 0;
   wxStaticText* title_ = nullptr;
   wxStaticText* advice_ = nullptr;
   wxStaticText* result_ = nullptr;
@@ -67,15 +82,7 @@ class TeachWindow : public wxDialog {
   wxButton* capture_ = nullptr;
   int wrap_width_ = 0;
   wxTimer timer_;
-  Errand errand_ = Errand::kNone;
   bool hid_parent_ = false;
-  int ticks_ = 0;
-  ImageBuffer last_;  // the previous tick's capture: a capture is kept once two agree
-  std::string why_;
-  Point landmark_;
-  std::vector<Point> spots_;
-  size_t spot_ = 0;
-  std::vector<ImageBuffer> pointer_captures_;
 };
 
 }  // namespace vm

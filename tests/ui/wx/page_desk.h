@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "game/teach_session.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
 #include "practice/render/window_frame.h"
-#include "ui/teach_flow.h"
 
 namespace vm::test {
 
-class PageDesk : public FlowDesk {
+class PageDesk : public TeachDesk {
  public:
   practice::PageState page;
   practice::WindowFrame frame;
@@ -23,10 +23,9 @@ class PageDesk : public FlowDesk {
     out = practice::RenderWindow(practice::RenderPage(page), frame);
     return true;
   }
-  bool PointAt(Point in_capture) override {
+  void PointAt(Point in_capture) override {
     const Point on_page{in_capture.x - frame.content.x, in_capture.y - frame.content.y};
     page.hover = practice::HitTest(practice::LayoutOf(page), on_page);
-    return true;
   }
   // The page does not see the pointer leave: the button it last lit stays lit.
   void PointerBack() override {}

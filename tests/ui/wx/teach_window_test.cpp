@@ -1,7 +1,7 @@
 // The teaching window on a real X display over a desk that shows the board's second look:
 // Capture takes the game's picture with the window out of the way, a landmark 30 pixels off
 // saves nothing, the right one saves every picture of the screen (those under the pointer too,
-// the pointer put back after), and Close hands control back.
+// the pointer put back after) and says so once, and Close hands control back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,8 +34,10 @@ TEST(TeachWindow, SavesOnlyWhatAReadFindsAndGivesTheGameBack) {
   desk.page.look = practice::Look::kSecond;
   desk.page.screen = practice::Screen::kRoundEnd;
   bool closed = false;
-  auto* window = new TeachWindow(nullptr, desk, folder.Path(), [&closed] { closed = true; });
-  while (window->Flow().Lesson().name != "round-end") window->Flow().NextScreen();
+  int changes = 0;
+  auto* window = new TeachWindow(
+      nullptr, desk, folder.Path(), [&changes] { ++changes; }, [&closed] { closed = true; });
+  while (window->Session().Lesson().name != "round-end") window->Session().NextScreen();
   window->ShowFlow();
   window->Show();
   const auto errand_done = [&] {
@@ -45,28 +47,31 @@ TEST(TeachWindow, SavesOnlyWhatAReadFindsAndGivesTheGameBack) {
   // No capture yet: a click on the empty picture does nothing.
   window->LandmarkClicked(desk.Landmark());
   EXPECT_FALSE(window->Busy());
-  EXPECT_EQ(window->Flow().Step(), FlowStep::kShowScreen);
+  EXPECT_EQ(window->Session().Step(), TeachStep::kShowScreen);
 
   window->PressCapture();
   EXPECT_TRUE(window->Busy());
   EXPECT_FALSE(window->IsShown());  // out of the game's way while it captures
   ASSERT_TRUE(errand_done());
   EXPECT_TRUE(window->IsShown());
-  EXPECT_EQ(window->Flow().Step(), FlowStep::kMarkLandmark);
+  EXPECT_EQ(window->Session().Step(), TeachStep::kMarkLandmark);
   EXPECT_GE(desk.captures, 2);  // two that agree
 
   window->LandmarkClicked({desk.Landmark().x - 30, desk.Landmark().y});
   ASSERT_TRUE(errand_done());
-  EXPECT_EQ(window->Flow().Step(), FlowStep::kRefused);
-  EXPECT_EQ(window->Flow().Result().rfind("Not saved: ", 0), 0u) << window->Flow().Result();
+  EXPECT_EQ(window->Session().Step(), TeachStep::kRefused);
+  EXPECT_NE(window->Session().Result().find("Nothing was saved"), std::string::npos)
+      << window->Session().Result();
   EXPECT_EQ(FilesIn(folder.Path()), 0u);
+  EXPECT_EQ(changes, 0);
   EXPECT_EQ(desk.page.hover, practice::ButtonAction::kNone);
 
   window->LandmarkClicked(desk.Landmark());
   ASSERT_TRUE(errand_done());
-  EXPECT_EQ(window->Flow().Step(), FlowStep::kTaught) << window->Flow().Result();
-  EXPECT_EQ(window->Flow().Pictures().size(), window->Flow().Lesson().cuts.size());
-  EXPECT_EQ(FilesIn(folder.Path()), window->Flow().Lesson().cuts.size());
+  EXPECT_EQ(window->Session().Step(), TeachStep::kTaught) << window->Session().Result();
+  EXPECT_EQ(window->Session().Pictures().size(), window->Session().Lesson().cuts.size());
+  EXPECT_EQ(FilesIn(folder.Path()), window->Session().Lesson().cuts.size());
+  EXPECT_EQ(changes, 1);  // the tracker searches with the new pictures at once
   EXPECT_EQ(desk.page.hover, practice::ButtonAction::kNone);
 
   window->Close();

@@ -1,27 +1,30 @@
 // The teaching window's desk on the fake desktop: it captures the front-most browser as a read
-// does, refuses while another window lies over it, and only moves the pointer, back at the end.
+// does, refuses while there is none or another window lies over it, and only moves the pointer,
+// back at the end.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/flow_desk.h"
 #include "game/game_screen.h"
+#include "game/teach_desk.h"
 #include "tests/platform/fake_system.h"
 
 namespace vm::test {
 namespace {
 
-using FlowDeskTest = FakeSystemTest;
+using TeachDeskTest = FakeSystemTest;
 
 constexpr Rect kBrowser{100, 50, 1000, 750};
 
-TEST_F(FlowDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
+TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
   GameScreen game;
-  GameFlowDesk desk(fake, game.Tracker());
+  GameTeachDesk desk(game.Tracker());
   ImageBuffer shot;
   std::string why;
+  Rect rect;
   EXPECT_FALSE(desk.CaptureGame(shot, why));
-  EXPECT_NE(why.find("no browser"), std::string::npos) << why;
+  EXPECT_NE(why.find("No browser"), std::string::npos) << why;
+  EXPECT_FALSE(desk.GameRect(rect));
 
   const WindowHandle browser = AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.Window(browser)->picture = ImageBuffer(900, 700);
@@ -31,29 +34,35 @@ TEST_F(FlowDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
   EXPECT_EQ(shot.Width(), 901);  // one pixel larger, as the reader's capture
   EXPECT_EQ(shot.Height(), 701);
   EXPECT_EQ(shot.PixelAt(10, 20), MakeColour(200, 10, 30));
+  ASSERT_TRUE(desk.GameRect(rect));
+  EXPECT_EQ(rect, kBrowser);
 
   const WindowHandle note = AddTop("Notepad", "notes", {0, 0, 300, 200});
   fake.BringToTop(note);
   EXPECT_FALSE(desk.CaptureGame(shot, why));
-  EXPECT_NE(why.find("another window"), std::string::npos) << why;
+  EXPECT_NE(why.find("Another window covers"), std::string::npos) << why;
 }
 
-TEST_F(FlowDeskTest, OnlyMovesThePointerAndPutsItBack) {
+TEST_F(TeachDeskTest, OnlyMovesThePointerAndPutsItBack) {
   GameScreen game;
-  GameFlowDesk desk(fake, game.Tracker());
+  GameTeachDesk desk(game.Tracker());
   AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.cursor = {1500, 900};
   ImageBuffer shot;
   std::string why;
   ASSERT_TRUE(desk.CaptureGame(shot, why)) << why;
-  EXPECT_TRUE(desk.PointAt({30, 40}));
+  desk.PointAt({30, 40});
   EXPECT_EQ(fake.cursor, (Point{130, 90}));
-  EXPECT_TRUE(desk.PointAt({60, 40}));
+  desk.PointAt({60, 40});
+  EXPECT_EQ(fake.cursor, (Point{160, 90}));
   desk.PointerBack();
   EXPECT_EQ(fake.cursor, (Point{1500, 900}));
   for (const PointerInput& input : fake.PointerInputs()) {
     EXPECT_EQ(input.kind, PointerInput::Kind::kMove);
   }
+  EXPECT_EQ(fake.PointerInputs().size(), 3u);
+  // A second back has no saved place to go to.
+  desk.PointerBack();
   EXPECT_EQ(fake.PointerInputs().size(), 3u);
 }
 
