@@ -234,9 +234,9 @@ TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& p
   top->Add(result_, 0, wxALL | wxEXPAND, FromDIP(8));
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  auto* back = new wxButton(this, wxID_ANY, "< Back");
+  auto* back = new wxButton(this, wxID_ANY, "Previous screen");
   capture_ = new wxButton(this, wxID_ANY, "Capture");
-  auto* next = new wxButton(this, wxID_ANY, "Next >");
+  auto* next = new wxButton(this, wxID_ANY, "Next screen");
   auto* built_in = new wxButton(this, wxID_ANY, "Use the built-in pictures");
   auto* close = new wxButton(this, wxID_CLOSE, "Close");
   buttons->Add(back, 0, wxRIGHT, FromDIP(6));
