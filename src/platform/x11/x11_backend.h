@@ -18,6 +18,7 @@
 #include "platform/browser_rules.h"
 #include "platform/platform.h"
 #include "platform/x11/scale_cache.h"
+#include "platform/x11/window_cache.h"
 #include "platform/x11/x11_capture.h"
 #include "platform/x11/x11_display.h"
 
@@ -86,7 +87,15 @@ class X11Platform final : public Platform {
   Window root() const { return connection_->root(); }
   bool WindowManagerRuns();
   bool HasWmState(Window window);
+  // What the server says of a window, from the cache while no event said it changed.
+  bool Watched(Window window);
+  std::vector<unsigned long> Cardinals(Window window, const char* property, Atom type);
+  bool Cardinal(Window window, const char* property, Atom type, unsigned long& out);
+  std::string Text(Window window, const char* property, Atom type);
   bool Attributes(Window window, XWindowAttributes& out);
+  bool Origin(Window window, int& x, int& y);
+  Window ParentOf(Window window);
+  std::vector<Window> RootChildren();
   std::vector<Window> Children(Window window, Window* parent = nullptr);
   void AppendDescendants(Window window, std::vector<WindowHandle>& out);
   Window TopLevelOf(Window window);
@@ -97,6 +106,7 @@ class X11Platform final : public Platform {
   bool SendKey(Key key, bool press);
 
   std::unique_ptr<Connection> connection_;
+  WindowCache cache_;
   ScreenGrabber grabber_;
   const BrowserRules browser_rules_;
   std::function<bool()> dispatch_;
