@@ -1,5 +1,7 @@
 #include "platform/x11/window_cache.h"
 
+#include <chrono>
+
 namespace vm::x11 {
 namespace {
 
@@ -21,7 +23,13 @@ void WindowCache::Watch(Window window) {
 }
 
 void WindowCache::CatchUp() {
-  while (XPending(display_) > 0) {
+  // Events that came in with a reply are read already. The socket itself is read once per
+  // short while: the calls of one look come together, and a look that starts a moment earlier
+  // is still one look.
+  const auto now = std::chrono::steady_clock::now();
+  const bool read = now - last_read_ >= kReadEvery;
+  if (read) last_read_ = now;
+  while (XEventsQueued(display_, read ? QueuedAfterFlush : QueuedAlready) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     Handle(event);

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ class WindowCache {
   WindowCache& operator=(const WindowCache&) = delete;
 
   // Reads the events that arrived; each forgets what it changed. Each of the backend's calls
-  // that answers from the cache calls it first (one read of the socket, no round trip).
+  // that answers from the cache calls it first; it reads the socket (no round trip) at most
+  // once per kReadEvery.
   void CatchUp();
   // Selects the window's events once; the reply of the next request tells whether it exists.
   void Watch(Window window);
@@ -66,8 +68,11 @@ class WindowCache {
   void ForgetGeometry();
   const Entry* Find(Window window) const;
 
+  static constexpr std::chrono::milliseconds kReadEvery{1};
+
   Display* display_;
   Window root_;
+  std::chrono::steady_clock::time_point last_read_{};
   std::map<Window, Entry> entries_;
   std::optional<std::vector<Window>> root_children_;
   std::optional<bool> buttons_swapped_;
