@@ -1,7 +1,8 @@
 // The X11 backend.
 // Implements: every Platform operation over Xlib, XShm (else XGetImage) and XTest, on one
 // connection; beyond the interface, a window's process (_NET_WM_PID) and giving a window its
-// class (WM_CLASS), which only X programs ask for.
+// class (WM_CLASS), which only X programs ask for. What it reads of windows is kept until the
+// server's events say it changed (WindowCache), so that watching many windows stays cheap.
 // Does not: name a window's program (X cannot say for sure: WindowProgramName is empty); more
 // than one display scale (the resource database's, for every monitor); run events of its own
 // (DispatchNextEvent runs the toolkit's hook, if given); the file and time helpers (posix/).
