@@ -1,7 +1,8 @@
 // The X11 backend.
 // Implements: every Platform operation over Xlib, XShm (else XGetImage) and XTest, on one
 // connection; beyond the interface, a window's process (_NET_WM_PID) and giving a window its
-// class (WM_CLASS), which only X programs ask for.
+// class (WM_CLASS), which only X programs ask for. What it reads of windows is kept until the
+// server's events say it changed (WindowCache), so that watching many windows stays cheap.
 // Does not: name a window's program (X cannot say for sure: WindowProgramName is empty); more
 // than one display scale (the resource database's, for every monitor); run events of its own
 // (DispatchNextEvent runs the toolkit's hook, if given); the file and time helpers (posix/).
@@ -18,6 +19,7 @@
 #include "platform/browser_rules.h"
 #include "platform/platform.h"
 #include "platform/x11/scale_cache.h"
+#include "platform/x11/window_cache.h"
 #include "platform/x11/x11_capture.h"
 #include "platform/x11/x11_display.h"
 
@@ -86,7 +88,15 @@ class X11Platform final : public Platform {
   Window root() const { return connection_->root(); }
   bool WindowManagerRuns();
   bool HasWmState(Window window);
+  // What the server says of a window, from the cache while no event said it changed.
+  bool Watched(Window window);
+  std::vector<unsigned long> Cardinals(Window window, const char* property, Atom type);
+  bool Cardinal(Window window, const char* property, Atom type, unsigned long& out);
+  std::string Text(Window window, const char* property, Atom type);
   bool Attributes(Window window, XWindowAttributes& out);
+  bool Origin(Window window, int& x, int& y);
+  Window ParentOf(Window window);
+  std::vector<Window> RootChildren();
   std::vector<Window> Children(Window window, Window* parent = nullptr);
   void AppendDescendants(Window window, std::vector<WindowHandle>& out);
   Window TopLevelOf(Window window);
@@ -97,6 +107,7 @@ class X11Platform final : public Platform {
   bool SendKey(Key key, bool press);
 
   std::unique_ptr<Connection> connection_;
+  WindowCache cache_;
   ScreenGrabber grabber_;
   const BrowserRules browser_rules_;
   std::function<bool()> dispatch_;

@@ -50,23 +50,25 @@ Atom Connection::atom(const char* name) {
   return XInternAtom(display_, name, False);
 }
 
-std::vector<unsigned long> Connection::CardinalList(Window window, const char* property,
-                                                    Atom type) {
+std::vector<unsigned long> Connection::CardinalList(Window window, Atom property, Atom type,
+                                                    bool* failed) {
   std::vector<unsigned long> out;
   ErrorTrap trap(display_);
   Atom actual = 0;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display_, window, atom(property), 0, 4096, False, type,
-                                        &actual, &format, &count, &after, &data);
+  const int status = XGetWindowProperty(display_, window, property, 0, 4096, False, type, &actual,
+                                        &format, &count, &after, &data);
   if (status == Success && data != nullptr && format == 32) {
     // Xlib hands 32-bit items back as longs.
     const auto* items = reinterpret_cast<const unsigned long*>(data);
     out.assign(items, items + count);
   }
   if (data != nullptr) XFree(data);
-  if (!trap.Ok()) out.clear();
+  const bool ok = trap.Ok();
+  if (!ok) out.clear();
+  if (failed != nullptr) *failed = !ok;
   return out;
 }
 
@@ -77,20 +79,22 @@ bool Connection::Cardinal(Window window, const char* property, Atom type, unsign
   return true;
 }
 
-std::string Connection::Text(Window window, const char* property, Atom type) {
+std::string Connection::Text(Window window, Atom property, Atom type, bool* failed) {
   std::string out;
   ErrorTrap trap(display_);
   Atom actual = 0;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display_, window, atom(property), 0, 65536, False, type,
-                                        &actual, &format, &count, &after, &data);
+  const int status = XGetWindowProperty(display_, window, property, 0, 65536, False, type, &actual,
+                                        &format, &count, &after, &data);
   if (status == Success && data != nullptr && format == 8) {
     out.assign(reinterpret_cast<const char*>(data), count);
   }
   if (data != nullptr) XFree(data);
-  if (!trap.Ok()) out.clear();
+  const bool ok = trap.Ok();
+  if (!ok) out.clear();
+  if (failed != nullptr) *failed = !ok;
   return out;
 }
 

@@ -23,10 +23,18 @@ class Connection {
   Window root() const { return root_; }
   Atom atom(const char* name);
 
-  // Properties; empty or false when the window or the property is missing.
-  std::vector<unsigned long> CardinalList(Window window, const char* property, Atom type);
+  // Properties; empty or false when the window or the property is missing. failed (when
+  // given) tells the window missing from the property.
+  std::vector<unsigned long> CardinalList(Window window, Atom property, Atom type,
+                                          bool* failed = nullptr);
+  std::vector<unsigned long> CardinalList(Window window, const char* property, Atom type) {
+    return CardinalList(window, atom(property), type);
+  }
   bool Cardinal(Window window, const char* property, Atom type, unsigned long& out);
-  std::string Text(Window window, const char* property, Atom type);
+  std::string Text(Window window, Atom property, Atom type, bool* failed = nullptr);
+  std::string Text(Window window, const char* property, Atom type) {
+    return Text(window, atom(property), type);
+  }
 
  private:
   Display* display_ = nullptr;

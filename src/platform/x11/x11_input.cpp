@@ -29,9 +29,13 @@ bool X11Platform::GetCursorPos(Point& out) {
 }
 
 bool X11Platform::MouseButtonsSwapped() {
+  cache_.CatchUp();  // a MappingNotify forgets the mapping
+  if (const std::optional<bool> known = cache_.ButtonsSwapped()) return *known;
   unsigned char map[8] = {};
   const int count = XGetPointerMapping(display(), map, sizeof map);
-  return count >= 3 && map[0] == 3;
+  const bool swapped = count >= 3 && map[0] == 3;
+  cache_.StoreButtonsSwapped(swapped);
+  return swapped;
 }
 
 bool X11Platform::IsMouseButtonDown(MouseButton button) {

@@ -27,6 +27,7 @@ namespace x11 {
 
 X11Platform::X11Platform(std::unique_ptr<Connection> connection, std::function<bool()> dispatch)
     : connection_(std::move(connection)),
+      cache_(connection_->display(), connection_->root()),
       grabber_(connection_->display(), connection_->root()),
       browser_rules_(X11BrowserRules()),
       dispatch_(std::move(dispatch)) {
@@ -48,8 +49,8 @@ bool X11Platform::CaptureScreenRegion(WindowHandle window, const Rect& rect, Ima
 }
 
 double X11Platform::WindowScale(WindowHandle) {
-  return scale_.At(TickCount(),
-                   [this] { return connection_->Text(root(), "RESOURCE_MANAGER", XA_STRING); });
+  cache_.CatchUp();
+  return scale_.At(TickCount(), [this] { return Text(root(), "RESOURCE_MANAGER", XA_STRING); });
 }
 
 }  // namespace x11

@@ -14,13 +14,6 @@ constexpr unsigned long kIconicState = 3;
 
 }  // namespace
 
-bool X11Platform::Attributes(Window window, XWindowAttributes& out) {
-  if (window == 0) return false;
-  ErrorTrap trap(display());
-  const Status status = XGetWindowAttributes(display(), window, &out);
-  return trap.Ok() && status != 0;
-}
-
 std::vector<Window> X11Platform::Children(Window window, Window* parent) {
   std::vector<Window> out;
   ErrorTrap trap(display());
@@ -40,26 +33,26 @@ std::vector<Window> X11Platform::Children(Window window, Window* parent) {
 
 bool X11Platform::WindowManagerRuns() {
   unsigned long check = 0, self = 0;
-  if (!connection_->Cardinal(root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, check)) return false;
-  return connection_->Cardinal(check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, self) && self == check;
+  if (!Cardinal(root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, check)) return false;
+  return Cardinal(check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, self) && self == check;
 }
 
 bool X11Platform::HasWmState(Window window) {
   unsigned long state = 0;
-  return connection_->Cardinal(window, "WM_STATE", connection_->atom("WM_STATE"), state);
+  return Cardinal(window, "WM_STATE", connection_->atom("WM_STATE"), state);
 }
 
 std::vector<WindowHandle> X11Platform::TopLevelWindows() {
+  cache_.CatchUp();
   std::vector<WindowHandle> out;
   if (WindowManagerRuns()) {
-    std::vector<unsigned long> stacking =
-        connection_->CardinalList(root(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    std::vector<unsigned long> stacking = Cardinals(root(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
     out.assign(stacking.rbegin(), stacking.rend());
     return out;
   }
   // Without a window manager nobody sets WM_STATE; a mapped window that names its class is a
   // program's window, while leader and clipboard windows stay unmapped.
-  for (Window window : Children(root())) {
+  for (Window window : RootChildren()) {
     XWindowAttributes a;
     if (!Attributes(window, a) || a.map_state != IsViewable || a.c_class != InputOutput) continue;
     if (HasWmState(window) || !WindowClassName(window).empty()) out.push_back(window);
@@ -81,8 +74,9 @@ std::vector<WindowHandle> X11Platform::DescendantWindows(WindowHandle parent) {
 }
 
 std::string X11Platform::WindowClassName(WindowHandle window) {
+  cache_.CatchUp();
   // WM_CLASS holds the instance name and then the class name, each ending in a zero.
-  const std::string both = connection_->Text(window, "WM_CLASS", XA_STRING);
+  const std::string both = Text(window, "WM_CLASS", XA_STRING);
   const size_t end = both.find('\0');
   if (end == std::string::npos) return {};
   std::string name = both.substr(end + 1);
@@ -92,8 +86,9 @@ std::string X11Platform::WindowClassName(WindowHandle window) {
 }
 
 unsigned long X11Platform::WindowProcessId(WindowHandle window) {
+  cache_.CatchUp();
   unsigned long pid = 0;
-  return connection_->Cardinal(window, "_NET_WM_PID", XA_CARDINAL, pid) ? pid : 0;
+  return Cardinal(window, "_NET_WM_PID", XA_CARDINAL, pid) ? pid : 0;
 }
 
 bool X11Platform::SetWindowClass(WindowHandle window, const std::string& name) {
@@ -103,26 +98,30 @@ bool X11Platform::SetWindowClass(WindowHandle window, const std::string& name) {
   ErrorTrap trap(display());
   XSetClassHint(display(), window, &hint);
   XFlush(display());
+  cache_.ForgetProperty(window, XA_WM_CLASS);
   return trap.Ok();
 }
 
 std::string X11Platform::WindowTitle(WindowHandle window) {
-  std::string title = connection_->Text(window, "_NET_WM_NAME", connection_->atom("UTF8_STRING"));
-  if (title.empty()) title = connection_->Text(window, "WM_NAME", AnyPropertyType);
+  cache_.CatchUp();
+  std::string title = Text(window, "_NET_WM_NAME", connection_->atom("UTF8_STRING"));
+  if (title.empty()) title = Text(window, "WM_NAME", AnyPropertyType);
   return title;
 }
 
 bool X11Platform::IsWindowMinimized(WindowHandle window) {
+  cache_.CatchUp();
   const Atom hidden = connection_->atom("_NET_WM_STATE_HIDDEN");
-  for (unsigned long state : connection_->CardinalList(window, "_NET_WM_STATE", XA_ATOM)) {
+  for (unsigned long state : Cardinals(window, "_NET_WM_STATE", XA_ATOM)) {
     if (state == hidden) return true;
   }
   unsigned long state = 0;
-  return connection_->Cardinal(window, "WM_STATE", connection_->atom("WM_STATE"), state) &&
+  return Cardinal(window, "WM_STATE", connection_->atom("WM_STATE"), state) &&
          state == kIconicState;
 }
 
 bool X11Platform::IsWindowVisible(WindowHandle window) {
+  cache_.CatchUp();
   XWindowAttributes a;
   if (!Attributes(window, a)) return false;
   // A minimised window still counts as shown, as it does on Windows.
@@ -130,13 +129,14 @@ bool X11Platform::IsWindowVisible(WindowHandle window) {
 }
 
 bool X11Platform::IsWindow(WindowHandle window) {
+  cache_.CatchUp();
   XWindowAttributes a;
   return Attributes(window, a);
 }
 
 WindowHandle X11Platform::GetParent(WindowHandle window) {
-  Window parent = 0;
-  Children(window, &parent);
+  cache_.CatchUp();
+  const Window parent = ParentOf(window);
   if (parent == 0) return 0;
   // A program's own window (under a frame or right under the root) has no parent; its owner is
   // the window it is transient for.
@@ -152,8 +152,7 @@ WindowHandle X11Platform::GetParent(WindowHandle window) {
 Window X11Platform::TopLevelOf(Window window) {
   while (window != 0 && window != root()) {
     if (HasWmState(window)) return window;
-    Window parent = 0;
-    Children(window, &parent);
+    const Window parent = ParentOf(window);
     if (parent == root()) return window;
     window = parent;
   }
@@ -161,9 +160,10 @@ Window X11Platform::TopLevelOf(Window window) {
 }
 
 WindowHandle X11Platform::GetForegroundWindow() {
+  cache_.CatchUp();
   if (WindowManagerRuns()) {
     unsigned long active = 0;
-    return connection_->Cardinal(root(), "_NET_ACTIVE_WINDOW", XA_WINDOW, active) ? active : 0;
+    return Cardinal(root(), "_NET_ACTIVE_WINDOW", XA_WINDOW, active) ? active : 0;
   }
   Window focus = 0;
   int revert = 0;
@@ -183,6 +183,7 @@ void X11Platform::SendRootMessage(Window window, const char* type, const long (&
 }
 
 bool X11Platform::SetForegroundWindow(WindowHandle window) {
+  cache_.CatchUp();
   if (!IsWindow(window)) return false;
   ErrorTrap trap(display());
   if (WindowManagerRuns()) {
@@ -211,14 +212,13 @@ WindowHandle X11Platform::WindowFromPoint(Point p) {
 
 X11Platform::Extents X11Platform::FrameExtents(Window window) {
   Extents e;
-  std::vector<unsigned long> v =
-      connection_->CardinalList(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  std::vector<unsigned long> v = Cardinals(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
   if (v.size() == 4) {
     e = {static_cast<long>(v[0]), static_cast<long>(v[1]), static_cast<long>(v[2]),
          static_cast<long>(v[3])};
   }
   // Client-side decorations draw a shadow inside the window: the outer edge lies inward.
-  v = connection_->CardinalList(window, "_GTK_FRAME_EXTENTS", XA_CARDINAL);
+  v = Cardinals(window, "_GTK_FRAME_EXTENTS", XA_CARDINAL);
   if (v.size() == 4) {
     e.left -= static_cast<long>(v[0]);
     e.right -= static_cast<long>(v[1]);
@@ -229,19 +229,16 @@ X11Platform::Extents X11Platform::FrameExtents(Window window) {
 }
 
 bool X11Platform::GetClientAreaRect(WindowHandle window, Rect& out) {
+  cache_.CatchUp();
   XWindowAttributes a;
-  if (!Attributes(window, a)) return false;
-  ErrorTrap trap(display());
   int x = 0, y = 0;
-  Window child = 0;
-  if (!XTranslateCoordinates(display(), window, root(), 0, 0, &x, &y, &child) || !trap.Ok()) {
-    return false;
-  }
+  if (!Attributes(window, a) || !Origin(window, x, y)) return false;
   out = {x, y, x + a.width, y + a.height};
   return true;
 }
 
 bool X11Platform::GetWindowRect(WindowHandle window, Rect& out) {
+  cache_.CatchUp();
   if (window == root()) {
     const Point size = ScreenSize();
     out = {0, 0, size.x, size.y};
@@ -264,6 +261,7 @@ bool X11Platform::MoveWindow(WindowHandle window, Point position) {
 
 bool X11Platform::MoveResize(WindowHandle window, std::optional<Point> position,
                              std::optional<Point> size) {
+  cache_.CatchUp();
   if (!IsWindow(window)) return false;
   const Extents e = FrameExtents(static_cast<Window>(window));
   // The interface gives the outer size; X sizes the client.

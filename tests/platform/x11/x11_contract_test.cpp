@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "platform/x11/x11_backend.h"
 #include "platform/x11/x11_platform.h"
@@ -169,6 +170,96 @@ TEST(X11Properties, ProcessIdAndClassOfAWindow) {
   EXPECT_EQ(x11->WindowClassName(silent), "libBRDlg");
   EXPECT_EQ(x11->WindowClassName(named), "Plain") << "only the window asked for changes";
   EXPECT_FALSE(x11->SetWindowClass(gone, "libBRDlg"));
+}
+
+// The backend keeps what it read of a window until the server says it changed: every kind of
+// change another program makes to a window it has already read is seen at the next look.
+TEST(X11Properties, ChangesAfterAReadAreSeenAtTheNextLook) {
+  std::unique_ptr<Platform> platform = CreateX11Platform();
+  Display* other = XOpenDisplay(nullptr);
+  if (platform == nullptr || other == nullptr) {
+    if (other != nullptr) XCloseDisplay(other);
+    FAIL() << "no X display";
+  }
+  x11::X11Platform* x11 = AsX11Platform(*platform);
+  ASSERT_NE(x11, nullptr);
+  X11Scene scene(std::move(platform), other);
+  Platform& p = scene.platform();
+  const auto set_pid = [other](Window w, long pid) {
+    XChangeProperty(other, w, XInternAtom(other, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  };
+  const auto listed = [&p](WindowHandle w) {
+    const std::vector<WindowHandle> list = p.TopLevelWindows();
+    return IndexOf(list, w) < list.size();
+  };
+  const auto client_size = [&p](WindowHandle w) {
+    Rect r;
+    return p.GetClientAreaRect(w, r) ? Point{r.right - r.left, r.bottom - r.top} : Point{};
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Window)> make;
+    std::function<bool(Window)> seen;
+  };
+  const Case cases[] = {
+      {"class",
+       [&](Window w) {
+         std::string name = "Renamed";
+         XClassHint hint{name.data(), name.data()};
+         XSetClassHint(other, w, &hint);
+       },
+       [&](Window w) { return p.WindowClassName(w) == "Renamed"; }},
+      {"title",
+       [&](Window w) {
+         const std::string title = "Another title";
+         XChangeProperty(other, w, XInternAtom(other, "_NET_WM_NAME", False),
+                         XInternAtom(other, "UTF8_STRING", False), 8, PropModeReplace,
+                         reinterpret_cast<const unsigned char*>(title.data()),
+                         static_cast<int>(title.size()));
+       },
+       [&](Window w) { return p.WindowTitle(w) == "Another title"; }},
+      {"process", [&](Window w) { set_pid(w, 5151); },
+       [&](Window w) { return x11->WindowProcessId(w) == 5151u; }},
+      {"size", [&](Window w) { XResizeWindow(other, w, 150, 70); },
+       [&](Window w) {
+         const Point size = client_size(w);
+         return size.x == 150 && size.y == 70;
+       }},
+      {"hidden", [&](Window w) { XUnmapWindow(other, w); },
+       [&](Window w) { return !p.IsWindowVisible(w) && !listed(w); }},
+      {"closed", [&](Window w) { scene.Close(w); },
+       [&](Window w) { return !p.IsWindow(w) && !listed(w) && p.WindowTitle(w).empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const Window w =
+        static_cast<Window>(scene.AddWindow("Plain", "A title", {20, 20, 120, 100}, 0x336699));
+    set_pid(w, 4242);
+    XSync(other, False);
+    // Everything read once, so that a cache holds it.
+    ASSERT_TRUE(Eventually([&] { return listed(w) && x11->WindowProcessId(w) == 4242u; }));
+    ASSERT_EQ(p.WindowClassName(w), "Plain");
+    ASSERT_EQ(p.WindowTitle(w), "A title");
+    ASSERT_TRUE(p.IsWindowVisible(w));
+    ASSERT_EQ(client_size(w).x, 100);
+    c.make(w);
+    XSync(other, False);
+    EXPECT_TRUE(Eventually([&] { return c.seen(w); }));
+  }
+
+  // A window made, or raised, after the list was read is listed, and in its place.
+  const WindowHandle back = scene.AddWindow("Plain", "back", {40, 40, 140, 140}, 0x225588);
+  const WindowHandle front = scene.AddWindow("Plain", "front", {60, 60, 160, 160}, 0x884422);
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<WindowHandle> list = p.TopLevelWindows();
+    return IndexOf(list, front) < IndexOf(list, back) && IndexOf(list, back) < list.size();
+  }));
+  scene.Raise(back);
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<WindowHandle> list = p.TopLevelWindows();
+    return IndexOf(list, back) < IndexOf(list, front) && IndexOf(list, front) < list.size();
+  }));
 }
 
 }  // namespace
