@@ -25,6 +25,7 @@ constexpr ScreenWords kScreenWords[] = {
     {"question", "a question, before its choices show"},
     {"choices", "a question with its choices showing"},
     {"round-end", "the end of a round"},
+    {"break", "the break page after a round"},
     {"game-over", "game over, with Main Menu"},
     {"game-over-continue", "game over, with Continue"},
 };
