@@ -153,5 +153,26 @@ TEST(Teach, ALandmarkThirtyPixelsOffIsRefusedAndNothingIsKept) {
   }
 }
 
+// The break page's CONTINUE is found wherever its word is cut, so only the margins the cut
+// leaves either side of the word tell a click on the button's middle from one beside it.
+TEST(Teach, TheBreakPageTakesAClickNearTheButtonsMiddleAndRefusesOneBesideIt) {
+  const LessonPage l = LessonPages(Look::kSecond)[6];
+  ASSERT_EQ(l.lesson, "break");
+  const ImageBuffer capture = test::CaptureOf(RenderPage(l.page), kFrame);
+  const struct {
+    int32_t dx, dy;
+    bool taught;
+  } cases[] = {{0, 0, true}, {3, 0, true}, {-3, 1, true}, {15, 0, false}, {-15, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    const Point at{Landmark(l.page).x + c.dx, Landmark(l.page).y + c.dy};
+    test::PictureFolder staging;
+    const TeachOutcome outcome =
+        TeachScreen(*LessonNamed(l.lesson), capture, at, PointerCaptures(l), staging.Path(), "");
+    EXPECT_EQ(outcome.ok, c.taught) << outcome.message;
+    EXPECT_EQ(outcome.pictures.size(), c.taught ? 2u : 0u);
+  }
+}
+
 }  // namespace
 }  // namespace vm::practice
