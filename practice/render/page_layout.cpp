@@ -114,6 +114,16 @@ PageLayout LayoutOf(const PageState& state) {
   return layout;
 }
 
+Point LandmarkOf(const PageLayout& layout) {
+  if (layout.locator_id != 0) return layout.locator;
+  for (const PageButton& b : layout.buttons) {
+    if (b.action == ButtonAction::kIntermissionContinue) {
+      return {(b.face.left + b.face.right) / 2, (b.face.top + b.face.bottom) / 2};
+    }
+  }
+  return layout.locator;
+}
+
 ButtonAction HitTest(const PageLayout& layout, Point p) {
   for (const PageButton& b : layout.buttons) {
     if (p.x >= b.face.left && p.x <= b.face.right && p.y >= b.face.top && p.y <= b.face.bottom) {

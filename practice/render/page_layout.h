@@ -98,6 +98,10 @@ struct PageLayout {
 
 PageLayout LayoutOf(const PageState& state);
 
+// Where a user points to teach the screen: its locator's centre, or on the break page, which
+// has none, the middle of its CONTINUE button.
+Point LandmarkOf(const PageLayout& layout);
+
 // The action of the button under the point, kNone when it hits none.
 ButtonAction HitTest(const PageLayout& layout, Point page_point);
 

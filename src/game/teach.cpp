@@ -15,6 +15,8 @@ namespace vm {
 namespace {
 
 constexpr int32_t kEdge = 35;  // a step between neighbours the reader's tolerances can tell
+// How far a click by eye on a button's middle may miss it.
+constexpr int32_t kMarginSlack = 8;
 
 Rect At(Point landmark, const Rect& r) {
   return OffsetFrom(landmark, r);
@@ -43,6 +45,24 @@ bool ShowsDetail(const ImageBuffer& p) {
     }
   }
   return steps * 20 >= p.Width() * p.Height();
+}
+
+// A word cut from a landmark beside its button's middle is found as well as a centred one but
+// clicked off centre: the margins left and right of its detail must be alike.
+bool ShowsCentredWord(const ImageBuffer& p) {
+  int32_t first = -1, last = -1;
+  for (int32_t x = 0; x + 1 < p.Width(); ++x) {
+    for (int32_t y = 0; y < p.Height(); ++y) {
+      if (Step(p, x, y, x + 1, y)) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  }
+  // A step at x lies between x and x + 1.
+  const int32_t left = first + 1, right = p.Width() - 1 - last;
+  return first > 0 && right > 1 && std::abs(left - right) <= kMarginSlack;
 }
 
 // The capture with the pointer on the cut's button: the first whose pixels there differ from
@@ -74,6 +94,9 @@ std::string Cut(const ScreenLesson& lesson, const ImageBuffer& capture, Point la
     if (!ShowsDetail(taught.picture)) {
       return "picture " + std::to_string(cut.id) + " shows a plain area, not the game's detail";
     }
+    if (cut.centred && !ShowsCentredWord(taught.picture)) {
+      return "picture " + std::to_string(cut.id) + " is not centred on the button's word";
+    }
     out.push_back(std::move(taught));
   }
   return "";
@@ -94,19 +117,25 @@ std::string ReadWith(const ScreenLesson& lesson, const ImageBuffer& capture, Poi
   Settings.playmodes = playmodes;
   QuestionStore store;
   ScreenReader reader(store);
+  // A screen placed from the house icon it covers is read as after a screen that showed it.
+  const bool covers_house = lesson.mode == kModeBreak;
+  const Point origin{landmark.x + lesson.origin.x, landmark.y + lesson.origin.y};
+  if (covers_house) reader.Kept().HomeIconPoint = origin;
   std::string state;
   for (int i = 0; i < 6; ++i) {
-    state = reader.Read(capture, false).Text();
+    state = reader.Read(capture, covers_house).Text();
     if (reader.Kept().GameAreaLocated) break;
   }
   Settings.playmodes = before;
   const KeptReading& k = reader.Kept();
   if (!k.GameAreaLocated) return "the read with the new pictures finds no screen";
-  if (k.ScreenMode != lesson.mode || !(reader.Origin() == landmark)) {
+  if (k.ScreenMode != lesson.mode || !(reader.Origin() == origin)) {
     return "the read finds screen mode " + std::to_string(k.ScreenMode) + " at " +
            std::to_string(reader.Origin().x) + "," + std::to_string(reader.Origin().y);
   }
-  if (!k.HomeIconFound) return "the read finds no house icon";
+  if (k.HomeIconFound == covers_house) {
+    return covers_house ? "the read finds a house icon" : "the read finds no house icon";
+  }
   for (int button : lesson.buttons) {
     const bool tested = !(button == kTargetDaily && playmodes != 1) &&
                         !(button == kTargetSinglePlayer && playmodes == 1);

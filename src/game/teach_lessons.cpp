@@ -24,6 +24,11 @@ void AddButton(std::vector<TeachCut>& cuts, PicturePair ids, const Rect& rect) {
 // The house icon lies 736, 34 from the left locator and 260, 54 from the right one.
 constexpr Rect kHouseFromLeft = Centred(736, 34, 23, 23);
 constexpr Rect kHouseFromRight = Centred(260, 54, 23, 23);
+// The break page's CONTINUE button lies in the middle of the area the reader searches it in,
+// this far from the house icon.
+constexpr Point kBreakContinueFromHouse{-396, 396};
+// Wide enough for the word and a margin on both sides.
+constexpr Rect kBreakWord = Centred(0, 0, 140, 8);
 
 std::vector<ScreenLesson> MakeLessons() {
   using namespace picture_id;
@@ -66,6 +71,13 @@ std::vector<ScreenLesson> MakeLessons() {
   AddButton(round.cuts, kRoundContinuePictures, Letters(-312, 495, 48));
   AddButton(round.cuts, kRoundMenuPictures, Letters(23, 522, 31));
   lessons.push_back(round);
+
+  ScreenLesson pause{
+      "break", "the middle of the CONTINUE button", kModeBreak, {kTargetBreakContinue}};
+  pause.cuts = {{kBreakContinuePictures.first, kBreakWord, false, true},
+                {kBreakContinuePictures.second, kBreakWord, true, true}};
+  pause.origin = {-kBreakContinueFromHouse.x, -kBreakContinueFromHouse.y};
+  lessons.push_back(pause);
 
   ScreenLesson over_menu{
       "game-over", "the badge on the score panel's corner", kModeRoundOver, {kTargetPlayAgain}};

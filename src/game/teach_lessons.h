@@ -14,6 +14,7 @@ struct TeachCut {
   uint16_t id = 0;
   Rect rect;
   bool under_pointer = false;
+  bool centred = false;  // across a button's word, which its middle (the landmark) centres
 };
 
 // A screen the user shows to teach its pictures: the landmark they point at, the reader's mode
@@ -25,6 +26,9 @@ struct ScreenLesson {
   std::vector<int> buttons{};  // positions that must read 'X' (the lobby's depend on playmodes)
   bool choices_shown = false;  // the question screen with its choices: the white flag shows
   std::vector<TeachCut> cuts{};
+  // Where the reader places the screen, from the landmark. The break page covers the house icon
+  // it is placed from, so a read of it takes the icon's point from the screens before.
+  Point origin{};
 };
 
 // Every screen that can be taught, in the order a game shows them.

@@ -32,6 +32,7 @@ constexpr ScreenWords kScreenWords[] = {
     {"question", "a question before its choices show (Show Choices)"},
     {"choices", "a question with its four choices showing"},
     {"round-end", "the end of a round (Continue and Main Menu)"},
+    {"break", "the break page after a round (CONTINUE)"},
     {"game-over", "the end of a game with the Main Menu button"},
     {"game-over-continue", "the end of a game with the Continue button"},
 };
@@ -88,6 +89,8 @@ std::string ButtonWords(int target) {
       return "Proceed";
     case kTargetSinglePlayer:
       return "Single Player";
+    case kTargetBreakContinue:
+      return "CONTINUE";
     case kTargetPlayAgain:
       return "the end-of-game button";
     default:

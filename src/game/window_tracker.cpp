@@ -56,6 +56,8 @@ bool WindowTracker::ChooseGameWindow() {
     game_window_ = tracking_.CachedGameWindow;
     return true;
   }
+  // Closed or hidden: a window that replaces it must not be taken for one covering the game.
+  tracking_.CachedGameWindow = 0;
   const WindowHandle window = ChooseBrowser(look_.browsers);
   if (window == 0) return false;
   game_window_ = window;

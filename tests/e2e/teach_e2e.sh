@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # verimind.exe beside the board's second look under Wine: with its built-in pictures it finds
 # nothing; a user teaches every screen in the teaching window (a landmark clicked 30 pixels off
-# first, which saves nothing); then AutoPlay plays the look, learns its question and answers it
-# right in the next game. The games AutoPlay plays have one question each: the break page after
-# a round has no landmark to teach. With SHOTS_DIR the teaching window is photographed at
-# each step, at DPI dots per inch (96 unless given).
+# first, which saves nothing), the break page between rounds too; then the board restarts in a
+# new window and AutoPlay, in the same run of the assistant, plays whole games on the look,
+# learns their questions and answers them all right in the next game. With SHOTS_DIR the
+# teaching window is photographed at each step, at DPI dots per inch (96 unless given).
 #   teach_e2e.sh HOST.exe VERIMIND.exe NUDGE.exe TEACHER.exe WORK_DIR [SHOTS_DIR [DPI]]
 set -uo pipefail
 host=$1 app=$2 nudge=$3 teacher=$4 work=$5 shots=${6:-} dpi=${7:-96}
@@ -14,6 +14,7 @@ assistant_title="Verimind 1.0 - Pogo version"
 teach_title="Teach Verimind the game's look"
 # Control ids of the teaching window and the menu command that opens it.
 teach_menu=32782 capture=1070 next=1071 close=1079 heading=1076 advice=1077 result=1078
+lessons=9
 
 e2e_begin "$work" 2400x1400
 if [ "$dpi" != 96 ]; then
@@ -25,14 +26,20 @@ mkdir -p "$work/app"
 cp "$app" "$work/app/verimind.exe"
 printf '[SPEED]\r\nPlaySpeed:=1\r\n' >"$work/app/Corvane.ini"
 pictures="$work/app/pictures"
-# Two questions a game while teaching, so that a round ends; one, always the same, in the games
-# AutoPlay plays.
+# Two questions a game, so that a round ends and the break page shows; the games AutoPlay plays
+# ask the same two.
 cat >"$work/play.txt" <<'BANK'
 Q: Which planet is known as the red planet?
 A: Venus
 A: Jupiter
 *A: Mars
 A: Saturn
+
+Q: What is the largest ocean on Earth?
+A: Atlantic
+A: Indian
+A: Arctic
+*A: Pacific
 BANK
 cat >"$work/bank.txt" <<'BANK'
 Q: Which gas do plants take from the air to make their food?
@@ -61,7 +68,6 @@ taught_files() { ls "$pictures" 2>/dev/null | grep -c '\.bmp$'; }
 e2e_start_board "$host" "$work/board.log" --look 2 --bank "$(e2e_winpath "$work/bank.txt")" \
   --questions 2 --seed 7 --delays 1500,0 --pos 0,0
 e2e_start "$work/app" ./verimind.exe
-app_pid=$e2e_last
 nudge wait-assistant 120 >/dev/null || e2e_fail "the assistant's window never showed"
 # Below the board, where the teaching window beside the board leaves its hint display seen.
 teacher move "$assistant_title" 0 720 || e2e_fail "the assistant's window could not be moved"
@@ -97,7 +103,7 @@ teach() {  # SCREEN NUMBER
   landmark "$1" 0 0 "Verimind now finds"
   shot "$2-$1-taught"
   teacher press "$teach_title" "$next" || e2e_fail "$1: no Next button"
-  teacher wait-text "$teach_title" "$heading" "Screen $(($2 % 8 + 1)) of" 30 >/dev/null ||
+  teacher wait-text "$teach_title" "$heading" "Screen $(($2 % lessons + 1)) of" 30 >/dev/null ||
     e2e_fail "$1: the next screen was not named"
 }
 play() {  # SCREEN ACTION
@@ -127,10 +133,11 @@ teach choices 5
 play choices answer-a
 teach round-end 6
 play round-end continue
+teach break 7
 play break break-continue
 play question show-choices
 play choices answer-a
-teach game-over 7
+teach game-over 8
 play game-over main-menu
 echo "== the second game ends with Continue"
 play lobby single-player
@@ -142,31 +149,27 @@ play round-end continue
 play break-continue-game break-continue
 play question show-choices
 play choices answer-a
-teach game-over-continue 8
+teach game-over-continue 9
 echo "taught: $(taught_files) pictures in $(basename "$pictures")"
 teacher press "$teach_title" "$close" || e2e_fail "no Close button"
 
 e2e_no_ignored "$work/board.log"
 e2e_stop "$board_pid"
-# A new board window is a new game: the assistant starts again beside it, with the pictures
-# the folder now holds.
-nudge close >/dev/null
-e2e_wait 60 bash -c "! kill -0 $app_pid 2>/dev/null" || e2e_fail "the assistant did not end"
-e2e_stop "$app_pid"
+# The assistant keeps running: it sees the board's window close and finds the new one.
 learned_before=$(e2e_count ';' "$work/app/questions.txt")
 
-echo "== AutoPlay plays the taught look, learns it and answers the replay right"
+echo "== AutoPlay plays the taught look in a new board window, learns it and answers the replay right"
 e2e_start_board "$host" "$work/play.log" --look 2 --bank "$(e2e_winpath "$work/play.txt")" \
-  --questions 1 --seed 7 --delays 1500,800 --pos 0,0
-e2e_start "$work/app" ./verimind.exe
-nudge wait-assistant 120 >/dev/null || e2e_fail "the assistant's window never showed again"
+  --questions 2 --seed 7 --delays 1500,800 --pos 0,0
 e2e_wait 60 nudge autoplay || e2e_fail "AutoPlay never started on the taught look"
 e2e_wait 300 e2e_at_least 1 ' finished game=2 ' "$work/play.log" || e2e_fail "the games did not finish"
 grep ' answer ' "$work/play.log"
-e2e_at_least $((learned_before + 1)) ';' "$work/app/questions.txt" ||
-  e2e_fail "the question was not learned"
-[ "$(e2e_count ' answer game=2 .*result=right' "$work/play.log")" -eq 1 ] ||
-  e2e_fail "the replayed game was not answered right"
+[ "$(e2e_count ' button action=break-continue ' "$work/play.log")" -ge 2 ] ||
+  e2e_fail "AutoPlay did not go on from the break pages"
+e2e_at_least $((learned_before + 2)) ';' "$work/app/questions.txt" ||
+  e2e_fail "the questions were not learned"
+[ "$(e2e_count ' answer game=2 .*result=right' "$work/play.log")" -eq 2 ] ||
+  e2e_fail "the replayed game was not answered all right"
 nudge close >/dev/null
 e2e_no_ignored "$work/play.log"
 echo "PASS"

@@ -203,8 +203,8 @@ int ClickLandmark(const char* teach_title, const char* board_title, const std::s
       !::GetWindowRect(board, &outer) || !::GetWindowRect(view, &inner)) {
     return 2;
   }
-  const vm::Point locator = vm::practice::LayoutOf(page).locator;
-  POINT at{inner.left - outer.left + locator.x + dx, inner.top - outer.top + locator.y + dy};
+  const vm::Point mark = vm::practice::LandmarkOf(vm::practice::LayoutOf(page));
+  POINT at{inner.left - outer.left + mark.x + dx, inner.top - outer.top + mark.y + dy};
   ::ClientToScreen(picture, &at);
   if (!click) return ::SetCursorPos(at.x, at.y) ? 0 : 1;
   ClickAt(at);

@@ -75,19 +75,6 @@ kill "$watcher"
 wait "$watcher" || true
 import -window root shot_adjusted.png
 
-# Plays until the board has finished the games (the assistant's own game count may run ahead
-# of the last answer), then ends the assistant, which saves what it learned.
-run_games() {  # games output board-log
-  "$headless" --autoplay --seconds 400 --speed 1 --folder "$work/learn" >"$2" 2>&1 &
-  local player=$!
-  pids+=($player)
-  local ok=0
-  wait_for 360 log_has "finished game=$1 " "$3" || ok=1
-  kill "$player" 2>/dev/null || true
-  wait "$player" || true
-  return $ok
-}
-
 # Learning round. In the bare variant a notification shows over answer boxes c and d (page
 # 450,280 to 780,470, their marks included) for 5 s every 12 s: nothing under it is measured,
 # learned or clicked, and the status pane says so; two games there keep the run short.
@@ -100,7 +87,8 @@ if [ "$variant" = bare ]; then
   notifier=$!
   pids+=($notifier)
 fi
-run_games $games learn.out learn.log || fail "the learning round did not finish ($(tail -3 learn.out))"
+x11_run_games $games learn.out learn.log ||
+  fail "the learning round did not finish ($(tail -3 learn.out))"
 if [ -n "$notifier" ]; then
   kill "$notifier"
   wait "$notifier" || true
@@ -118,7 +106,7 @@ echo "learning round: $(count 'result=right' learn.log) of $(count ' answer ' le
 stop_board
 start_board replay.log 11 "$port"
 wait_for 30 "$nudge" find Chromium 1 >/dev/null
-run_games $games replay.out replay.log || fail "the replay did not finish ($(tail -3 replay.out))"
+x11_run_games $games replay.out replay.log || fail "the replay did not finish ($(tail -3 replay.out))"
 right=$(count 'result=right' replay.log)
 answers=$(count ' answer ' replay.log)
 echo "replay: $right of $answers right"
@@ -131,7 +119,7 @@ echo "replay: $right of $answers right"
 # A game with the window moved, resized, covered and minimised while it runs.
 stop_board
 start_board disturb.log 12 "$port"
-run_games 1 disturb.out disturb.log &
+x11_run_games 1 disturb.out disturb.log &
 player=$!
 pids+=($player)
 next_answer() {  # waits for one more answer than now

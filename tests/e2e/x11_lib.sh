@@ -3,6 +3,7 @@
 #   x11_start_display SCREEN [wm] [dpi]   Xvfb (and openbox), DISPLAY set
 #   x11_start_board LOG SEED PORT ARGS... the served board; sets board_pid, url
 #   x11_start_chromium URL SCALE [W,H]    sets window (the X window id) via the nudge
+#   x11_run_games GAMES OUTPUT BOARD-LOG  the assistant ($headless) plays with AutoPlay
 pids=() groups=()
 x11_finish() {
   local status=$?
@@ -89,4 +90,17 @@ x11_start_chromium() {  # url scale [w,h]
   pids+=($chrome)
   groups+=($chrome)
   window=$("$nudge" find Chromium 90) || fail "no Chromium window"
+}
+
+# Plays until the board has finished the games (the assistant's own game count may run ahead
+# of the last answer), then ends the assistant, which saves what it learned into ./learn.
+x11_run_games() {  # games output board-log
+  "$headless" --autoplay --seconds 400 --speed 1 --folder "$PWD/learn" >"$2" 2>&1 &
+  local player=$!
+  pids+=($player)
+  local ok=0
+  wait_for 360 log_has "finished game=$1 " "$3" || ok=1
+  kill "$player" 2>/dev/null || true
+  wait "$player" || true
+  return $ok
 }

@@ -3,8 +3,8 @@
 # finds no screen. Each screen is brought up on the board with the pointer, the browser window
 # captured (again with the pointer on each of its buttons) and taught with verimind-teach at the
 # landmark the board's layout puts there, into the pictures folder of the assistant's data
-# folder. Then the assistant plays two one-question games with AutoPlay and learns them, and a
-# replay of the same seed answers every question right.
+# folder, the break page between rounds too. Then the assistant plays two whole games with
+# AutoPlay and learns them, and a replay of the same seed answers every question right.
 #   x11_teach_e2e.sh BOARD HEADLESS TEACH READ NUDGE POINTS WORKDIR
 set -euo pipefail
 board=$1 built_headless=$2 teach=$3 reader=$4 nudge=$5 points=$6 work=$7
@@ -95,6 +95,7 @@ teach_screen choices
 answer
 teach_screen round-end continue main-menu
 press round-end continue
+teach_screen break break-continue
 press break break-continue
 press question show-choices
 answer
@@ -119,33 +120,30 @@ for lesson in lobby start rules question choices round-end game-over game-over-c
     fail "verimind-read failed on $lesson"
   grep -q ': mode ' "shots/$lesson.after" || fail "the taught pictures miss $lesson"
 done
+# The break page is placed from the house icon of the round end before it.
+"$reader" --pictures "$pictures" shots/round-end.png shots/break.png >shots/break.after 2>&1 ||
+  fail "verimind-read failed on break"
+tail -1 shots/break.after | grep -q ': mode 8 .*state \.\.\.\.\.\.\.\.\.\.X' ||
+  fail "the taught pictures miss the break page's CONTINUE: $(tail -1 shots/break.after)"
 echo "pictures taught: $(ls "$pictures" | wc -l)"
 
-# AutoPlay with the taught pictures: one question a game, so no break page comes.
-start_board() { x11_start_board "$1" 11 "$port" --look 2 --questions 1 --delays 5000,1500; }
-run_games() {  # games output board-log
-  "$headless" --autoplay --seconds 400 --speed 1 --folder "$work/learn" >"$2" 2>&1 &
-  local player=$!
-  pids+=($player)
-  local ok=0
-  wait_for 360 log_has "finished game=$1 " "$3" || ok=1
-  kill "$player" 2>/dev/null || true
-  wait "$player" || true
-  return $ok
-}
+# AutoPlay with the taught pictures: two questions a game, the break page between them.
+start_board() { x11_start_board "$1" 11 "$port" --look 2 --questions 2 --delays 5000,1500; }
 start_board learn.log
-run_games 2 learn.out learn.log || fail "the learning round did not finish ($(tail -3 learn.out))"
+x11_run_games 2 learn.out learn.log ||
+  fail "the learning round did not finish ($(tail -3 learn.out))"
 asked=$(grep ' question ' learn.log | grep -o 'bank=[0-9]*' | sort -u | wc -l)
 learned=$(wc -l <learn/questions.txt)
 echo "learning round: $(count 'result=right' learn.log) of $(count ' answer ' learn.log) right," \
   "$asked questions asked, $learned learned"
 [ "$learned" -ge "$asked" ] || fail "learned $learned of $asked questions"
+[ "$(count 'action=break-continue ' learn.log)" -ge 2 ] || fail "AutoPlay stopped at a break page"
 
 x11_stop_board
 start_board replay.log
-run_games 2 replay.out replay.log || fail "the replay did not finish ($(tail -3 replay.out))"
+x11_run_games 2 replay.out replay.log || fail "the replay did not finish ($(tail -3 replay.out))"
 right=$(count 'result=right' replay.log)
 answers=$(count ' answer ' replay.log)
 echo "replay: $right of $answers right"
-[ "$answers" -eq 2 ] && [ "$right" -eq "$answers" ] || fail "replay: only $right of $answers right"
+[ "$answers" -eq 4 ] && [ "$right" -eq "$answers" ] || fail "replay: only $right of $answers right"
 no_ignored_clicks learn.log replay.log

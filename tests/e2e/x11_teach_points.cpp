@@ -91,7 +91,7 @@ int Shows(const vm::ScreenLesson& lesson, PageState page, const char* shot_path,
   }
   if (hover) page.hover = *hover;
   const vm::ImageBuffer drawn = vm::practice::RenderPage(page);
-  const vm::Point at = vm::practice::LayoutOf(page).locator;
+  const vm::Point at = vm::practice::LandmarkOf(vm::practice::LayoutOf(page));
   for (const vm::TeachCut& cut : lesson.cuts) {
     if (!SameAt(shot, drawn, vm::OffsetFrom(at, cut.rect))) return 1;
   }
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   const std::optional<PageState> page = PageOfLesson(argv[2]);
   if (!page) return Usage();
   if (command == "landmark" && argc == 3) {
-    const vm::Point p = vm::practice::LayoutOf(*page).locator;
+    const vm::Point p = vm::practice::LandmarkOf(vm::practice::LayoutOf(*page));
     std::printf("%d %d\n", p.x, p.y);
     return 0;
   }

@@ -78,6 +78,35 @@ TEST_F(LiveRead, ACoveredGameAreaFailsUntilCachedThenTheCacheHolds) {
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
 }
 
+// The board restarts: its window closes, and a while later a new one shows the game where it
+// was. The window cached for the old one must not make the new one look covered: once found
+// there, the game stays found on every read, whether the new window comes up in front or not.
+TEST_F(LiveRead, AReplacedGameWindowIsFoundAndKept) {
+  for (const bool in_front : {true, false}) {
+    SCOPED_TRACE(in_front ? "new window in front" : "new window behind");
+    const WindowHandle old = browser_;
+    ASSERT_TRUE(screen_->Tracker().LocateGame());
+    ASSERT_TRUE(screen_->Tracker().LocateGame());
+    ASSERT_EQ(Tracking().CachedGameWindow, old);
+    const ImageBuffer page = fake_.Window(old)->picture;
+    fake_.RemoveWindow(old);
+    fake_.tick += 1000;
+    EXPECT_FALSE(screen_->Tracker().LocateGame());
+    fake_.tick += 10000;
+    browser_ = fake_.AddWindow(
+        {0, "Chrome_WidgetWin_1", "Trivia - Chromium", kBrowserRect, true, false, page});
+    fake_.foreground = in_front ? browser_ : 0;
+    int reads = 0;
+    while (reads < 6 && !screen_->Tracker().LocateGame()) ++reads;
+    ASSERT_LT(reads, 6) << "the game in the new window was never found";
+    for (int i = 0; i < 8; ++i) {
+      fake_.tick += 1000;
+      EXPECT_TRUE(screen_->Tracker().LocateGame()) << "read " << i << " after it was found";
+      EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
+    }
+  }
+}
+
 TEST_F(LiveRead, ASizeChangeSearchesAgainFromTheQuarters) {
   ASSERT_TRUE(screen_->Tracker().LocateGame());
   ASSERT_TRUE(screen_->Tracker().LocateGame());

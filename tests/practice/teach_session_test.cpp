@@ -72,14 +72,15 @@ PageState Page(Screen screen, bool choices = false, bool over_continue = false) 
 
 // The page of each lesson, in the session's order.
 std::vector<PageState> LessonPages() {
-  return {Page(Screen::kChooseGame),     Page(Screen::kStartPlay),
-          Page(Screen::kStartProceed),   Page(Screen::kQuestion),
-          Page(Screen::kQuestion, true), Page(Screen::kRoundEnd),
-          Page(Screen::kGameOver),       Page(Screen::kGameOver, false, true)};
+  return {Page(Screen::kChooseGame),           Page(Screen::kStartPlay),
+          Page(Screen::kStartProceed),         Page(Screen::kQuestion),
+          Page(Screen::kQuestion, true),       Page(Screen::kRoundEnd),
+          Page(Screen::kIntermission),         Page(Screen::kGameOver),
+          Page(Screen::kGameOver, false, true)};
 }
 
 Point Landmark(const PageState& page) {
-  const Point p = LayoutOf(page).locator;
+  const Point p = LandmarkOf(LayoutOf(page));
   return {p.x + kFrame.content.x, p.y + kFrame.content.y};
 }
 

@@ -1,6 +1,7 @@
 // Teaching a look from captures: each screen of the second look, shown with one landmark,
-// gives pictures with which the reader locates every screen of that look; a landmark 30 pixels
-// off is refused with nothing kept; and on the first look the lessons cut the built-in pictures.
+// gives pictures with which the reader locates every screen of that look and finds its buttons,
+// the break page's too; a landmark 30 pixels off is refused with nothing kept; and on the first
+// look the lessons cut the built-in pictures.
 
 #include <gtest/gtest.h>
 
@@ -46,12 +47,13 @@ std::vector<LessonPage> LessonPages(Look look) {
           {"question", Page(Screen::kQuestion, look), {A::kShowChoices}},
           {"choices", choices, {}},
           {"round-end", Page(Screen::kRoundEnd, look), {A::kMainMenu, A::kContinue}},
+          {"break", Page(Screen::kIntermission, look), {A::kIntermissionContinue}},
           {"game-over", Page(Screen::kGameOver, look), {A::kMainMenu}},
           {"game-over-continue", over_continue, {A::kContinue}}};
 }
 
 Point Landmark(const PageState& page) {
-  const Point p = LayoutOf(page).locator;
+  const Point p = LandmarkOf(LayoutOf(page));
   return {p.x + kFrame.content.x, p.y + kFrame.content.y};
 }
 
@@ -96,7 +98,11 @@ TEST(Teach, OnTheFirstLookTheLessonsCutTheBuiltInPictures) {
   int compared = 0;
   for (const NumberedPicture& built_in : CutGameTemplates(Look::kFirst)) {
     const auto found = taught.find(built_in.id);
-    if (found == taught.end()) continue;  // the break page's letters are not taught
+    // The break page's word is cut with margins that show it centred, unlike the built-in one.
+    if (found == taught.end() || built_in.id == kBreakContinuePictures.first ||
+        built_in.id == kBreakContinuePictures.second) {
+      continue;
+    }
     ++compared;
     EXPECT_TRUE(SamePixels(found->second, built_in.picture)) << built_in.id;
   }
@@ -105,21 +111,26 @@ TEST(Teach, OnTheFirstLookTheLessonsCutTheBuiltInPictures) {
 
 TEST(Teach, TaughtPicturesLocateEveryScreenOfTheSecondLook) {
   const std::map<uint16_t, ImageBuffer> taught = TeachAll(Look::kSecond);
-  ASSERT_EQ(taught.size(), 25u);
+  ASSERT_EQ(taught.size(), 27u);
   test::PictureFolder folder;
   std::vector<TaughtPicture> pictures;
   for (const auto& [id, picture] : taught) pictures.push_back({id, picture});
   ASSERT_TRUE(SaveTaughtPictures(pictures, folder.Path()));
   folder.Use();
   const ImageBuffer changing = test::CaptureOf(RenderChangingPage(Look::kSecond));
+  const ImageBuffer round_end = test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)));
   for (const test::BoardShot& shot : test::AllShots(Look::kSecond)) {
     for (const int playmodes : {0, 1}) {
       const test::Expected& want = playmodes == 1 ? shot.daily : shot.single;
-      if (want.mode == kModeBreak) continue;  // the break page has no landmark to teach
       SCOPED_TRACE(shot.name + " playmodes " + std::to_string(playmodes));
       test::Reader reader(playmodes);
+      // The break page is placed from the house icon the screen before it showed.
+      if (want.mode == kModeBreak) reader.Read(round_end);
       reader.Read(changing);
-      EXPECT_EQ(reader.ReadUntil(shot.capture, want.mode), want.state);
+      std::string state = want.state;
+      // The break page teaches its CONTINUE, the button a game goes on with.
+      if (want.mode == kModeBreak) state[kTargetBackToGame] = '.';
+      EXPECT_EQ(reader.ReadUntil(shot.capture, want.mode), state);
       EXPECT_EQ(reader.Kept().ScreenMode, want.mode);
     }
   }
@@ -139,6 +150,27 @@ TEST(Teach, ALandmarkThirtyPixelsOffIsRefusedAndNothingIsKept) {
       EXPECT_TRUE(outcome.pictures.empty());
       EXPECT_FALSE(outcome.message.empty());
     }
+  }
+}
+
+// The break page's CONTINUE is found wherever its word is cut, so only the margins the cut
+// leaves either side of the word tell a click on the button's middle from one beside it.
+TEST(Teach, TheBreakPageTakesAClickNearTheButtonsMiddleAndRefusesOneBesideIt) {
+  const LessonPage l = LessonPages(Look::kSecond)[6];
+  ASSERT_EQ(l.lesson, "break");
+  const ImageBuffer capture = test::CaptureOf(RenderPage(l.page), kFrame);
+  const struct {
+    int32_t dx, dy;
+    bool taught;
+  } cases[] = {{0, 0, true}, {3, 0, true}, {-3, 1, true}, {15, 0, false}, {-15, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    const Point at{Landmark(l.page).x + c.dx, Landmark(l.page).y + c.dy};
+    test::PictureFolder staging;
+    const TeachOutcome outcome =
+        TeachScreen(*LessonNamed(l.lesson), capture, at, PointerCaptures(l), staging.Path(), "");
+    EXPECT_EQ(outcome.ok, c.taught) << outcome.message;
+    EXPECT_EQ(outcome.pictures.size(), c.taught ? 2u : 0u);
   }
 }
 

@@ -472,7 +472,10 @@ void TeachWindow::PaintCuts(HDC dc, const RECT& area) {
   int x = gap, y = gap, row_h = 0;
   ::SetStretchBltMode(dc, COLORONCOLOR);
   for (const TaughtPicture& p : pictures) {
-    const int w = p.picture.Width() * zoom, h = p.picture.Height() * zoom;
+    // A wide picture is enlarged less, so that it shows whole.
+    const int room = static_cast<int>(area.right) - 2 * gap;
+    const int fit = std::max(1, std::min(zoom, room / std::max(1, p.picture.Width())));
+    const int w = p.picture.Width() * fit, h = p.picture.Height() * fit;
     if (x + w + gap > area.right && x > gap) {
       x = gap;
       y += row_h + gap;

@@ -32,7 +32,7 @@ class PageDesk : public TeachDesk {
 
   // Where the user clicks for the page's landmark, in the capture.
   Point Landmark() const {
-    const Point p = practice::LayoutOf(page).locator;
+    const Point p = practice::LandmarkOf(practice::LayoutOf(page));
     return {p.x + frame.content.x, p.y + frame.content.y};
   }
 };
