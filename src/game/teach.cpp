@@ -9,7 +9,6 @@
 #include "image/image_file.h"
 #include "image/pixel_tests.h"
 #include "image/templates.h"
-#include "settings/settings.h"
 
 namespace vm {
 namespace {
@@ -90,16 +89,13 @@ std::string StateText(const std::string& state) {
 // One reader as at program start, reading until it locates the game (once per search phase).
 std::string ReadWith(const ScreenLesson& lesson, const ImageBuffer& capture, Point landmark,
                      int playmodes) {
-  const int before = Settings.playmodes;
-  Settings.playmodes = playmodes;
   QuestionStore store;
-  ScreenReader reader(store);
+  ScreenReader reader(store, playmodes);
   std::string state;
   for (int i = 0; i < 6; ++i) {
     state = reader.Read(capture, false).Text();
     if (reader.Kept().GameAreaLocated) break;
   }
-  Settings.playmodes = before;
   const KeptReading& k = reader.Kept();
   if (!k.GameAreaLocated) return "the read with the new pictures finds no screen";
   if (k.ScreenMode != lesson.mode || !(reader.Origin() == landmark)) {

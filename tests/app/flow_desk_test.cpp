@@ -16,7 +16,7 @@ using FlowDeskTest = FakeSystemTest;
 constexpr Rect kBrowser{100, 50, 1000, 750};
 
 TEST_F(FlowDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
-  GameScreen game;
+  GameScreen game(fake);
   GameFlowDesk desk(fake, game.Tracker());
   ImageBuffer shot;
   std::string why;
@@ -39,7 +39,7 @@ TEST_F(FlowDeskTest, CapturesTheBrowserAndRefusesWhileItIsCovered) {
 }
 
 TEST_F(FlowDeskTest, OnlyMovesThePointerAndPutsItBack) {
-  GameScreen game;
+  GameScreen game(fake);
   GameFlowDesk desk(fake, game.Tracker());
   AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.cursor = {1500, 900};
