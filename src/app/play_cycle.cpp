@@ -248,7 +248,7 @@ void PlayCycle::OnAutoPlayTimer() {
 void PlayCycle::CheckHoldToStop(bool looked) {
   Platform& p = screen_.System();
   const DesktopLook& look = screen_.Look();
-  if (!flags_.AutoPlayOn || !(looked ? look.primary_down : IsPrimaryButtonDown(screen_.System()))) {
+  if (!flags_.AutoPlayOn || !(looked ? look.primary_down : IsPrimaryButtonDown(p))) {
     HoldStart = Now();
     return;
   }
