@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   vm::SetPlatform(platform.get());
   HWND window = ShowBoard();
   Pump();
-  vm::GameScreen screen;
+  vm::GameScreen screen(*platform);
   std::vector<double> capture_ms, read_ms;
   Usage first;
   int located = 0;

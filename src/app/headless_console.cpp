@@ -5,7 +5,6 @@
 
 #include "game/game_screen.h"
 #include "image/templates.h"
-#include "platform/random.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
@@ -58,7 +57,6 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
 }
 
 void PrepareHeadlessRun() {
-  SeedRandomFromClock();
   SetTemplateOverrideFolder(PicturesFolder());
 }
 

@@ -29,7 +29,7 @@ HeadlessProgram::Installed::~Installed() {
 }
 
 HeadlessProgram::HeadlessProgram(Platform& platform, const HeadlessOptions& options)
-    : installed_(platform), run_(platform, screen_, engine_, options) {
+    : installed_(platform), screen_(platform), run_(platform, screen_, engine_, options) {
   LoadHeadlessQuestions(screen_, options);
 }
 

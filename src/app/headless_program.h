@@ -38,7 +38,7 @@ class HeadlessProgram {
 
   Installed installed_;
   GameScreen screen_;
-  Engine engine_{screen_.Flags()};
+  Engine engine_{screen_.Flags(), screen_.Rng()};
   HeadlessRun run_;
 };
 

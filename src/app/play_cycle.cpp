@@ -35,10 +35,6 @@ bool PlayTimeLimited(int play_time) {
   return play_time >= 0 && play_time < kNoPlayTimeLimit;
 }
 
-uint32_t Now() {
-  return ActivePlatform().TickCount();
-}
-
 }  // namespace
 
 std::string ElapsedText(int64_t seconds) {
@@ -59,7 +55,12 @@ PlayCycle::PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, P
       view_(view),
       clock_(clock) {}
 
+uint32_t PlayCycle::Now() {
+  return screen_.System().TickCount();
+}
+
 void PlayCycle::Start() {
+  screen_.UseSettings(Settings);
   view_.SetPaneText(kGamesPane, GamesPaneText(0), true);
   ShowLearnedCount(true);
   timers_.Arm(IDT_MONITOR, kMonitorMs);
@@ -164,7 +165,7 @@ void PlayCycle::StayOutOfTheWay() {
       look.primary_down) {
     return;
   }
-  Platform& p = ActivePlatform();
+  Platform& p = screen_.System();
   const Rect window = look.game_rect;
   Rect own, client;
   if (!view_.OwnWindowRect(own) || !ScreenRectsOverlap(own, window)) return;
@@ -200,7 +201,8 @@ void PlayCycle::ToggleAutoPlay() {
   if (flags_.AutoPlayOn && !flags_.SinglePlay) {
     Point p;
     // Lifts the pointer off whatever it rests on, so it does not hide the game.
-    if (ActivePlatform().GetCursorPos(p)) MoveCursorTo(p.x, p.y - kPointerLift);
+    Platform& platform = screen_.System();
+    if (platform.GetCursorPos(p)) platform.MovePointer({p.x, p.y - kPointerLift});
   }
   if (!flags_.AutoPlayOn) flags_.SinglePlay = false;
   if (flags_.AutoPlayOn) {
@@ -217,7 +219,7 @@ void PlayCycle::ToggleAutoPlay() {
     // Nothing is clicked now, so nothing is held back.
     screen_.Actions().ForgetClickRefusal();
   }
-  if (Settings.PlayTime < kNoPlayTimeLimit) Settings.AlwaysPlayAgain = true;
+  if (Settings.PlayTime < kNoPlayTimeLimit) SetAlwaysPlayAgain(true);
   if (flags_.AutoPlayOn && !screen_.Tracker().IsGameForeground())
     screen_.Tracker().ActivateGameWindow();
   if (flags_.AutoPlayOn) {
@@ -244,9 +246,9 @@ void PlayCycle::OnAutoPlayTimer() {
 
 // A tick whose step read the game takes the button and the pointer from that read's look.
 void PlayCycle::CheckHoldToStop(bool looked) {
-  Platform& p = ActivePlatform();
+  Platform& p = screen_.System();
   const DesktopLook& look = screen_.Look();
-  if (!flags_.AutoPlayOn || !(looked ? look.primary_down : IsPrimaryButtonDown())) {
+  if (!flags_.AutoPlayOn || !(looked ? look.primary_down : IsPrimaryButtonDown(p))) {
     HoldStart = Now();
     return;
   }
@@ -351,6 +353,7 @@ void PlayCycle::ArmPlayTimeLimit() {
 }
 
 void PlayCycle::SettingsReloaded() {
+  screen_.UseSettings(Settings);
   // New options may decide differently on the same screen.
   flags_.ForceRedecide = true;
   if (!flags_.AutoPlayOn) return;
@@ -371,7 +374,14 @@ void PlayCycle::SettingsReloaded() {
 
 void PlayCycle::OnPlayTimeLimit() {
   timers_.Stop(IDT_PLAY_TIME_LIMIT);
-  Settings.AlwaysPlayAgain = false;
+  SetAlwaysPlayAgain(false);
+}
+
+// The play-time limit switches the setting itself: the options dialog shows the switched
+// value, and the run's copy must click by it.
+void PlayCycle::SetAlwaysPlayAgain(bool on) {
+  Settings.AlwaysPlayAgain = on;
+  screen_.UseSettings(Settings);
 }
 
 void PlayCycle::OnElapsedClock() {
@@ -383,7 +393,7 @@ void PlayCycle::OnRefocus() {
   if (view_.OwnWindowActive()) {
     // The user works in one of our windows; once it closes the game gets its grace again.
     RefocusPending = false;
-  } else if (!screen_.Tracker().IsGameForegroundNow() && !IsPrimaryButtonDown()) {
+  } else if (!screen_.Tracker().IsGameForegroundNow() && !IsPrimaryButtonDown(screen_.System())) {
     if (!RefocusPending) {
       RefocusPending = true;
       timers_.Arm(IDT_REFOCUS, kRefocusGraceMs);

@@ -22,7 +22,8 @@ class PlayCycle {
   PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, PlayCycleView& view,
             WallClock& clock);
 
-  // The cycle's part of start-up: the counter panes and the first timers.
+  // The cycle's part of start-up: the run's copy of the settings, the counter panes and the
+  // first timers.
   void Start();
 
   void OnTimer(int id);
@@ -34,7 +35,7 @@ class PlayCycle {
   void MonitorTick(bool looked = false);
   void UpdateCounters(const ScreenState& state);
   void ArmPlayTimeLimit();
-  // The settings were loaded again (options dialog OK).
+  // The settings were loaded again (options dialog OK): the run takes a copy of them.
   void SettingsReloaded();
 
   // Cycle state, public for the dialog and for tests.
@@ -55,6 +56,9 @@ class PlayCycle {
   void OnStepRetry();
   void OnHintRetry();
   void OnPlayTimeLimit();
+  void SetAlwaysPlayAgain(bool on);
+  // The platform's tick count.
+  uint32_t Now();
   void OnElapsedClock();
   void OnRefocus();
   void SetStatus(const std::string& text);

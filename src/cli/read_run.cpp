@@ -8,7 +8,6 @@
 #include "game/screen_reader.h"
 #include "image/image_file.h"
 #include "image/templates.h"
-#include "settings/settings.h"
 
 namespace vm {
 namespace {
@@ -34,11 +33,10 @@ ScreenState ReadPicture(ScreenReader& reader, const ImageBuffer& picture, bool& 
 }  // namespace
 
 int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
-  Settings.playmodes = options.playmodes;
   SetTemplateOverrideFolder(options.pictures_folder);
   int status = 0;
   QuestionStore store;
-  ScreenReader reader(store);
+  ScreenReader reader(store, options.playmodes);
   if (!options.learned_file.empty()) store.LoadLearnedQuestions(options.learned_file);
   if (!options.core_file.empty()) store.LoadCoreQuestions(options.core_file);
   bool browser_adjusted = false;

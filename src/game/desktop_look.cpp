@@ -63,7 +63,7 @@ void ListBrowsers(Platform& platform, DesktopLook& look) {
     const std::string title = platform.WindowTitle(w.handle);
     const std::string class_name = platform.WindowClassName(w.handle);
     if (!IsCandidateWindow(title, class_name, w.rect)) continue;
-    if (IsBrowser(w.handle, class_name.substr(0, kBrowserClassChars))) {
+    if (IsBrowser(platform, w.handle, class_name.substr(0, kBrowserClassChars))) {
       look.browsers.push_back(w.handle);
     }
   }

@@ -23,7 +23,7 @@ bool CanAnswerFromStore(const QuestionFacts& q) {
 
 }  // namespace
 
-Engine::Engine(PlayFlags& flags) : flags_(flags) {
+Engine::Engine(PlayFlags& flags, Random& random) : flags_(flags), random_(random) {
   flags_.AnswerPoint = kNoAnswerPoint;
   launcher_ = [this](std::function<void()> work) { return LaunchOnThread(std::move(work)); };
 }
@@ -79,7 +79,7 @@ std::vector<int> Engine::ChooseTargets(const ScreenState& state, const QuestionF
     return {kAnswerTarget};
   }
   if (!known && CanGuess(q)) {
-    const int r = NextRandom() % static_cast<int>(q.AnswerRects.size());
+    const int r = random_.Next() % static_cast<int>(q.AnswerRects.size());
     flags_.AnswerPoint = RectCenter(q.AnswerRects[r]);
     return {kAnswerTarget};
   }

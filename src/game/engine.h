@@ -8,6 +8,7 @@
 
 #include "game/game_layout.h"
 #include "game/screen_state.h"
+#include "platform/random.h"
 
 namespace vm {
 
@@ -23,7 +24,8 @@ using WorkerLauncher = std::function<bool(std::function<void()>)>;
 // Decides what to click next on the screen the reader saw.
 class Engine {
  public:
-  explicit Engine(PlayFlags& flags);
+  // random: the run's generator, drawn from for guesses.
+  Engine(PlayFlags& flags, Random& random);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -45,6 +47,7 @@ class Engine {
   bool LaunchOnThread(std::function<void()> work);
 
   PlayFlags& flags_;
+  Random& random_;
   WorkerLauncher launcher_;
   std::thread worker_;
 };

@@ -2,10 +2,15 @@
 
 namespace vm {
 
-GameScreen::GameScreen() = default;
+GameScreen::GameScreen(Platform& platform, uint32_t seed) : platform_(platform), random_(seed) {}
 
 GameScreen::~GameScreen() {
   store_.SavePending();
+}
+
+void GameScreen::UseSettings(const SettingsRecord& settings) {
+  settings_ = settings;
+  reader_.UsePlaymodes(settings_.playmodes);
 }
 
 void GameScreen::SettleAnswerPoint() {

@@ -7,15 +7,19 @@
 #include "game/question_store.h"
 #include "game/screen_reader.h"
 #include "game/window_tracker.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "settings/settings_record.h"
 
 namespace vm {
 
 // The program's hold on the game for one run: the question store, the play flags, the window
 // tracker, the reader and the play actions, made together and ended together (the store saves
-// what waits for the disk on the way out).
+// what waits for the disk on the way out). The run keeps its own copy of the settings and its
+// own random generator, and works on the desktop of the platform it was given.
 class GameScreen {
  public:
-  GameScreen();
+  explicit GameScreen(Platform& platform, uint32_t seed = ClockSeed());
   ~GameScreen();
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
@@ -38,16 +42,24 @@ class GameScreen {
   const WindowTracker& Tracker() const { return tracker_; }
   PlayActions& Actions() { return actions_; }
   const PlayActions& Actions() const { return actions_; }
+  Platform& System() { return platform_; }
+  Random& Rng() { return random_; }
+  // The settings the run works by; the program hands in a new copy when they change.
+  const SettingsRecord& RunSettings() const { return settings_; }
+  void UseSettings(const SettingsRecord& settings);
 
  private:
   // A question that ended on this read leaves no answer point to click.
   void SettleAnswerPoint();
 
+  Platform& platform_;
+  Random random_;
+  SettingsRecord settings_;
   QuestionStore store_;
   PlayFlags flags_;
-  ScreenReader reader_{store_};
-  WindowTracker tracker_{reader_, flags_};
-  PlayActions actions_{tracker_, reader_, flags_};
+  ScreenReader reader_{store_, settings_.playmodes};
+  WindowTracker tracker_{platform_, reader_, flags_};
+  PlayActions actions_{platform_, random_, settings_, tracker_, reader_, flags_};
 };
 
 }  // namespace vm

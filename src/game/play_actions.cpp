@@ -6,9 +6,6 @@
 #include "game/window_tracker.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
-#include "platform/platform.h"
-#include "platform/random.h"
-#include "settings/settings.h"
 
 namespace vm {
 namespace {
@@ -27,7 +24,7 @@ bool PlayActions::RevealButtonStillShown() {
 
 bool PlayActions::MayClick(int target) const {
   return flags_.AutoPlayOn &&
-         (Settings.AlwaysPlayAgain || flags_.SinglePlay || target != kTargetPlayAgain) &&
+         (settings_.AlwaysPlayAgain || flags_.SinglePlay || target != kTargetPlayAgain) &&
          tracker_.IsGameForeground();
 }
 
@@ -44,8 +41,8 @@ bool PlayActions::ClickInGame(const Rect& rect) {
       rect.right > w || rect.bottom > h || rect.right <= rect.left || rect.bottom <= rect.top) {
     return false;
   }
-  const Point at{rect.left + NextRandom() % (rect.right - rect.left),
-                 rect.top + NextRandom() % (rect.bottom - rect.top)};
+  const Point at{rect.left + random_.Next() % (rect.right - rect.left),
+                 rect.top + random_.Next() % (rect.bottom - rect.top)};
   if (!look.GameInFront()) {
     click_refusal_ = "Game behind: no click";
     return false;
@@ -55,8 +52,8 @@ bool PlayActions::ClickInGame(const Rect& rect) {
     click_refusal_ = "Game covered: no click";
     return false;
   }
-  const uint32_t hold = kHoldMs + static_cast<uint32_t>(NextRandom() % kHoldJitterMs);
-  ClickAtScreenPoint(ActivePlatform(), look.primary_button,
+  const uint32_t hold = kHoldMs + static_cast<uint32_t>(random_.Next() % kHoldJitterMs);
+  ClickAtScreenPoint(platform_, look.primary_button,
                      {look.game_rect.left + at.x, look.game_rect.top + at.y},
                      look.pointer_known ? &look.pointer : nullptr, kPointerReturnMs, hold);
   return true;
@@ -78,7 +75,7 @@ bool PlayActions::ClickTarget(int target) {
 // A screen read since the click other than the clicked one frees the next click.
 bool PlayActions::ClickedAlready() {
   if (clicked_ && (reader_.ScreenSerial() != clicked_->screen ||
-                   ActivePlatform().TickCount() - clicked_->at >= kClickAgainMs)) {
+                   platform_.TickCount() - clicked_->at >= kClickAgainMs)) {
     clicked_.reset();
   }
   return clicked_.has_value();
@@ -93,9 +90,9 @@ bool PlayActions::ClickTargets(const std::vector<int>& targets) {
   if (tracker_.Look().primary_down || ClickedAlready()) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayClick(targets[i])) return true;
-    const Clicked click{reader_.ScreenSerial(), ActivePlatform().TickCount()};
+    const Clicked click{reader_.ScreenSerial(), platform_.TickCount()};
     if (ClickTarget(targets[i])) clicked_ = click;
-    if (i + 1 < targets.size()) WaitPumping(PlayPacingMs(Settings.PlaySpeed));
+    if (i + 1 < targets.size()) WaitPumping(PlayPacingMs(settings_.PlaySpeed));
   }
   return true;
 }

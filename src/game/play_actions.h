@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "game/screen_state.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "settings/settings_record.h"
 
 namespace vm {
 
@@ -23,8 +26,15 @@ inline constexpr uint32_t kClickAgainMs = 5000;
 // front, uncovered and AutoPlay runs; at most once per screen.
 class PlayActions {
  public:
-  PlayActions(WindowTracker& tracker, const ScreenReader& reader, const PlayFlags& flags)
-      : tracker_(tracker), reader_(reader), flags_(flags) {}
+  // settings: the run's copy, read at each click.
+  PlayActions(Platform& platform, Random& random, const SettingsRecord& settings,
+              WindowTracker& tracker, const ScreenReader& reader, const PlayFlags& flags)
+      : platform_(platform),
+        random_(random),
+        settings_(settings),
+        tracker_(tracker),
+        reader_(reader),
+        flags_(flags) {}
 
   // Clicks the targets in order; always true.
   bool ClickTargets(const std::vector<int>& targets);
@@ -46,6 +56,9 @@ class PlayActions {
   bool ClickInGame(const Rect& rect);
   bool RevealButtonStillShown();
 
+  Platform& platform_;
+  Random& random_;
+  const SettingsRecord& settings_;
   WindowTracker& tracker_;
   const ScreenReader& reader_;
   const PlayFlags& flags_;

@@ -35,7 +35,11 @@ struct ScreenKey {
 // live capture does.
 class ScreenReader {
  public:
-  explicit ScreenReader(QuestionStore& store) : store_(store) {}
+  // playmodes: of the settings, which lobby button the read tests for (1: the daily game).
+  explicit ScreenReader(QuestionStore& store, int playmodes = 0)
+      : store_(store), playmodes_(playmodes) {}
+  // The settings changed.
+  void UsePlaymodes(int playmodes) { playmodes_ = playmodes; }
 
   // A whole read of a capture one pixel larger than its window: the state of this screen, or
   // one that shows nothing when the game is not found in it. covers are the rectangles of the
@@ -114,6 +118,7 @@ class ScreenReader {
   void NoteScreen();
 
   QuestionStore& store_;
+  int playmodes_;
   KeptReading kept_;
   QuestionFacts question_;
   Point origin_;

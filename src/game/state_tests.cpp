@@ -1,6 +1,5 @@
 #include "game/screen_reader.h"
 #include "image/pixel_tests.h"
-#include "settings/settings.h"
 
 namespace vm {
 namespace {
@@ -84,7 +83,7 @@ void ScreenReader::RunStateTests(const ImageBuffer& capture, bool question_hidde
         kept_.KeptScreenState.Mark(kTargetProceed);
       break;
     case kModeChooseGame:
-      if (Settings.playmodes == 1) {
+      if (playmodes_ == 1) {
         if (ButtonTest(capture, kTargetDaily, kDailyPictures, m))
           kept_.KeptScreenState.Mark(kTargetDaily);
       } else if (ButtonTest(capture, kTargetSinglePlayer, kSinglePlayerPictures, m)) {

@@ -9,7 +9,6 @@
 #include "image/image_file.h"
 #include "image/pixel_tests.h"
 #include "image/templates.h"
-#include "settings/settings.h"
 
 namespace vm {
 namespace {
@@ -113,10 +112,8 @@ std::string StateText(const std::string& state) {
 // One reader as at program start, reading until it locates the game (once per search phase).
 std::string ReadWith(const ScreenLesson& lesson, const ImageBuffer& capture, Point landmark,
                      int playmodes) {
-  const int before = Settings.playmodes;
-  Settings.playmodes = playmodes;
   QuestionStore store;
-  ScreenReader reader(store);
+  ScreenReader reader(store, playmodes);
   // A screen placed from the house icon it covers is read as after a screen that showed it.
   const bool covers_house = lesson.mode == kModeBreak;
   const Point origin{landmark.x + lesson.origin.x, landmark.y + lesson.origin.y};
@@ -126,7 +123,6 @@ std::string ReadWith(const ScreenLesson& lesson, const ImageBuffer& capture, Poi
     state = reader.Read(capture, covers_house).Text();
     if (reader.Kept().GameAreaLocated) break;
   }
-  Settings.playmodes = before;
   const KeptReading& k = reader.Kept();
   if (!k.GameAreaLocated) return "the read with the new pictures finds no screen";
   if (k.ScreenMode != lesson.mode || !(reader.Origin() == origin)) {

@@ -6,7 +6,7 @@
 namespace vm {
 
 bool GameTeachDesk::LookAtGame(DesktopLook& look, std::string& why) {
-  Platform& p = ActivePlatform();
+  Platform& p = tracker_.System();
   look = LookAtDesktop(p, 0);
   if (look.browsers.empty()) {
     why = "No browser window is open: start the game in Chrome or Edge and try again.";
@@ -32,7 +32,7 @@ bool GameTeachDesk::GameRect(Rect& out) {
 }
 
 bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
-  Platform& p = ActivePlatform();
+  Platform& p = tracker_.System();
   DesktopLook look;
   if (!LookAtGame(look, why)) return false;
   if (!look.covers.empty()) {
@@ -42,7 +42,7 @@ bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
   game_rect_ = look.game_rect;
   out.Clear();
   // The exclusive window rectangle taken as an inclusive one, as the tracker captures it.
-  if (!CaptureScreenRegion(p.DesktopWindow(), game_rect_, out)) {
+  if (!CaptureScreenRegion(p, p.DesktopWindow(), game_rect_, out)) {
     why = "The game window could not be captured.";
     return false;
   }
@@ -50,13 +50,13 @@ bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {
 }
 
 void GameTeachDesk::PointAt(Point in_capture) {
-  Platform& p = ActivePlatform();
+  Platform& p = tracker_.System();
   if (!pointer_saved_) pointer_saved_ = p.GetCursorPos(saved_pointer_);
   p.MovePointer({game_rect_.left + in_capture.x, game_rect_.top + in_capture.y});
 }
 
 void GameTeachDesk::PointerBack() {
-  if (pointer_saved_) ActivePlatform().MovePointer(saved_pointer_);
+  if (pointer_saved_) tracker_.System().MovePointer(saved_pointer_);
   pointer_saved_ = false;
 }
 

@@ -41,11 +41,11 @@ WindowHandle WindowTracker::ChooseBrowser(const std::vector<WindowHandle>& brows
   const Point origin = reader_.Origin();
   const bool located = origin.x != 0 || origin.y != 0;
   return browser_choice_.Choose(views, located ? tracking_.LastGameWindow : 0,
-                                ActivePlatform().TickCount());
+                                platform_.TickCount());
 }
 
 bool WindowTracker::FindGameWindow() {
-  look_ = LookAtDesktop(ActivePlatform(), tracking_.CachedGameWindow);
+  look_ = LookAtDesktop(platform_, tracking_.CachedGameWindow);
   return ChooseGameWindow();
 }
 
@@ -66,7 +66,7 @@ bool WindowTracker::ChooseGameWindow() {
   if (origin_known && tracking_.CachedGameWindow == 0) {
     const LookWindow* seen = look_.Find(window);
     const Point at{origin.x + seen->rect.left, origin.y + seen->rect.top};
-    if (TopLevelAncestor(ActivePlatform().WindowFromPoint(at)) == window) {
+    if (TopLevelAncestor(platform_.WindowFromPoint(at)) == window) {
       tracking_.CachedGameWindow = window;
     }
   }
@@ -80,7 +80,7 @@ bool WindowTracker::ChooseGameWindow() {
 }
 
 void WindowTracker::ResizeToContent(WindowHandle content) {
-  Platform& p = ActivePlatform();
+  Platform& p = platform_;
   Rect inner;
   const Rect outer = look_.game_rect;
   // Where the page is no child window, the browser window's own area holds it.
@@ -99,7 +99,7 @@ void WindowTracker::ResizeToContent(WindowHandle content) {
 }
 
 void WindowTracker::AdjustBrowser(const std::string& class_name) {
-  Platform& p = ActivePlatform();
+  Platform& p = platform_;
   const double scale = look_.scale;
   const ZoomForScale* zoom = ZoomForDisplayScale(scale);
   scale_problem_ = zoom == nullptr ? ScaleProblemText(scale) : std::string();
@@ -107,19 +107,19 @@ void WindowTracker::AdjustBrowser(const std::string& class_name) {
       p.TickCount() - tracking_.NewWindowTime >= kZoomResetDelayMs && !flags_.AutoPlayOn) {
     tracking_.NewGameWindow = false;
     // At a scale no zoom step undoes, no zoom brings the page to its size.
-    if (zoom != nullptr && TakesZoomKeys(class_name)) {
-      SendZoom(*zoom);
+    if (zoom != nullptr && TakesZoomKeys(p, class_name)) {
+      SendZoom(p, *zoom);
     }
     return;
   }
-  if (reader_.Kept().HomeIconFound && !flags_.AutoPlayOn && IsChromiumBrowser(class_name)) {
-    const WindowHandle content = PageContentWindow(game_window_, class_name);
+  if (reader_.Kept().HomeIconFound && !flags_.AutoPlayOn && IsChromiumBrowser(p, class_name)) {
+    const WindowHandle content = PageContentWindow(p, game_window_, class_name);
     if (content != 0) ResizeToContent(content);
   }
 }
 
 bool WindowTracker::LocateGame() {
-  Platform& p = ActivePlatform();
+  Platform& p = platform_;
   DesktopLook look = LookAtDesktop(p, tracking_.CachedGameWindow);
   if (look.primary_down) {
     // The user is dragging or clicking: the last read's look stands, with the pointer's news.
@@ -156,7 +156,7 @@ bool WindowTracker::LocateGame() {
   tracking_.LastGameWindow = game_window_;
   // The exclusive window rectangle is taken as an inclusive one, as the reader's offsets expect.
   capture_.Clear();
-  CaptureScreenRegion(p.DesktopWindow(), rect, capture_);
+  CaptureScreenRegion(p, p.DesktopWindow(), rect, capture_);
   const bool adjusted = tracking_.ResizedBrowser != 0 && look_.Find(tracking_.ResizedBrowser);
   return reader_.FindGameArea(capture_, Width(rect), Height(rect), adjusted);
 }
@@ -165,16 +165,16 @@ bool WindowTracker::LocateGame() {
 bool WindowTracker::Recapture() {
   capture_.Clear();
   if (game_window_ == 0 || look_.game_window != game_window_) return false;
-  return CaptureScreenRegion(ActivePlatform().DesktopWindow(), look_.game_rect, capture_);
+  return CaptureScreenRegion(platform_, platform_.DesktopWindow(), look_.game_rect, capture_);
 }
 
 bool WindowTracker::IsGameForegroundNow() {
-  look_.foreground = ActivePlatform().GetForegroundWindow();
+  look_.foreground = platform_.GetForegroundWindow();
   return IsGameForeground();
 }
 
 bool WindowTracker::ActivateGameWindow() {
-  const bool asked = ActivePlatform().SetForegroundWindow(game_window_);
+  const bool asked = platform_.SetForegroundWindow(game_window_);
   // Granted: the game is in front from now on, as far as this look goes.
   if (asked) look_.foreground = game_window_;
   return asked;

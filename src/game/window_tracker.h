@@ -20,7 +20,8 @@ struct PlayFlags;
 // that look, and the play actions click against it.
 class WindowTracker {
  public:
-  WindowTracker(ScreenReader& reader, const PlayFlags& flags) : reader_(reader), flags_(flags) {}
+  WindowTracker(Platform& platform, ScreenReader& reader, const PlayFlags& flags)
+      : platform_(platform), reader_(reader), flags_(flags) {}
 
   // Takes a look at the desktop and chooses the game window in it.
   bool FindGameWindow();
@@ -58,6 +59,8 @@ class WindowTracker {
   // Names the display scales that work while the game window's monitor has another; else
   // empty.
   const std::string& DisplayScaleProblem() const { return scale_problem_; }
+  // The platform whose desktop the tracker follows.
+  Platform& System() const { return platform_; }
 
  private:
   bool ChooseGameWindow();
@@ -65,6 +68,7 @@ class WindowTracker {
   void AdjustBrowser(const std::string& class_name);
   void ResizeToContent(WindowHandle content);
 
+  Platform& platform_;
   ScreenReader& reader_;
   const PlayFlags& flags_;
   WindowTracking tracking_;
@@ -72,9 +76,8 @@ class WindowTracker {
   DesktopLook look_;
   ImageBuffer& capture_ = look_.capture;
   std::string scale_problem_;
-  BrowserChoice browser_choice_{[](const Rect& rect, ImageBuffer& out) {
-    Platform& p = ActivePlatform();
-    return p.CaptureScreenRegion(p.DesktopWindow(), rect, out);
+  BrowserChoice browser_choice_{[this](const Rect& rect, ImageBuffer& out) {
+    return platform_.CaptureScreenRegion(platform_.DesktopWindow(), rect, out);
   }};
 };
 

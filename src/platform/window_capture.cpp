@@ -11,13 +11,25 @@ bool TakeWindowCapture(WindowHandle window, ImageBuffer& slot) {
   return CaptureScreenRegion(platform->DesktopWindow(), r, slot);
 }
 
-bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {
-  Platform* platform = CurrentPlatform();
+namespace {
+
+bool CaptureOrBlank(Platform* platform, WindowHandle window, const Rect& rect, ImageBuffer& out) {
   if (platform != nullptr && platform->CaptureScreenRegion(window, rect, out)) return true;
   if (out.Width() != RectWidth(rect) || out.Height() != RectHeight(rect)) {
     out = ImageBuffer(RectWidth(rect), RectHeight(rect));
   }
   return false;
+}
+
+}  // namespace
+
+bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {
+  return CaptureOrBlank(CurrentPlatform(), window, rect, out);
+}
+
+bool CaptureScreenRegion(Platform& platform, WindowHandle window, const Rect& rect,
+                         ImageBuffer& out) {
+  return CaptureOrBlank(&platform, window, rect, out);
 }
 
 }  // namespace vm

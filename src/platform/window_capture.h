@@ -12,5 +12,8 @@ bool TakeWindowCapture(WindowHandle window, ImageBuffer& slot);
 // Copies a rectangle of the window's area from the screen; out always gets the rectangle's
 // size (black where nothing could be copied).
 bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out);
+// The same on the given platform.
+bool CaptureScreenRegion(Platform& platform, WindowHandle window, const Rect& rect,
+                         ImageBuffer& out);
 
 }  // namespace vm

@@ -8,6 +8,7 @@
 
 #include "game/game_screen.h"
 #include "image/image_file.h"
+#include "platform/fake_platform.h"
 #include "tests/support/process_temp.h"
 #include "tests/support/test_images.h"
 
@@ -77,7 +78,8 @@ TEST(BugReport, TheGameIsReportedAsTheReaderLastSawIt) {
   const fs::path parent = vm::test::ProcessTempFolder() / "verimind_game_reports";
   fs::remove_all(parent);
   fs::create_directories(parent);
-  GameScreen screen;
+  FakePlatform desktop;
+  GameScreen screen(desktop);
   screen.Tracker().Capture() = test::RandomImage(40, 30, 9);
   screen.Reader().Kept().KeptScreenState = ScreenState::FromText("....X..........");
   screen.Reader().Kept().ScreenMode = 3;

@@ -42,7 +42,7 @@ class HeadlessRunTest : public SyntheticGame {
 
   // The engine of the current screen, its worker's job done at once.
   void FreshEngine() {
-    engine_ = std::make_unique<Engine>(screen_->Flags());
+    engine_ = std::make_unique<Engine>(screen_->Flags(), screen_->Rng());
     engine_->SetWorkerLauncher([](std::function<void()> work) {
       work();
       return true;
@@ -61,6 +61,8 @@ class HeadlessRunTest : public SyntheticGame {
   std::ptrdiff_t Count(const std::string& line) const {
     return std::count(lines_.begin(), lines_.end(), line);
   }
+
+  Platform& GamePlatform() override { return fake_; }
 
   FakePlatform fake_{1920, 1080};
   std::unique_ptr<Engine> engine_;

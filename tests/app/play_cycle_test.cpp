@@ -143,7 +143,7 @@ class PlayCycleTest : public SyntheticGame {
 
   void SetUp() override {
     SyntheticGame::SetUp();
-    engine_ = std::make_unique<Engine>(screen_->Flags());
+    engine_ = std::make_unique<Engine>(screen_->Flags(), screen_->Rng());
     fake_.scheduler = &timers_;
     SetPlatform(&fake_);
     question_ = QuestionPicture();
@@ -232,6 +232,8 @@ class PlayCycleTest : public SyntheticGame {
     }
     return n;
   }
+
+  Platform& GamePlatform() override { return fake_; }
 
   AskCountingPlatform fake_{1920, 1080};
   ManualScheduler timers_{fake_};
@@ -630,6 +632,8 @@ TEST_F(PlayCycleTest, ReloadedSettingsKeepTheLimitCountedFromTheSwitchOn) {
       EXPECT_EQ(timers_.Period(IDT_PLAY_TIME_LIMIT), c.remaining_minutes * kMinute);
     }
     EXPECT_EQ(Settings.AlwaysPlayAgain, c.play_again);
+    // The run clicks by what the dialog shows.
+    EXPECT_EQ(screen_->RunSettings().AlwaysPlayAgain, c.play_again);
     cycle_->ToggleAutoPlay();
     ASSERT_FALSE(Flags().AutoPlayOn);
   }
@@ -642,6 +646,36 @@ TEST_F(PlayCycleTest, ReloadedSettingsWhileAutoPlayIsOffChangeNoTimer) {
   EXPECT_TRUE(Settings.AlwaysPlayAgain);
   // The same screen is decided again under the new options.
   EXPECT_TRUE(Flags().ForceRedecide);
+}
+
+// The options dialog's OK hands the run the options it stored: from then on, and not before,
+// the lobby is read for the game button of the chosen mode.
+TEST_F(PlayCycleTest, TheGameModeChosenInTheOptionsIsReadFromTheReloadOn) {
+  NewCapture();
+  Put(177, {600, 150});
+  Show(Capture());
+  cycle_->Start();
+  LocateNow();
+  const Rect daily = screen_->Reader().TargetRects()[kTargetDaily];
+  const Rect single = screen_->Reader().TargetRects()[kTargetSinglePlayer];
+  NewCapture();
+  Put(177, {600, 150});
+  Put(199, Centre(daily));
+  Put(178, Centre(single));
+  Show(Capture());
+  const std::string single_shown = ".........X.....", daily_shown = ".X.............";
+  cycle_->MonitorTick();
+  EXPECT_EQ(view_.states.back(), single_shown);
+  Settings.playmodes = 1;  // saved by the dialog and loaded again
+  cycle_->MonitorTick();
+  EXPECT_EQ(view_.states.back(), single_shown);
+  cycle_->SettingsReloaded();
+  cycle_->MonitorTick();
+  EXPECT_EQ(view_.states.back(), daily_shown);
+  Settings.playmodes = 0;
+  cycle_->SettingsReloaded();
+  cycle_->MonitorTick();
+  EXPECT_EQ(view_.states.back(), single_shown);
 }
 
 TEST_F(PlayCycleTest, TheLearnedPaneFollowsEveryLearn) {

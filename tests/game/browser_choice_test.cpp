@@ -39,7 +39,7 @@ class BrowserChoiceTest : public ::testing::Test {
     SetTemplateOverrideFolder("");
     Settings = SettingsRecord();
     SetPlatform(&fake_);
-    screen_ = std::make_unique<GameScreen>();
+    screen_ = std::make_unique<GameScreen>(fake_);
   }
   void TearDown() override {
     screen_.reset();

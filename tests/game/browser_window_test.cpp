@@ -37,11 +37,11 @@ TEST_F(BrowserWindowTest, OnAWindowsDesktopTheProgramOrTheFrameDecides) {
     const WindowHandle w = AddTop(c.class_name, c.title);
     if (*c.program != '\0') fake.programs[w] = c.program;
     if (c.child_title != nullptr) AddChild(w, "ApplicationFrameInputSinkWindow", c.child_title);
-    EXPECT_EQ(IsBrowser(w), c.browser);
-    const std::string class_name = BrowserClassOf(w);
-    EXPECT_EQ(IsChromiumBrowser(class_name), c.chromium);
-    EXPECT_EQ(TakesZoomKeys(class_name), c.zoom_keys);
-    EXPECT_FALSE(DrawsPageInWindow(class_name));
+    EXPECT_EQ(IsBrowser(fake, w), c.browser);
+    const std::string class_name = BrowserClassOf(fake, w);
+    EXPECT_EQ(IsChromiumBrowser(fake, class_name), c.chromium);
+    EXPECT_EQ(TakesZoomKeys(fake, class_name), c.zoom_keys);
+    EXPECT_FALSE(DrawsPageInWindow(fake, class_name));
     fake.RemoveWindow(w);
   }
 }
@@ -50,28 +50,30 @@ TEST_F(BrowserWindowTest, ThePageIsTheEnginesChildOrTheWindowItself) {
   const WindowHandle chrome = AddTop("Chrome_WidgetWin_1", "Pogo");
   const WindowHandle sink = AddChild(chrome, "Intermediate D3D Window", "");
   const WindowHandle page = AddChild(sink, "Chrome_RenderWidgetHostHWND", "Chrome Legacy Window");
-  EXPECT_EQ(PageContentWindow(chrome, "Chrome_WidgetWin_1"), page);
-  EXPECT_EQ(PageContentWindow(AddTop("Chrome_WidgetWin_1", "No page yet"), "Chrome_WidgetWin_1"),
-            0u);
+  EXPECT_EQ(PageContentWindow(fake, chrome, "Chrome_WidgetWin_1"), page);
+  EXPECT_EQ(
+      PageContentWindow(fake, AddTop("Chrome_WidgetWin_1", "No page yet"), "Chrome_WidgetWin_1"),
+      0u);
 
   // A system whose browsers draw the page in their own window, as on X11, named whole.
   fake.browser_rules = {};
   fake.browser_rules.page_in_window_classes = {"Chromium"};
   const WindowHandle chromium = AddTop("Chromium", "Pogo - Chromium");
   const WindowHandle lookalike = AddTop("Chromium-helper", "Pogo - Chromium");
-  EXPECT_TRUE(IsBrowser(chromium));
-  EXPECT_FALSE(IsBrowser(lookalike));
-  EXPECT_FALSE(IsBrowser(chrome));  // the other system's class means nothing here
-  EXPECT_TRUE(DrawsPageInWindow("Chromium"));
-  EXPECT_TRUE(IsChromiumBrowser("Chromium") && TakesZoomKeys("Chromium"));
-  EXPECT_EQ(PageContentWindow(chromium, "Chromium"), chromium);
+  EXPECT_TRUE(IsBrowser(fake, chromium));
+  EXPECT_FALSE(IsBrowser(fake, lookalike));
+  EXPECT_FALSE(IsBrowser(fake, chrome));  // the other system's class means nothing here
+  EXPECT_TRUE(DrawsPageInWindow(fake, "Chromium"));
+  EXPECT_TRUE(IsChromiumBrowser(fake, "Chromium") && TakesZoomKeys(fake, "Chromium"));
+  EXPECT_EQ(PageContentWindow(fake, chromium, "Chromium"), chromium);
 }
 
 TEST(BrowserWindowWithoutPlatform, NothingIsABrowser) {
   SetPlatform(nullptr);
-  EXPECT_FALSE(IsBrowser(0x1234));
-  EXPECT_FALSE(TakesZoomKeys("Chrome_WidgetWin_1"));
-  EXPECT_EQ(PageContentWindow(0x1234, "Chrome_WidgetWin_1"), 0u);
+  Platform& inert = ActivePlatform();
+  EXPECT_FALSE(IsBrowser(inert, 0x1234));
+  EXPECT_FALSE(TakesZoomKeys(inert, "Chrome_WidgetWin_1"));
+  EXPECT_EQ(PageContentWindow(inert, 0x1234, "Chrome_WidgetWin_1"), 0u);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ class EngineTest : public ::testing::Test {
     q_.AnswerRects = {{10, 10, 29, 29}, {10, 40, 29, 59}, {10, 70, 29, 89}, {10, 100, 29, 119}};
     q_.SortedAnswerRects = {q_.AnswerRects[2], q_.AnswerRects[0], q_.AnswerRects[3],
                             q_.AnswerRects[1]};
-    SeedRandom(7);
   }
   void TearDown() override { WaitForWorker(); }
 
@@ -35,7 +34,8 @@ class EngineTest : public ::testing::Test {
 
   PlayFlags flags_;
   QuestionFacts q_;
-  Engine engine_{flags_};
+  Random random_{7};
+  Engine engine_{flags_, random_};
 };
 
 TEST_F(EngineTest, TheLowestPresentButtonWinsAndPositionsPast12AreIgnored) {

@@ -124,7 +124,9 @@ TEST_F(GameArea, ButtonsOfEachModeReachTheirPositions) {
   };
   for (const auto& c : cases) {
     FreshScreen();
-    Settings.playmodes = c.playmodes;
+    SettingsRecord settings;
+    settings.playmodes = c.playmodes;
+    screen_->UseSettings(settings);
     NewCapture();
     // Each locator sits in its phase's quarter, placed so that its buttons fit the window.
     Put(c.locator, c.locator == 177 ? Point{600, 150} : Point{100, 60});

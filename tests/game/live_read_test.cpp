@@ -19,7 +19,6 @@ class LiveRead : public SyntheticGame {
     SyntheticGame::SetUp();
     Flags().AutoPlayOn = Flags().SinglePlay = false;
     SetPlatform(&fake_);
-    SeedRandom(3);
     Put(184, kLocator);
     Put(988, {kW - 30, 120});
     browser_ = fake_.AddWindow(
@@ -41,6 +40,8 @@ class LiveRead : public SyntheticGame {
 
   // A plain screen reading no game.
   void Repaint(const ImageBuffer& picture) { fake_.Window(browser_)->picture = picture; }
+
+  Platform& GamePlatform() override { return fake_; }
 
   FakePlatform fake_{1920, 1080};
   WindowHandle browser_ = 0;
@@ -380,26 +381,35 @@ TEST_F(Clicks, StopConditions) {
   ShowRevealButton();
   const struct {
     const char* name;
-    void (*setup)(FakePlatform&, PlayFlags&);
+    void (*setup)(FakePlatform&, PlayFlags&, SettingsRecord&);
     std::vector<int> targets;
     size_t presses;
   } cases[] = {
-      {"autoplay off", [](FakePlatform&, PlayFlags& flags) { flags.AutoPlayOn = false; }, {7}, 0},
+      {"autoplay off",
+       [](FakePlatform&, PlayFlags& flags, SettingsRecord&) { flags.AutoPlayOn = false; },
+       {7},
+       0},
       {"play again not allowed",
-       [](FakePlatform&, PlayFlags&) { Settings.AlwaysPlayAgain = false; },
+       [](FakePlatform&, PlayFlags&, SettingsRecord& s) { s.AlwaysPlayAgain = false; },
        {12},
        0},
       {"play again by play hint",
-       [](FakePlatform&, PlayFlags& flags) {
-         Settings.AlwaysPlayAgain = false;
+       [](FakePlatform&, PlayFlags& flags, SettingsRecord& s) {
+         s.AlwaysPlayAgain = false;
          flags.SinglePlay = true;
        },
        {12},
        1},
-      {"not in front", [](FakePlatform& f, PlayFlags&) { f.foreground = 0; }, {7}, 0},
-      {"button held", [](FakePlatform& f, PlayFlags&) { f.left_down = true; }, {7}, 0},
+      {"not in front",
+       [](FakePlatform& f, PlayFlags&, SettingsRecord&) { f.foreground = 0; },
+       {7},
+       0},
+      {"button held",
+       [](FakePlatform& f, PlayFlags&, SettingsRecord&) { f.left_down = true; },
+       {7},
+       0},
       {"autoplay stopped during the wait",
-       [](FakePlatform& f, PlayFlags& flags) {
+       [](FakePlatform& f, PlayFlags& flags, SettingsRecord&) {
          f.PostEvent([&flags] { flags.AutoPlayOn = false; }, 10);
        },
        {7, 9},
@@ -412,8 +422,9 @@ TEST_F(Clicks, StopConditions) {
     fake_.foreground = browser_;
     Flags().AutoPlayOn = true;
     Flags().SinglePlay = false;
-    Settings = SettingsRecord();
-    c.setup(fake_, Flags());
+    SettingsRecord settings;
+    c.setup(fake_, Flags(), settings);
+    screen_->UseSettings(settings);
     LookAgain();
     EXPECT_TRUE(screen_->Actions().ClickTargets(c.targets));
     EXPECT_EQ(PressPoints().size(), c.presses) << c.name;

@@ -12,6 +12,7 @@
 #include "game/question_store.h"
 #include "image/image_file.h"
 #include "image/templates.h"
+#include "platform/fake_platform.h"
 #include "settings/settings.h"
 #include "tests/support/process_temp.h"
 #include "tests/support/test_images.h"
@@ -59,7 +60,9 @@ class SyntheticGame : public ::testing::Test {
   }
 
   // A screen as the program starts with: nothing read, nothing tracked, nothing learned.
-  void FreshScreen() { screen_ = std::make_unique<GameScreen>(); }
+  void FreshScreen() { screen_ = std::make_unique<GameScreen>(GamePlatform(), kSeed); }
+  // The desktop the screen works on; a fixture with a desktop of its own names it.
+  virtual Platform& GamePlatform() { return no_desktop_; }
 
   void TearDown() override {
     screen_.reset();
@@ -116,6 +119,8 @@ class SyntheticGame : public ::testing::Test {
 
   std::filesystem::path folder_;
   std::map<uint16_t, ImageBuffer> templates_;
+  static constexpr uint32_t kSeed = 3;  // of the screen's random generator
+  FakePlatform no_desktop_;
   std::unique_ptr<GameScreen> screen_;
 };
 

@@ -17,7 +17,7 @@ using TeachDeskTest = FakeSystemTest;
 constexpr Rect kBrowser{100, 50, 1000, 750};
 
 TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
-  GameScreen game;
+  GameScreen game(fake);
   GameTeachDesk desk(game.Tracker());
   ImageBuffer shot;
   std::string why;
@@ -44,7 +44,7 @@ TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
 }
 
 TEST_F(TeachDeskTest, OnlyMovesThePointerAndPutsItBack) {
-  GameScreen game;
+  GameScreen game(fake);
   GameTeachDesk desk(game.Tracker());
   AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.cursor = {1500, 900};

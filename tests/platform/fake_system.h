@@ -12,10 +12,7 @@ namespace vm::test {
 // Installs a fresh fake system for each test and removes it afterwards.
 class FakeSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetPlatform(&fake);
-    SeedRandom(1);
-  }
+  void SetUp() override { SetPlatform(&fake); }
   void TearDown() override { SetPlatform(nullptr); }
 
   // A top-level window; rect is right- and bottom-exclusive, as the system reports it.
@@ -37,6 +34,7 @@ class FakeSystemTest : public ::testing::Test {
   }
 
   FakePlatform fake;
+  Random random{1};  // what the clicks of a test draw from
 };
 
 }  // namespace vm::test

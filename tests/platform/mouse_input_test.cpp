@@ -52,13 +52,13 @@ TEST_F(FakeSystemTest, PointerMovesLandExactlyOnEveryMonitor) {
 struct Draws {
   int32_t x, y, hold;
 };
-Draws Replay(uint32_t seed) {
-  SeedRandom(seed);
+Draws Replay(Random& random, uint32_t seed) {
+  random.Seed(seed);
   Draws d;
-  d.x = NextRandom();
-  d.y = NextRandom();
-  d.hold = NextRandom();
-  SeedRandom(seed);
+  d.x = random.Next();
+  d.y = random.Next();
+  d.hold = random.Next();
+  random.Seed(seed);
   return d;
 }
 
@@ -88,13 +88,13 @@ TEST_F(FakeSystemTest, ClickSendsMoveDownUpAndReturnsInOrder) {
     fake.buttons_swapped = c.swapped;
     fake.cursor = {5, 6};
     fake.tick = 1000;
-    const Draws d = Replay(seed++);
+    const Draws d = Replay(random, seed++);
     const int32_t x = c.rect.left + d.x % (c.rect.right - c.rect.left);
     const int32_t y = c.rect.top + d.y % (c.rect.bottom - c.rect.top);
     const uint32_t held = c.hold + static_cast<uint32_t>(d.hold % 8);
     const MouseButton button = c.swapped ? MouseButton::kRight : MouseButton::kLeft;
 
-    ASSERT_TRUE(ClickInWindowRect(w, c.rect, c.restore, c.after, c.before, c.hold));
+    ASSERT_TRUE(ClickInWindowRect(random, w, c.rect, c.restore, c.after, c.before, c.hold));
 
     const PointerInput to_target{Kind::kMove, {window_rect.left + x, window_rect.top + y}};
     std::vector<std::pair<PointerInput, uint32_t>> expected = {
@@ -123,9 +123,9 @@ TEST_F(FakeSystemTest, ClickPointsCoverTheRectangleWithoutItsLastColumnAndRow) {
   fake.screen_size = {1000, 800};
   std::set<int32_t> columns, rows;
   for (uint32_t seed = 0; seed < 200; ++seed) {
-    SeedRandom(seed);
+    random.Seed(seed);
     fake.inputs.clear();
-    ClickInWindowRect(w, {10, 20, 14, 22}, false, 0, 0, 0);
+    ClickInWindowRect(random, w, {10, 20, 14, 22}, false, 0, 0, 0);
     columns.insert(fake.cursor.x);
     rows.insert(fake.cursor.y);
   }
@@ -134,8 +134,8 @@ TEST_F(FakeSystemTest, ClickPointsCoverTheRectangleWithoutItsLastColumnAndRow) {
 
   columns.clear();
   for (uint32_t seed = 0; seed < 50; ++seed) {
-    SeedRandom(seed);
-    ClickInWindowRect(w, {10, 20, 11, 30}, false, 0, 0, 0);
+    random.Seed(seed);
+    ClickInWindowRect(random, w, {10, 20, 11, 30}, false, 0, 0, 0);
     columns.insert(fake.cursor.x);
   }
   EXPECT_EQ(columns, (std::set<int32_t>{10}));
@@ -145,29 +145,29 @@ TEST_F(FakeSystemTest, AClosedWindowGetsNothingButTheDrawsAreSpent) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo");
   fake.RemoveWindow(w);
   fake.cursor = {5, 6};
-  const Draws d = Replay(3);
-  EXPECT_FALSE(ClickInWindowRect(w, {10, 20, 30, 40}, true, 20, 0, 8));
+  const Draws d = Replay(random, 3);
+  EXPECT_FALSE(ClickInWindowRect(random, w, {10, 20, 30, 40}, true, 20, 0, 8));
   EXPECT_TRUE(fake.inputs.empty());
   EXPECT_TRUE(fake.sleeps.empty());
   EXPECT_EQ(fake.cursor, (Point{5, 6}));
-  EXPECT_EQ(NextRandom(), d.hold);
+  EXPECT_EQ(random.Next(), d.hold);
 }
 
 TEST_F(FakeSystemTest, ARectangleWithoutInsideIsRefusedBeforeAnyDraw) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo");
-  const Draws d = Replay(4);
-  EXPECT_FALSE(ClickInWindowRect(w, {10, 20, 10, 40}, true, 20, 0, 8));
-  EXPECT_FALSE(ClickInWindowRect(w, {10, 20, 30, 20}, true, 20, 0, 8));
-  EXPECT_FALSE(ClickInWindowRect(w, {30, 20, 10, 40}, true, 20, 0, 8));
+  const Draws d = Replay(random, 4);
+  EXPECT_FALSE(ClickInWindowRect(random, w, {10, 20, 10, 40}, true, 20, 0, 8));
+  EXPECT_FALSE(ClickInWindowRect(random, w, {10, 20, 30, 20}, true, 20, 0, 8));
+  EXPECT_FALSE(ClickInWindowRect(random, w, {30, 20, 10, 40}, true, 20, 0, 8));
   EXPECT_TRUE(fake.inputs.empty());
-  EXPECT_EQ(NextRandom(), d.x);
+  EXPECT_EQ(random.Next(), d.x);
 }
 
 TEST_F(FakeSystemTest, AnUnreadablePointerIsNotRestored) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo");
   fake.foreground = w;
   fake.cursor_readable = false;
-  ASSERT_TRUE(ClickInWindowRect(w, {10, 20, 30, 40}, true, 20, 0, 8));
+  ASSERT_TRUE(ClickInWindowRect(random, w, {10, 20, 30, 40}, true, 20, 0, 8));
   ASSERT_EQ(fake.PointerInputs().size(), 3u);
   EXPECT_EQ(fake.PointerInputs()[2], (PointerInput{Kind::kRelease, {}, MouseButton::kLeft}));
   EXPECT_EQ(fake.sleeps.back(), 20u);
@@ -177,7 +177,7 @@ TEST_F(FakeSystemTest, TheSleepsOfAClickDispatchNothing) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo");
   fake.foreground = w;
   fake.PostEvent([] {});
-  ASSERT_TRUE(ClickInWindowRect(w, {10, 20, 30, 40}, true, 20, 0, 8));
+  ASSERT_TRUE(ClickInWindowRect(random, w, {10, 20, 30, 40}, true, 20, 0, 8));
   EXPECT_EQ(fake.dispatched, 0);
   EXPECT_EQ(fake.PendingEvents(), 1u);
 }
@@ -219,7 +219,7 @@ TEST_F(FakeSystemTest, ClicksGoOnlyToTheWindowInFrontAndUncoveredAtThePoint) {
     }
     desk.foreground = c.game_in_front ? game : cover;
     ClickRefusal refusal = ClickRefusal::kNoWindow;
-    const bool clicked = ClickInWindowRect(game, target, true, 20, 0, 8, &refusal);
+    const bool clicked = ClickInWindowRect(random, game, target, true, 20, 0, 8, &refusal);
     EXPECT_EQ(refusal, c.refusal);
     EXPECT_EQ(clicked, c.refusal == ClickRefusal::kNone);
     EXPECT_EQ(desk.PointerInputs().size(), clicked ? 4u : 0u);
@@ -234,9 +234,9 @@ TEST_F(FakeSystemTest, AClickOnAMonitorLeftOfThePrimaryLandsAndReturnsExactly) {
   const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo", window_rect);
   fake.foreground = w;
   fake.cursor = {1500, 700};
-  const Draws d = Replay(21);
+  const Draws d = Replay(random, 21);
   const Rect rect{400, 300, 420, 310};
-  ASSERT_TRUE(ClickInWindowRect(w, rect, true, 20, 0, 8));
+  ASSERT_TRUE(ClickInWindowRect(random, w, rect, true, 20, 0, 8));
   const Point expected{window_rect.left + rect.left + d.x % 20,
                        window_rect.top + rect.top + d.y % 10};
   // The pointer at the press is where the move put it.
@@ -255,7 +255,7 @@ TEST_F(FakeSystemTest, PrimaryButtonFollowsTheSwap) {
     fake.buttons_swapped = c.swapped;
     fake.left_down = c.left;
     fake.right_down = c.right;
-    EXPECT_EQ(IsPrimaryButtonDown(), c.primary) << c.swapped << c.left << c.right;
+    EXPECT_EQ(IsPrimaryButtonDown(fake), c.primary) << c.swapped << c.left << c.right;
   }
 }
 

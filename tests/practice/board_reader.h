@@ -48,9 +48,9 @@ inline Rect ToPage(const Rect& r, const WindowFrame& frame = {}) {
 // One read as the live program makes it on a Chromium window: the browser counts as adjusted
 // once the house icon has been seen.
 struct Reader {
-  explicit Reader(int playmodes = 0) { Settings.playmodes = playmodes; }
+  explicit Reader(int playmodes = 0) : screen(std::make_unique<ScreenReader>(*store, playmodes)) {}
   std::unique_ptr<QuestionStore> store = std::make_unique<QuestionStore>();
-  std::unique_ptr<ScreenReader> screen = std::make_unique<ScreenReader>(*store);
+  std::unique_ptr<ScreenReader> screen;
   bool house_seen = false;
 
   // Every read of the practice tests goes through here, so a change of what a read returns

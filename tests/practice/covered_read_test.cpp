@@ -71,7 +71,6 @@ class CoveredRead : public ::testing::Test {
   void SetUp() override {
     Settings = SettingsRecord();
     SetPlatform(&fake_);
-    SeedRandom(5);
     browser_ = fake_.AddWindow({0,
                                 "Chrome_WidgetWin_1",
                                 "Trivia Practice - Chromium",
@@ -121,8 +120,8 @@ class CoveredRead : public ::testing::Test {
   int Learned() const { return screen_.Store().GetLearnedCount(); }
 
   FakePlatform fake_{1920, 1080};
-  GameScreen screen_;
-  Engine engine_{screen_.Flags()};
+  GameScreen screen_{fake_, 5};
+  Engine engine_{screen_.Flags(), screen_.Rng()};
   WindowHandle browser_ = 0;
 };
 

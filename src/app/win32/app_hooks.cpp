@@ -1,6 +1,5 @@
 #include "app/win32/app_hooks.h"
 
-#include "platform/random.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 
@@ -8,7 +7,6 @@ namespace vm {
 
 void AppHooks::PrepareStartUp(CBaseTemplateDlg& dialog) {
   view_.Attach(&dialog);
-  SeedRandomFromClock();
 }
 
 void AppHooks::FinishStartUp(CBaseTemplateDlg& dialog) {

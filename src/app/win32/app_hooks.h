@@ -16,6 +16,8 @@ namespace vm {
 // question lists and the play cycle on the dialog's own timers.
 class AppHooks : public MainDialogHooks {
  public:
+  explicit AppHooks(Platform& platform) : screen_(platform) {}
+
   // The support component whose bug-report window pauses the game watching.
   void UseSupport(const SupportCommands* support) { view_.UseSupport(support); }
 
@@ -40,7 +42,7 @@ class AppHooks : public MainDialogHooks {
 
  private:
   GameScreen screen_;  // saves what was learned when the program ends
-  Engine engine_{screen_.Flags()};
+  Engine engine_{screen_.Flags(), screen_.Rng()};
   SystemClock clock_;
   DialogView view_;
   std::unique_ptr<WindowTimerService> timers_;  // the dialog's own timers

@@ -6,7 +6,7 @@
 
 namespace vm {
 
-AppHooks::AppHooks() = default;
+AppHooks::AppHooks(Platform& platform) : screen_(platform) {}
 
 AppHooks::~AppHooks() {
   Closing();

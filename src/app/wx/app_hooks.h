@@ -17,7 +17,7 @@ namespace vm {
 // files. Owns the reader, so what was learned is saved when this goes.
 class AppHooks : public MainDialogHooks {
  public:
-  AppHooks();
+  explicit AppHooks(Platform& platform);
   ~AppHooks() override;
 
   // Pane texts also go to the standard output (for scripts watching the program).
@@ -44,7 +44,7 @@ class AppHooks : public MainDialogHooks {
 
  private:
   GameScreen screen_;
-  Engine engine_{screen_.Flags()};
+  Engine engine_{screen_.Flags(), screen_.Rng()};
   SystemClock clock_;
   DialogView view_;
   std::unique_ptr<WxTimerService> timers_;

@@ -11,7 +11,6 @@
 #include "app/wx/app_options.h"
 #include "app/wx/support_module.h"
 #include "image/templates.h"
-#include "platform/random.h"
 #include "platform/x11/x11_platform.h"
 #include "settings/file_locations.h"
 #include "settings/program_version.h"
@@ -74,9 +73,8 @@ class VerimindApp : public wxApp {
 bool VerimindApp::OnInit() {
   SetPlatform(platform_.get());
   SetSoundPlayer(&sound_);
-  SeedRandomFromClock();
   SetTemplateOverrideFolder(PicturesFolder());
-  hooks_ = std::make_unique<AppHooks>();
+  hooks_ = std::make_unique<AppHooks>(*platform_);
   hooks_->LogPanes(options_.log);
   support_ = std::make_unique<SupportModule>(hooks_->Screen(), DataFolder());
   hooks_->UseSupport(support_.get());

@@ -186,6 +186,7 @@ class Win32BackendTest : public ::testing::Test {
   HWND frame_ = nullptr;
   HWND page_ = nullptr;
   WindowHandle frame_handle_ = 0;
+  Random random_{1};  // what the clicks draw from
   WindowHandle page_handle_ = 0;
   std::vector<HWND> extras_;
 };
@@ -261,12 +262,12 @@ TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     SetCursorPos(5, 7);
-    SeedRandom(seed);
-    const int32_t rx = NextRandom();
-    const int32_t ry = NextRandom();
-    SeedRandom(seed);
+    random_.Seed(seed);
+    const int32_t rx = random_.Next();
+    const int32_t ry = random_.Next();
+    random_.Seed(seed);
     g_received = Received{};
-    ASSERT_TRUE(ClickInWindowRect(frame_handle_, page_in_window, true, 20, 0, 8));
+    ASSERT_TRUE(ClickInWindowRect(random_, frame_handle_, page_in_window, true, 20, 0, 8));
     ASSERT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
 
     const Point drawn{
@@ -295,10 +296,12 @@ TEST_F(Win32BackendTest, ATopmostWindowOverThePointGetsNoClick) {
   ShowWindow(cover, SW_SHOWNOACTIVATE);
   g_received = Received{};
   ClickRefusal refusal = ClickRefusal::kNone;
-  EXPECT_FALSE(ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, true, 20, 0, 8, &refusal));
+  EXPECT_FALSE(
+      ClickInWindowRect(random_, frame_handle_, {100, 100, 110, 110}, true, 20, 0, 8, &refusal));
   EXPECT_EQ(refusal, ClickRefusal::kCovered);
   // Beside the cover the click goes through.
-  EXPECT_TRUE(ClickInWindowRect(frame_handle_, {300, 300, 310, 310}, true, 20, 0, 8, &refusal));
+  EXPECT_TRUE(
+      ClickInWindowRect(random_, frame_handle_, {300, 300, 310, 310}, true, 20, 0, 8, &refusal));
   EXPECT_EQ(refusal, ClickRefusal::kNone);
   EXPECT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
   EXPECT_EQ(g_received.left_downs.size(), 1u);
@@ -313,7 +316,8 @@ TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
   ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   SwapMouseButton(TRUE);
   EXPECT_TRUE(platform_->MouseButtonsSwapped());
-  const bool clicked = ClickInWindowRect(frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8);
+  const bool clicked =
+      ClickInWindowRect(random_, frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8);
   const bool arrived =
       PumpUntil([] { return g_received.right_downs > 0 || !g_received.left_downs.empty(); });
   SwapMouseButton(FALSE);
@@ -331,11 +335,11 @@ TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
 
 TEST_F(Win32BackendTest, PrimaryButtonStateFollowsThePresses) {
   SetCursorPos(400, 400);
-  EXPECT_FALSE(IsPrimaryButtonDown());
+  EXPECT_FALSE(IsPrimaryButtonDown(*platform_));
   platform_->PressButton(MouseButton::kLeft);
-  EXPECT_TRUE(PumpUntil([] { return IsPrimaryButtonDown(); }));
+  EXPECT_TRUE(PumpUntil([] { return IsPrimaryButtonDown(*platform_); }));
   platform_->ReleaseButton(MouseButton::kLeft);
-  EXPECT_TRUE(PumpUntil([] { return !IsPrimaryButtonDown(); }));
+  EXPECT_TRUE(PumpUntil([] { return !IsPrimaryButtonDown(*platform_); }));
 }
 
 TEST_F(Win32BackendTest, KeysReachTheForegroundWindow) {

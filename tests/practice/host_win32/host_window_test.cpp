@@ -130,7 +130,7 @@ class HostWindowTest : public ::testing::Test {
   // Clicks inside the rectangle (window coordinates) and waits for the board to log it.
   bool ClickAndWait(const Rect& rect) {
     const size_t before = Log().size();
-    if (!ClickInWindowRect(frame_, rect, true, 20, 0, 8)) return false;
+    if (!ClickInWindowRect(reader_.Rng(), frame_, rect, true, 20, 0, 8)) return false;
     return WaitFor([&] { return Log().size() > before; }, 3000);
   }
 
@@ -160,7 +160,7 @@ class HostWindowTest : public ::testing::Test {
   PROCESS_INFORMATION process_{};
   WindowHandle frame_ = 0;
   WindowHandle page_ = 0;
-  GameScreen reader_;
+  GameScreen reader_{*platform_};
   bool house_seen_ = false;
 };
 

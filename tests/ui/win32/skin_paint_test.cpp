@@ -77,7 +77,7 @@ class SkinPaintTest : public ::testing::Test {
   }
 
   RecordingHooks hooks_;
-  GameScreen game_;  // the pictures the hint display shows
+  GameScreen game_{ActivePlatform()};  // the pictures the hint display shows
   std::unique_ptr<CBaseTemplateDlg> dialog_;
 };
 

@@ -73,7 +73,7 @@ class SupportModuleTest : public ::testing::Test {
     return seen;
   }
 
-  GameScreen screen_;
+  GameScreen screen_{ActivePlatform()};
   fs::path folder_;
 };
 

@@ -22,7 +22,7 @@ class TeachingHooks : public RecordingHooks {
  public:
   GameScreen* TeachingGame() override { return &game; }
   void TeachingOpen(bool open) override { calls.push_back(open ? "teaching" : "taught"); }
-  GameScreen game;
+  GameScreen game{ActivePlatform()};
 };
 
 int CountTeachWindows() {

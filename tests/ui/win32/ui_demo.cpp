@@ -142,7 +142,7 @@ class DemoHooks : public MainDialogHooks {
  private:
   DemoOptions options_;
   CBaseTemplateDlg* dialog_ = nullptr;  // the one it was started in
-  GameScreen game_;                     // only the pictures the hint display shows
+  GameScreen game_{ActivePlatform()};   // only the pictures the hint display shows
 };
 
 }  // namespace

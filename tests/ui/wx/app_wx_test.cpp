@@ -103,7 +103,7 @@ TEST(ReportWindowClass, TheBugReportWindowCarriesItsWindowsClass) {
 TEST(SupportModule, TheReportWindowIsOpenWhileTheUserWrites) {
   const std::string missing =
       (test::ProcessTempFolder() / "verimind-wx-reports" / "no" / "such").string();
-  GameScreen screen;
+  GameScreen screen(ActivePlatform());  // no desktop: only the report window is asked about
   SupportModule support(screen, missing);
   DialogView view;
   view.UseSupport(&support);
