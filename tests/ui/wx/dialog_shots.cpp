@@ -28,7 +28,7 @@ int Run(Platform& platform, const std::string& folder) {
   dialog->SetPaneText(kClockPane, "00:12:34", true);
   dialog->SetPaneText(kGamesPane, GamesPaneText(3), true);
   dialog->SetPaneText(kLearnedPane, LearnedPaneText(27), true);
-  GameScreen game(*platform);
+  GameScreen game(platform);
   game.Reader().Kept().ButtonPictures[0] = CachedTemplate(147);
   dialog->HintDisplay().ShowGame(&game);
   dialog->HintDisplay().SetScreenState("X..............");
