@@ -134,17 +134,24 @@ struct X11Factory {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(X11, PlatformContract, X11Factory);
 
-// What the backend alone reads and writes: the process a window names, and its class.
-TEST(X11Properties, ProcessIdAndClassOfAWindow) {
+// A scene on the X backend with a second connection of its own, or none without a display.
+std::unique_ptr<X11Scene> BackendScene() {
   std::unique_ptr<Platform> platform = CreateX11Platform();
   Display* other = XOpenDisplay(nullptr);
-  if (platform == nullptr || other == nullptr) {
+  if (platform == nullptr || other == nullptr || AsX11Platform(*platform) == nullptr) {
     if (other != nullptr) XCloseDisplay(other);
-    FAIL() << "no X display";
+    return nullptr;
   }
-  x11::X11Platform* x11 = AsX11Platform(*platform);
-  ASSERT_NE(x11, nullptr);
-  X11Scene scene(std::move(platform), other);
+  return std::make_unique<X11Scene>(std::move(platform), other);
+}
+
+// What the backend alone reads and writes: the process a window names, and its class.
+TEST(X11Properties, ProcessIdAndClassOfAWindow) {
+  std::unique_ptr<X11Scene> made = BackendScene();
+  ASSERT_NE(made, nullptr) << "no X display";
+  X11Scene& scene = *made;
+  x11::X11Platform* x11 = AsX11Platform(scene.platform());
+  Display* other = scene.other();
   const Atom pid = XInternAtom(other, "_NET_WM_PID", False);
   auto add = [&](const char* title) {
     return static_cast<Window>(scene.AddWindow("Plain", title, {10, 10, 110, 110}, 0x336699));
@@ -175,15 +182,11 @@ TEST(X11Properties, ProcessIdAndClassOfAWindow) {
 // The backend keeps what it read of a window until the server says it changed: every kind of
 // change another program makes to a window it has already read is seen at the next look.
 TEST(X11Properties, ChangesAfterAReadAreSeenAtTheNextLook) {
-  std::unique_ptr<Platform> platform = CreateX11Platform();
-  Display* other = XOpenDisplay(nullptr);
-  if (platform == nullptr || other == nullptr) {
-    if (other != nullptr) XCloseDisplay(other);
-    FAIL() << "no X display";
-  }
-  x11::X11Platform* x11 = AsX11Platform(*platform);
-  ASSERT_NE(x11, nullptr);
-  X11Scene scene(std::move(platform), other);
+  std::unique_ptr<X11Scene> made = BackendScene();
+  ASSERT_NE(made, nullptr) << "no X display";
+  X11Scene& scene = *made;
+  x11::X11Platform* x11 = AsX11Platform(scene.platform());
+  Display* other = scene.other();
   Platform& p = scene.platform();
   const auto set_pid = [other](Window w, long pid) {
     XChangeProperty(other, w, XInternAtom(other, "_NET_WM_PID", False), XA_CARDINAL, 32,
