@@ -36,13 +36,6 @@ void WindowCache::CatchUp() {
   }
 }
 
-void WindowCache::Drop(Window window) {
-  if (window == root_) return;
-  entries_.erase(window);
-  entries_[root_].cardinals.clear();
-  root_children_.reset();
-}
-
 void WindowCache::ForgetGeometry() {
   root_children_.reset();
   for (auto& [window, entry] : entries_) {

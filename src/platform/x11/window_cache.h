@@ -28,9 +28,8 @@ class WindowCache {
   // Selects the window's events once; the reply of the next request tells whether it exists.
   void Watch(Window window);
   // Forgets the window, its watch included: a request about it failed (it is gone, and its id
-  // may come back as another window's). The root's lists are read again too: the window
-  // manager may not have told yet that it took the window off them.
-  void Drop(Window window);
+  // may come back as another window's).
+  void Drop(Window window) { entries_.erase(window); }
 
   using Key = std::pair<Atom, Atom>;  // property, type
   const std::vector<unsigned long>* Cardinals(Window window, Key key) const;
