@@ -29,7 +29,7 @@ bool IsHostedBrowser(Platform& p, WindowHandle window, const std::string& class_
   const auto& hosts = Rules(p).hosted_browsers;
   return std::any_of(hosts.begin(), hosts.end(), [&](const BrowserRules::HostedBrowser& h) {
     return !h.frame_fragment.empty() && ContainsText(class_name, h.frame_fragment) &&
-           FindChildByTitle(window, h.child_title) != 0;
+           FindChildByTitle(p, window, h.child_title) != 0;
   });
 }
 
@@ -72,7 +72,7 @@ bool TakesZoomKeys(Platform& p, const std::string& class_name) {
 
 WindowHandle PageContentWindow(Platform& p, WindowHandle browser, const std::string& class_name) {
   if (DrawsPageInWindow(p, class_name)) return browser;
-  return FindChildByClass(browser, Rules(p).page_child_fragment);
+  return FindChildByClass(p, browser, Rules(p).page_child_fragment);
 }
 
 // Ctrl+0 puts the page at 100 %; each Ctrl+minus then takes one zoom step down.

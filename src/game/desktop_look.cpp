@@ -26,7 +26,7 @@ Rect Intersection(const Rect& a, const Rect& b) {
 bool ShowsOver(Platform& platform, const Rect& overlap_screen, WindowHandle game_window) {
   const Point middle{overlap_screen.left + (overlap_screen.right - overlap_screen.left) / 2,
                      overlap_screen.top + (overlap_screen.bottom - overlap_screen.top) / 2};
-  return TopLevelAncestor(platform.WindowFromPoint(middle)) != game_window;
+  return TopLevelAncestor(platform, platform.WindowFromPoint(middle)) != game_window;
 }
 
 }  // namespace

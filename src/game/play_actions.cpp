@@ -68,7 +68,7 @@ bool PlayActions::ClickTarget(int target) {
   if (target < 0 || target >= kTargetCount) return false;
   if (target == kTargetShowChoices && !RevealButtonStillShown()) return false;
   const bool clicked = ClickInGame(reader_.TargetRects()[target]);
-  if (target == kTargetShowChoices) WaitPumping(kRevealWaitMs);
+  if (target == kTargetShowChoices) WaitPumping(platform_, kRevealWaitMs);
   return clicked;
 }
 
@@ -92,7 +92,7 @@ bool PlayActions::ClickTargets(const std::vector<int>& targets) {
     if (!MayClick(targets[i])) return true;
     const Clicked click{reader_.ScreenSerial(), platform_.TickCount()};
     if (ClickTarget(targets[i])) clicked_ = click;
-    if (i + 1 < targets.size()) WaitPumping(PlayPacingMs(settings_.PlaySpeed));
+    if (i + 1 < targets.size()) WaitPumping(platform_, PlayPacingMs(settings_.PlaySpeed));
   }
   return true;
 }

@@ -66,7 +66,7 @@ bool WindowTracker::ChooseGameWindow() {
   if (origin_known && tracking_.CachedGameWindow == 0) {
     const LookWindow* seen = look_.Find(window);
     const Point at{origin.x + seen->rect.left, origin.y + seen->rect.top};
-    if (TopLevelAncestor(platform_.WindowFromPoint(at)) == window) {
+    if (TopLevelAncestor(platform_, platform_.WindowFromPoint(at)) == window) {
       tracking_.CachedGameWindow = window;
     }
   }

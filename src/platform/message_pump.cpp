@@ -4,18 +4,28 @@
 
 namespace vm {
 
-void PumpMessages() {
-  Platform& platform = ActivePlatform();
+namespace {
+
+void PumpMessages(Platform& platform) {
   while (platform.DispatchNextEvent()) {
   }
 }
 
+}  // namespace
+
+void PumpMessages() {
+  PumpMessages(ActivePlatform());
+}
+
 void WaitPumping(uint32_t ms) {
-  Platform& platform = ActivePlatform();
+  WaitPumping(ActivePlatform(), ms);
+}
+
+void WaitPumping(Platform& platform, uint32_t ms) {
   const uint32_t start = platform.TickCount();
   // Unsigned difference: right across the wrap of the 32-bit tick counter.
   while (platform.TickCount() - start < ms) {
-    PumpMessages();
+    PumpMessages(platform);
     platform.Sleep(1);
   }
 }

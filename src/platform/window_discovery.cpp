@@ -78,10 +78,10 @@ bool IsCandidate(Platform& platform, WindowHandle window) {
 }
 
 template <typename ReadText>
-WindowHandle FindDescendant(WindowHandle parent, std::string_view text, ReadText read) {
+WindowHandle FindDescendant(Platform& platform, WindowHandle parent, std::string_view text,
+                            ReadText read) {
   // Searching under no window would search every window of the system.
   if (parent == 0) return 0;
-  Platform& platform = ActivePlatform();
   for (WindowHandle child : platform.DescendantWindows(parent)) {
     const std::string found = Truncated(read(platform, child), kChildTextChars);
     if (!found.empty() && ContainsTextCaseBlind(found, text)) return child;
@@ -124,13 +124,22 @@ int ListCandidateWindows(std::vector<WindowHandle>& list) {
   return static_cast<int>(list.size());
 }
 
+WindowHandle FindChildByTitle(Platform& platform, WindowHandle parent, std::string_view text) {
+  return FindDescendant(platform, parent, text,
+                        [](Platform& p, WindowHandle w) { return p.WindowTitle(w); });
+}
+
+WindowHandle FindChildByClass(Platform& platform, WindowHandle parent, std::string_view text) {
+  return FindDescendant(platform, parent, text,
+                        [](Platform& p, WindowHandle w) { return p.WindowClassName(w); });
+}
+
 WindowHandle FindChildByTitle(WindowHandle parent, std::string_view text) {
-  return FindDescendant(parent, text, [](Platform& p, WindowHandle w) { return p.WindowTitle(w); });
+  return FindChildByTitle(ActivePlatform(), parent, text);
 }
 
 WindowHandle FindChildByClass(WindowHandle parent, std::string_view text) {
-  return FindDescendant(parent, text,
-                        [](Platform& p, WindowHandle w) { return p.WindowClassName(w); });
+  return FindChildByClass(ActivePlatform(), parent, text);
 }
 
 }  // namespace vm

@@ -33,6 +33,9 @@ bool IsCandidateSize(const Rect& outer);
 
 // The first descendant of parent, in the platform's order, whose title (or class name) holds
 // text without regard to case; 0 when there is none.
+WindowHandle FindChildByTitle(Platform& platform, WindowHandle parent, std::string_view text);
+WindowHandle FindChildByClass(Platform& platform, WindowHandle parent, std::string_view text);
+// The same on the installed platform.
 WindowHandle FindChildByTitle(WindowHandle parent, std::string_view text);
 WindowHandle FindChildByClass(WindowHandle parent, std::string_view text);
 

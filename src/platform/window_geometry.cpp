@@ -3,8 +3,11 @@
 namespace vm {
 
 WindowHandle TopLevelAncestor(WindowHandle window) {
+  return TopLevelAncestor(ActivePlatform(), window);
+}
+
+WindowHandle TopLevelAncestor(Platform& platform, WindowHandle window) {
   if (window == 0) return 0;
-  Platform& platform = ActivePlatform();
   const WindowHandle desktop = platform.DesktopWindow();
   for (;;) {
     const WindowHandle parent = platform.GetParent(window);

@@ -238,7 +238,11 @@ TYPED_TEST_P(PlatformContract, VanishedWindowFailsEveryCall) {
   ImageBuffer shot;
   EXPECT_FALSE(this->P().CaptureScreenRegion(w, {0, 0, 9, 9}, shot));
   EXPECT_EQ(shot.Width(), 10);
-  EXPECT_EQ(IndexOf(this->P().TopLevelWindows(), w), this->P().TopLevelWindows().size());
+  // Under a window manager the list is its own, which it mends a moment after the window went.
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<WindowHandle> list = this->P().TopLevelWindows();
+    return IndexOf(list, w) == list.size();
+  }));
 }
 
 TYPED_TEST_P(PlatformContract, MinimisedWindowStaysListedAndSaysSo) {
