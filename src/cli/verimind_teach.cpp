@@ -1,16 +1,19 @@
-// verimind-teach --screen NAME --at X,Y --pictures DIR SHOT.png [POINTER.png ...]: cuts the
-// pictures of one game screen from a capture of the game window, at one landmark (the
-// under-the-pointer pictures from captures with the pointer on a button), checks them with a
-// read of the capture and saves them into DIR only when that read finds the screen.
+// verimind-teach --screen NAME (--at X,Y | --find) --pictures DIR SHOT.png [POINTER.png ...]:
+// cuts the pictures of one game screen from a capture of the game window, at one landmark given
+// or, on the screens where the game's fixed colours allow, found (the under-the-pointer pictures
+// from captures with the pointer on a button), checks them with a read of the capture and saves
+// them into DIR only when that read finds the screen.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "game/landmark_find.h"
 #include "game/teach.h"
 #include "image/image_file.h"
 
@@ -22,6 +25,7 @@ struct TeachArgs {
   std::string screen;
   vm::Point at{-1, -1};
   bool at_given = false;
+  bool find = false;
   std::string pictures;
   std::vector<std::string> shots;
 };
@@ -51,6 +55,8 @@ bool Parse(int argc, char** argv, TeachArgs& a, std::string& error) {
         error = "--at " + std::string(argv[i]) + ": not X,Y in the capture's pixels";
         return false;
       }
+    } else if (arg == "--find") {
+      a.find = true;
     } else if (arg == "--pictures") {
       a.pictures = argv[++i];
     } else if (arg.substr(0, 2) == "--") {
@@ -60,8 +66,12 @@ bool Parse(int argc, char** argv, TeachArgs& a, std::string& error) {
       a.shots.emplace_back(arg);
     }
   }
-  if (a.screen.empty() || !a.at_given || a.pictures.empty() || a.shots.empty()) {
-    error = "needs --screen, --at, --pictures and a capture";
+  if (a.at_given && a.find) {
+    error = "--at and --find exclude each other";
+    return false;
+  }
+  if (a.screen.empty() || (!a.at_given && !a.find) || a.pictures.empty() || a.shots.empty()) {
+    error = "needs --screen, --at or --find, --pictures and a capture";
     return false;
   }
   return true;
@@ -69,11 +79,12 @@ bool Parse(int argc, char** argv, TeachArgs& a, std::string& error) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: verimind-teach --screen NAME --at X,Y --pictures DIR SHOT.png "
-               "[POINTER.png ...]\n  screens and their landmarks:\n");
+               "usage: verimind-teach --screen NAME (--at X,Y | --find) --pictures DIR SHOT.png "
+               "[POINTER.png ...]\n  screens and their landmarks (--find: found by Verimind):\n");
   for (const vm::ScreenLesson& lesson : vm::ScreenLessons()) {
-    std::fprintf(stderr, "    %-20s %s\n", std::string(lesson.name).c_str(),
-                 std::string(lesson.landmark).c_str());
+    std::fprintf(stderr, "    %-20s %s%s\n", std::string(lesson.name).c_str(),
+                 std::string(lesson.landmark).c_str(),
+                 vm::LandmarkFindable(lesson) ? " (--find)" : "");
   }
 }
 
@@ -121,6 +132,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (args.find) {
+    const std::optional<vm::Point> found = vm::FindLandmark(*lesson, captures[0]);
+    if (!found) {
+      std::fprintf(stderr, "verimind-teach: nothing saved: %s not found in %s%s\n",
+                   std::string(lesson->landmark).c_str(), args.shots[0].c_str(),
+                   vm::LandmarkFindable(*lesson) ? "" : " (only the user can point at it)");
+      return 1;
+    }
+    args.at = *found;
+  }
   Staging staging;
   if (!staging.Ok()) {
     std::fprintf(stderr, "verimind-teach: cannot make a scratch folder\n");
@@ -141,6 +162,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s\n", outcome.message.c_str());
+  if (args.find) std::printf("landmark found at %d,%d\n", args.at.x, args.at.y);
   for (const vm::TaughtPicture& p : outcome.pictures) {
     std::printf("saved %s/%u.bmp (%d x %d)\n", args.pictures.c_str(), p.id, p.picture.Width(),
                 p.picture.Height());

@@ -101,6 +101,15 @@ inline constexpr Rect kChoicesFlagOffset{218, 29, 234, 45};
 inline constexpr Rect kQuestionPanelOffset{432, 220, 587, 246};
 inline constexpr Rect kAnswerAreaOffset{347, 6, 667, 439};
 
+// Colours the game's design fixes on the question screen, each with the per-channel tolerance
+// and the number of its pixels the reader's test needs in its rectangle.
+inline constexpr Colour kQuestionPanelColour = MakeColour(0x0D, 0x0D, 0x28);
+inline constexpr int32_t kQuestionPanelTolerance = 75;
+inline constexpr int32_t kQuestionPanelPixels = 950;
+inline constexpr Colour kChoicesFlagColour = MakeColour(0xFF, 0xFF, 0xFF);
+inline constexpr int32_t kChoicesFlagTolerance = 35;
+inline constexpr int32_t kChoicesFlagPixels = 25;
+
 // The rectangle at an offset from a point.
 constexpr Rect OffsetFrom(Point origin, const Rect& offset) {
   return {origin.x + offset.left, origin.y + offset.top, origin.x + offset.right,

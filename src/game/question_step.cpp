@@ -92,7 +92,8 @@ void ScreenReader::QuestionStep(const ImageBuffer& capture, bool question_hidden
     LearnWhenDue(marked);
     return;
   }
-  q.ChoicesVisible = CountColourPixels(capture, 0xFFFFFF, FromOrigin(kChoicesFlagOffset), 35) >= 25;
+  q.ChoicesVisible = CountColourPixels(capture, kChoicesFlagColour, FromOrigin(kChoicesFlagOffset),
+                                       kChoicesFlagTolerance) >= kChoicesFlagPixels;
   const bool button = kept_.KeptScreenState.Shows(kTargetShowChoices);
   // The reveal button back over hidden choices after this question's choices were measured or
   // marked: a new question followed at once, with no other screen between to clear the old one.

@@ -16,8 +16,8 @@ bool ScreenReader::ButtonTest(const ImageBuffer& capture, int index, PicturePair
 }
 
 bool ScreenReader::QuestionPanelReady(const ImageBuffer& capture) const {
-  return CountColourPixels(capture, MakeColour(0x0D, 0x0D, 0x28), FromOrigin(kQuestionPanelOffset),
-                           75) >= 950;
+  return CountColourPixels(capture, kQuestionPanelColour, FromOrigin(kQuestionPanelOffset),
+                           kQuestionPanelTolerance) >= kQuestionPanelPixels;
 }
 
 bool ScreenReader::RevealButtonShows(const ImageBuffer& capture) const {

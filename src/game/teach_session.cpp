@@ -1,12 +1,14 @@
 #include "game/teach_session.h"
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "game/game_layout.h"
+#include "game/landmark_find.h"
 #include "image/templates.h"
 
 namespace vm {
@@ -129,9 +131,9 @@ std::string TeachSession::Advice() const {
       return "Capturing the game window...";
     case TeachStep::kMarkLandmark:
     case TeachStep::kRefused:
-      return "Click " + landmark +
-             " in the picture. The magnifier shows the pixels under the "
-             "pointer.";
+      return "Click " + landmark + " in the picture" +
+             (LandmarkFindable(Lesson()) ? ", or press Find it. " : ". ") +
+             "The magnifier shows the pixels under the pointer.";
     case TeachStep::kPointing:
       return "Reading the buttons under the pointer. Please keep the mouse still.";
     case TeachStep::kTaught:
@@ -165,6 +167,20 @@ void TeachSession::MarkLandmark(Point at) {
     return;
   }
   step_ = TeachStep::kPointing;
+}
+
+bool TeachSession::CanFindLandmark() const {
+  return TakesLandmark() && LandmarkFindable(Lesson());
+}
+
+void TeachSession::LookForLandmark() {
+  if (!CanFindLandmark()) return;
+  if (const std::optional<Point> at = FindLandmark(Lesson(), capture_)) {
+    MarkLandmark(*at);
+    return;
+  }
+  result_ = "Verimind cannot find " + std::string(Lesson().landmark) +
+            " in this capture. Click it in the picture, or capture the screen again.";
 }
 
 bool TeachSession::Tick(TeachDesk& desk) {

@@ -55,6 +55,8 @@ class TeachSession {
   bool TakesLandmark() const {
     return step_ == TeachStep::kMarkLandmark || step_ == TeachStep::kRefused;
   }
+  // Whether Verimind can look for the landmark in the capture itself now.
+  bool CanFindLandmark() const;
 
   std::string Title() const;                             // which screen, of how many
   std::string Advice() const;                            // what to do now
@@ -72,6 +74,9 @@ class TeachSession {
   // The user clicked the landmark in the capture: the pointer visits the buttons, or the
   // pictures are tried at once when the screen has none.
   void MarkLandmark(Point at);
+  // Looks for the landmark in the capture and goes on as after a click there; when the capture
+  // does not show it, says so and waits for the user's click.
+  void LookForLandmark();
   // Advances a capture or a pointing; true when the step changed.
   bool Tick(TeachDesk& desk);
   // On to the next screen (after the last, the first again).

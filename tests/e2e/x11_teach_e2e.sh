@@ -2,8 +2,9 @@
 # The served board's second look in a real Chromium: the assistant with its built-in pictures
 # finds no screen. Each screen is brought up on the board with the pointer, the browser window
 # captured (again with the pointer on each of its buttons) and taught with verimind-teach at the
-# landmark the board's layout puts there, into the pictures folder of the assistant's data
-# folder, the break page between rounds too. Then the assistant plays two whole games with
+# landmark the board's layout puts there (on the question screens, at the one verimind-teach
+# finds itself), into the pictures folder of the assistant's data folder, the break page between
+# rounds too. Then the assistant plays two whole games with
 # AutoPlay and learns them, and a replay of the same seed answers every question right.
 #   x11_teach_e2e.sh BOARD HEADLESS TEACH READ NUDGE POINTS WORKDIR
 set -euo pipefail
@@ -77,9 +78,24 @@ teach_screen() {  # lesson actions...
     shots+=("shots/$lesson-$action.png")
   done
   "$nudge" point "$window" 1 1
-  "$teach" --screen "$lesson" --at "$lx,$ly" --pictures "$pictures" "${shots[@]}" \
+  # The question screens' landmark is left to Verimind to find.
+  local where=(--at "$lx,$ly")
+  [ "$lesson" = question ] || [ "$lesson" = choices ] && where=(--find)
+  "$teach" --screen "$lesson" "${where[@]}" --pictures "$pictures" "${shots[@]}" \
     >"shots/$lesson.taught" 2>&1 || fail "teaching $lesson: $(cat "shots/$lesson.taught")"
   echo "taught $(head -1 "shots/$lesson.taught")"
+  [ "${where[0]}" = --find ] && found_near "$lx" "$ly" "shots/$lesson.taught"
+  return 0
+}
+
+# The landmark verimind-teach found lies within a pixel of the one the board's layout gives.
+found_near() {  # x y taught-output
+  local fx fy
+  IFS=, read -r fx fy < <(sed -n 's/^landmark found at //p' "$3")
+  [ -n "$fx" ] && [ $((fx - $1)) -ge -1 ] && [ $((fx - $1)) -le 1 ] &&
+    [ $((fy - $2)) -ge -1 ] && [ $((fy - $2)) -le 1 ] ||
+    fail "the landmark was found at ${fx:-nothing},${fy:-} instead of $1,$2"
+  echo "found the landmark at $fx,$fy (the board's: $1,$2)"
 }
 
 # Game 1: every screen up to the game over with its menu button.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -194,6 +195,49 @@ TEST(TeachSession, ALandmarkOffByThirtyPixelsSavesNothingAndTheNextClickTeaches)
     EXPECT_FALSE(folder.Empty());
     EXPECT_EQ(session.PictureChanges(), 1u);
   }
+}
+
+// Find it: on the question screens the session finds the wheel and teaches there, pointer visits
+// and all; on a capture of another screen it says it cannot and waits for a click, saving nothing.
+TEST(TeachSession, FindItTeachesTheQuestionScreensAndSaysWhenTheCaptureDoesNotShowTheWheel) {
+  for (const std::string_view lesson : {"question", "choices"}) {
+    SCOPED_TRACE(std::string(lesson));
+    test::PictureFolder folder;
+    TeachSession session(folder.Path());
+    BoardDesk desk;
+    CaptureOn(session, desk, lesson);
+    const PageState shown = desk.page;
+    ASSERT_TRUE(session.CanFindLandmark());
+    EXPECT_NE(session.Advice().find("Find it"), std::string::npos);
+
+    // The user captured the lobby by mistake.
+    desk.page = LessonPages()[0];
+    session.StartCapture();
+    RunWhileBusy(session, desk);
+    session.LookForLandmark();
+    EXPECT_EQ(session.Step(), TeachStep::kMarkLandmark);
+    EXPECT_NE(session.Result().find("cannot find the centre of the wheel"), std::string::npos)
+        << session.Result();
+    EXPECT_TRUE(folder.Empty());
+
+    desk.page = shown;
+    session.StartCapture();
+    RunWhileBusy(session, desk);
+    session.LookForLandmark();
+    RunWhileBusy(session, desk);
+    ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+    EXPECT_FALSE(folder.Empty());
+    EXPECT_LE(std::abs(session.Landmark().x - Landmark(shown).x), 1);
+    EXPECT_LE(std::abs(session.Landmark().y - Landmark(shown).y), 1);
+    EXPECT_FALSE(session.CanFindLandmark());
+  }
+  // Screens whose landmark only the user can point at.
+  test::PictureFolder folder;
+  TeachSession session(folder.Path());
+  BoardDesk desk;
+  CaptureOn(session, desk, "round-end");
+  EXPECT_FALSE(session.CanFindLandmark());
+  EXPECT_EQ(session.Advice().find("Find it"), std::string::npos);
 }
 
 TEST(TeachSession, ARefusedTryLeavesTheEarlierPicturesAsTheyWere) {

@@ -1,14 +1,19 @@
 // Teaching a look from captures: each screen of the second look, shown with one landmark,
 // gives pictures with which the reader locates every screen of that look and finds its buttons,
 // the break page's too; a landmark 30 pixels off is refused with nothing kept; and on the first
-// look the lessons cut the built-in pictures.
+// look the lessons cut the built-in pictures. On the question screens Verimind finds the landmark
+// itself from the colours the game's design fixes, and only there.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/landmark_find.h"
 #include "game/teach.h"
 #include "image/image_buffer.h"
 #include "practice/pictures/template_cut.h"
@@ -171,6 +176,66 @@ TEST(Teach, TheBreakPageTakesAClickNearTheButtonsMiddleAndRefusesOneBesideIt) {
         TeachScreen(*LessonNamed(l.lesson), capture, at, PointerCaptures(l), staging.Path(), "");
     EXPECT_EQ(outcome.ok, c.taught) << outcome.message;
     EXPECT_EQ(outcome.pictures.size(), c.taught ? 2u : 0u);
+  }
+}
+
+// Both looks: the question screens' landmark is found within a pixel of where a user clicks and
+// teaches; no other screen's is looked for, and the colours must be the right screen's.
+TEST(Teach, OnTheQuestionScreensTheWheelIsFoundFromTheCardAndTheFixedColours) {
+  for (const Look look : {Look::kFirst, Look::kSecond}) {
+    for (const LessonPage& l : LessonPages(look)) {
+      SCOPED_TRACE(std::string(l.lesson) + (look == Look::kFirst ? " first look" : " second look"));
+      const ScreenLesson& lesson = *LessonNamed(l.lesson);
+      const ImageBuffer capture = test::CaptureOf(RenderPage(l.page), kFrame);
+      const std::optional<Point> found = FindLandmark(lesson, capture);
+      EXPECT_EQ(found.has_value(), LandmarkFindable(lesson));
+      if (!found) continue;
+      EXPECT_LE(std::abs(found->x - Landmark(l.page).x), 1);
+      EXPECT_LE(std::abs(found->y - Landmark(l.page).y), 1);
+      test::PictureFolder staging;
+      const TeachOutcome outcome =
+          TeachScreen(lesson, capture, *found, PointerCaptures(l), staging.Path(), "");
+      EXPECT_TRUE(outcome.ok) << outcome.message;
+    }
+  }
+}
+
+TEST(Teach, TheWheelIsNotFoundWhereTheCaptureShowsAnotherScreenOrHidesTheCard) {
+  PageState question = Page(Screen::kQuestion, Look::kSecond);
+  PageState choices = question;
+  choices.choices_shown = true;
+  PageState long_question = question;
+  long_question.question =
+      "Which of these rivers, all of them longer than a thousand kilometres and crossing more "
+      "than one country of central and eastern Europe, flows through Vienna?";
+  const ImageBuffer blank(kFrame.width, kFrame.height);
+  ImageBuffer white = blank;
+  for (int32_t y = 0; y < white.Height(); ++y) {
+    std::fill_n(white.RowFromTop(y), static_cast<size_t>(white.Width()) * 3, uint8_t{0xFF});
+  }
+  ImageBuffer covered = test::CaptureOf(RenderPage(question), kFrame);
+  const Point wheel = Landmark(question);
+  for (int32_t y = wheel.y + 150; y < wheel.y + 170; ++y) {  // a bar across the card
+    std::fill_n(covered.RowFromTop(y), static_cast<size_t>(covered.Width()) * 3, uint8_t{0x40});
+  }
+  const struct {
+    const char* name;
+    std::string_view lesson;
+    ImageBuffer capture;
+    bool found;
+  } cases[] = {
+      {"choices showing", "question", test::CaptureOf(RenderPage(choices), kFrame), false},
+      {"choices hidden", "choices", test::CaptureOf(RenderPage(question), kFrame), false},
+      {"the lobby", "question",
+       test::CaptureOf(RenderPage(Page(Screen::kChooseGame, Look::kSecond)), kFrame), false},
+      {"a black capture", "question", blank, false},
+      {"a white capture", "choices", white, false},
+      {"a bar across the card", "question", covered, false},
+      {"a long question", "question", test::CaptureOf(RenderPage(long_question), kFrame), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindLandmark(*LessonNamed(c.lesson), c.capture).has_value(), c.found);
   }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "game/teach_lessons.h"
+#include "image/image_buffer.h"
+
+namespace vm {
+
+// Whether FindLandmark can look for this screen's landmark.
+bool LandmarkFindable(const ScreenLesson& lesson);
+
+// The screen's landmark in a capture of the game window, found from what the game's design
+// fixes rather than from its artwork: on the question screens, the white card the question is
+// printed on, which centres the reader's question text area, checked by the dark choices panel
+// or the white choices flag where they belong from it. Nothing when the screen has no such clue
+// or the capture does not show it.
+std::optional<Point> FindLandmark(const ScreenLesson& lesson, const ImageBuffer& capture);
+
+}  // namespace vm
