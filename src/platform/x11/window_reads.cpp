@@ -10,58 +10,67 @@ bool X11Platform::Watched(Window window) {
   return false;
 }
 
-std::vector<unsigned long> X11Platform::Cardinals(Window window, const char* property, Atom type) {
-  if (window == 0) return {};
-  const WindowCache::Key key{connection_->atom(property), type};
-  if (const auto* known = cache_.Cardinals(window, key)) return *known;
-  if (!Watched(window)) return {};
-  bool failed = false;
-  std::vector<unsigned long> out = connection_->CardinalList(window, key.first, type, &failed);
-  if (failed) {
-    cache_.Drop(window);
-  } else {
-    cache_.StoreCardinals(window, key, out);
+// The window is watched before it is read, so that no change after the answer goes unheard; a
+// failed read means it is gone, and its id may come back as another window's.
+template <typename T, typename Lookup, typename Read, typename Store>
+bool X11Platform::Cached(Window window, T& out, Lookup lookup, Read read, Store store) {
+  if (const auto known = lookup()) {
+    out = *known;
+    return true;
   }
+  if (!Watched(window)) return false;
+  if (!read(out)) {
+    cache_.Drop(window);
+    return false;
+  }
+  store(out);
+  return true;
+}
+
+std::vector<unsigned long> X11Platform::Cardinals(Window window, const char* property, Atom type) {
+  std::vector<unsigned long> out;
+  if (window == 0) return out;
+  const WindowCache::Key key{connection_->atom(property), type};
+  Cached(
+      window, out, [&] { return cache_.Cardinals(window, key); },
+      [&](std::vector<unsigned long>& list) {
+        bool failed = false;
+        list = connection_->CardinalList(window, key.first, type, &failed);
+        return !failed;
+      },
+      [&](const std::vector<unsigned long>& list) { cache_.StoreCardinals(window, key, list); });
   return out;
 }
 
 bool X11Platform::Cardinal(Window window, const char* property, Atom type, unsigned long& out) {
-  const std::vector<unsigned long> list = Cardinals(window, property, type);
-  if (list.empty()) return false;
-  out = list.front();
-  return true;
+  return FirstOf(Cardinals(window, property, type), out);
 }
 
 std::string X11Platform::Text(Window window, const char* property, Atom type) {
-  if (window == 0) return {};
+  std::string out;
+  if (window == 0) return out;
   const WindowCache::Key key{connection_->atom(property), type};
-  if (const auto* known = cache_.Text(window, key)) return *known;
-  if (!Watched(window)) return {};
-  bool failed = false;
-  std::string out = connection_->Text(window, key.first, type, &failed);
-  if (failed) {
-    cache_.Drop(window);
-  } else {
-    cache_.StoreText(window, key, out);
-  }
+  Cached(
+      window, out, [&] { return cache_.Text(window, key); },
+      [&](std::string& text) {
+        bool failed = false;
+        text = connection_->Text(window, key.first, type, &failed);
+        return !failed;
+      },
+      [&](const std::string& text) { cache_.StoreText(window, key, text); });
   return out;
 }
 
 bool X11Platform::Attributes(Window window, XWindowAttributes& out) {
   if (window == 0) return false;
-  if (const XWindowAttributes* known = cache_.Attributes(window)) {
-    out = *known;
-    return true;
-  }
-  if (!Watched(window)) return false;
-  ErrorTrap trap(display());
-  const Status status = XGetWindowAttributes(display(), window, &out);
-  if (!trap.Ok() || status == 0) {
-    cache_.Drop(window);
-    return false;
-  }
-  cache_.StoreAttributes(window, out);
-  return true;
+  return Cached(
+      window, out, [&] { return cache_.Attributes(window); },
+      [&](XWindowAttributes& attributes) {
+        ErrorTrap trap(display());
+        const Status status = XGetWindowAttributes(display(), window, &attributes);
+        return trap.Ok() && status != 0;
+      },
+      [&](const XWindowAttributes& attributes) { cache_.StoreAttributes(window, attributes); });
 }
 
 // The window's top-left corner on the screen.
@@ -83,15 +92,14 @@ bool X11Platform::Origin(Window window, int& x, int& y) {
 }
 
 Window X11Platform::ParentOf(Window window) {
-  if (const auto known = cache_.Parent(window)) return *known;
-  if (!Watched(window)) return 0;
   Window parent = 0;
-  Children(window, &parent);
-  if (parent == 0) {
-    cache_.Drop(window);
-  } else {
-    cache_.StoreParent(window, parent);
-  }
+  Cached(
+      window, parent, [&] { return cache_.Parent(window); },
+      [&](Window& found) {
+        Children(window, &found);
+        return found != 0;
+      },
+      [&](Window found) { cache_.StoreParent(window, found); });
   return parent;
 }
 

@@ -90,6 +90,9 @@ class X11Platform final : public Platform {
   bool HasWmState(Window window);
   // What the server says of a window, from the cache while no event said it changed.
   bool Watched(Window window);
+  // out from the cache (lookup), else from read (false: the read failed), kept by store.
+  template <typename T, typename Lookup, typename Read, typename Store>
+  bool Cached(Window window, T& out, Lookup lookup, Read read, Store store);
   std::vector<unsigned long> Cardinals(Window window, const char* property, Atom type);
   bool Cardinal(Window window, const char* property, Atom type, unsigned long& out);
   std::string Text(Window window, const char* property, Atom type);

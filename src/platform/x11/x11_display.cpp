@@ -73,7 +73,10 @@ std::vector<unsigned long> Connection::CardinalList(Window window, Atom property
 }
 
 bool Connection::Cardinal(Window window, const char* property, Atom type, unsigned long& out) {
-  const std::vector<unsigned long> list = CardinalList(window, property, type);
+  return FirstOf(CardinalList(window, property, type), out);
+}
+
+bool FirstOf(const std::vector<unsigned long>& list, unsigned long& out) {
   if (list.empty()) return false;
   out = list.front();
   return true;

@@ -41,6 +41,9 @@ class Connection {
   Window root_ = 0;
 };
 
+// The first item of a property's list into out; false for an empty list.
+bool FirstOf(const std::vector<unsigned long>& list, unsigned long& out);
+
 // Catches the X errors of the requests made while it lives (a window that vanished between two
 // calls), so that they fail the call instead of ending the program.
 class ErrorTrap {

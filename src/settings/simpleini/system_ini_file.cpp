@@ -3,6 +3,7 @@
 
 namespace vm {
 
+// Built only where the system has no profile functions of its own (see CMakeLists.txt).
 IniFile& SystemIniFile() {
   return SimpleIniFile();
 }
