@@ -43,7 +43,10 @@ std::vector<unsigned long> X11Platform::Cardinals(Window window, const char* pro
 }
 
 bool X11Platform::Cardinal(Window window, const char* property, Atom type, unsigned long& out) {
-  return FirstOf(Cardinals(window, property, type), out);
+  const std::vector<unsigned long> list = Cardinals(window, property, type);
+  if (list.empty()) return false;
+  out = list.front();
+  return true;
 }
 
 std::string X11Platform::Text(Window window, const char* property, Atom type) {

@@ -72,16 +72,6 @@ std::vector<unsigned long> Connection::CardinalList(Window window, Atom property
   return out;
 }
 
-bool Connection::Cardinal(Window window, const char* property, Atom type, unsigned long& out) {
-  return FirstOf(CardinalList(window, property, type), out);
-}
-
-bool FirstOf(const std::vector<unsigned long>& list, unsigned long& out) {
-  if (list.empty()) return false;
-  out = list.front();
-  return true;
-}
-
 std::string Connection::Text(Window window, Atom property, Atom type, bool* failed) {
   std::string out;
   ErrorTrap trap(display_);

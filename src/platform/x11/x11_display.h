@@ -30,7 +30,6 @@ class Connection {
   std::vector<unsigned long> CardinalList(Window window, const char* property, Atom type) {
     return CardinalList(window, atom(property), type);
   }
-  bool Cardinal(Window window, const char* property, Atom type, unsigned long& out);
   std::string Text(Window window, Atom property, Atom type, bool* failed = nullptr);
   std::string Text(Window window, const char* property, Atom type) {
     return Text(window, atom(property), type);
@@ -40,9 +39,6 @@ class Connection {
   Display* display_ = nullptr;
   Window root_ = 0;
 };
-
-// The first item of a property's list into out; false for an empty list.
-bool FirstOf(const std::vector<unsigned long>& list, unsigned long& out);
 
 // Catches the X errors of the requests made while it lives (a window that vanished between two
 // calls), so that they fail the call instead of ending the program.
