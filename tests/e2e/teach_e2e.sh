@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # verimind.exe beside the board's second look under Wine: with its built-in pictures it finds
 # nothing; a user teaches every screen in the teaching window (a landmark clicked 30 pixels off
-# first, which saves nothing), the break page between rounds too; then the board restarts in a
-# new window and AutoPlay, in the same run of the assistant, plays whole games on the look,
-# learns their questions and answers them all right in the next game. With SHOTS_DIR the
+# first, which saves nothing; the question screens with Find it, no click), the break page
+# between rounds too; then the board restarts in a new window and AutoPlay, in the same run of
+# the assistant, plays whole games on the look, learns their questions and answers them all right
+# in the next game. With SHOTS_DIR the
 # teaching window is photographed at each step, at DPI dots per inch (96 unless given).
 #   teach_e2e.sh HOST.exe VERIMIND.exe NUDGE.exe TEACHER.exe WORK_DIR [SHOTS_DIR [DPI]]
 set -uo pipefail
@@ -13,7 +14,7 @@ board_title="Trivia Practice - Chromium"
 assistant_title="Verimind 1.0 - Pogo version"
 teach_title="Teach Verimind the game's look"
 # Control ids of the teaching window and the menu command that opens it.
-teach_menu=32782 capture=1070 next=1071 close=1079 heading=1076 advice=1077 result=1078
+teach_menu=32782 capture=1070 next=1071 close=1079 heading=1076 advice=1077 result=1078 find=1080
 lessons=9
 
 e2e_begin "$work" 2400x1400
@@ -97,10 +98,16 @@ landmark() {  # SCREEN DX DY WANT
   teacher landmark "$teach_title" "$board_title" "$1" "$2" "$3" >/dev/null || e2e_fail "$1: no landmark"
   teacher wait-text "$teach_title" "$result" "$4" 60 || e2e_fail "$1: the window never said \"$4\""
 }
-teach() {  # SCREEN NUMBER
+teach() {  # SCREEN NUMBER [find]
   capture "$1"
   shot "$2-$1-capture"
-  landmark "$1" 0 0 "Verimind now finds"
+  if [ "${3:-}" = find ]; then
+    teacher press "$teach_title" "$find" || e2e_fail "$1: no Find it button"
+    teacher wait-text "$teach_title" "$result" "Verimind now finds" 60 ||
+      e2e_fail "$1: Find it did not teach the screen"
+  else
+    landmark "$1" 0 0 "Verimind now finds"
+  fi
   shot "$2-$1-taught"
   teacher press "$teach_title" "$next" || e2e_fail "$1: no Next button"
   teacher wait-text "$teach_title" "$heading" "Screen $(($2 % lessons + 1)) of" 30 >/dev/null ||
@@ -127,9 +134,9 @@ teach start 2
 play start play
 teach rules 3
 play rules proceed
-teach question 4
+teach question 4 find
 play question show-choices
-teach choices 5
+teach choices 5 find
 play choices answer-a
 teach round-end 6
 play round-end continue

@@ -172,6 +172,8 @@ void TeachWindow::MakeControls() {
   make("STATIC", "", SS_LEFT | SS_NOPREFIX, IDC_TEACH_ADVICE);
   make("STATIC", "", SS_LEFT | SS_NOPREFIX, IDC_TEACH_RESULT);
   make("BUTTON", "Capture", BS_DEFPUSHBUTTON | WS_TABSTOP, IDC_TEACH_CAPTURE);
+  make("BUTTON", "Find it", BS_PUSHBUTTON | WS_TABSTOP, IDC_TEACH_FIND);
+  make("BUTTON", "Previous screen", BS_PUSHBUTTON | WS_TABSTOP, IDC_TEACH_BACK);
   make("BUTTON", "Next screen", BS_PUSHBUTTON | WS_TABSTOP, IDC_TEACH_NEXT);
   make("BUTTON", "Built-in pictures", BS_PUSHBUTTON | WS_TABSTOP, IDC_TEACH_BUILT_IN);
   make("BUTTON", "Close", BS_PUSHBUTTON | WS_TABSTOP, IDC_TEACH_CLOSE);
@@ -191,7 +193,7 @@ void TeachWindow::LayOut() {
   const int magnifier_h = zoom * kMagnified + line + Scaled(6);
   const int cuts_h = Scaled(170);
   const int result_h = line * 6;
-  const int panel_h = title_h + advice_h + magnifier_h + cuts_h + result_h + 2 * button_h + 7 * m;
+  const int panel_h = title_h + advice_h + magnifier_h + cuts_h + result_h + 3 * button_h + 8 * m;
 
   RECT work{};
   ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
@@ -238,7 +240,8 @@ void TeachWindow::LayOut() {
   place(IDC_TEACH_CUTS, cuts_h);
   place(IDC_TEACH_RESULT, result_h);
   const int half = (panel - m) / 2;
-  const int row[2][2] = {{IDC_TEACH_CAPTURE, IDC_TEACH_NEXT},
+  const int row[3][2] = {{IDC_TEACH_CAPTURE, IDC_TEACH_FIND},
+                         {IDC_TEACH_BACK, IDC_TEACH_NEXT},
                          {IDC_TEACH_BUILT_IN, IDC_TEACH_CLOSE}};
   for (const auto& ids : row) {
     ::MoveWindow(::GetDlgItem(hwnd_, ids[0]), x, y, half, button_h, TRUE);
@@ -267,6 +270,7 @@ void TeachWindow::Refresh() {
   ::SetDlgItemTextA(hwnd_, IDC_TEACH_ADVICE, session_.Advice().c_str());
   ::SetDlgItemTextA(hwnd_, IDC_TEACH_RESULT, session_.Result().c_str());
   ::EnableWindow(::GetDlgItem(hwnd_, IDC_TEACH_CAPTURE), !session_.Busy());
+  ::EnableWindow(::GetDlgItem(hwnd_, IDC_TEACH_FIND), session_.CanFindLandmark());
   LayOut();
   ::InvalidateRect(capture_view_, nullptr, FALSE);
   ::InvalidateRect(magnifier_, nullptr, FALSE);
@@ -302,6 +306,13 @@ void TeachWindow::OnCommand(int id) {
       session_.StartCapture();
       StepAside();
       return;
+    case IDC_TEACH_FIND:
+      session_.LookForLandmark();
+      AfterLandmark();
+      return;
+    case IDC_TEACH_BACK:
+      session_.PreviousScreen();
+      break;
     case IDC_TEACH_NEXT:
       session_.NextScreen();
       break;
@@ -323,6 +334,15 @@ void TeachWindow::OnCommand(int id) {
 void TeachWindow::StepAside() {
   ::ShowWindow(hwnd_, SW_HIDE);
   ::SetTimer(hwnd_, kTickTimer, TeachSession::kTickMs, nullptr);
+}
+
+// A landmark taken: the pointer visits the buttons out of the window's way, or the try is shown.
+void TeachWindow::AfterLandmark() {
+  if (session_.Busy()) {
+    StepAside();
+  } else {
+    Refresh();
+  }
 }
 
 void TeachWindow::OnTick() {
@@ -357,11 +377,7 @@ LRESULT TeachWindow::OnViewMessage(HWND view, UINT message, WPARAM wparam, LPARA
     case WM_LBUTTONDOWN:
       if (view == capture_view_ && inside && session_.TakesLandmark()) {
         session_.MarkLandmark({at.x, at.y});
-        if (session_.Busy()) {
-          StepAside();
-        } else {
-          Refresh();
-        }
+        AfterLandmark();
       }
       return 0;
     case WM_HSCROLL:

@@ -40,6 +40,7 @@ class TeachWindow {
   void OnCommand(int id);
   void OnTick();
   void StepAside();
+  void AfterLandmark();
   void PlaceBesideGame();
   void PaintView(HWND view, HDC dc);
   void PaintCapture(HDC dc, const RECT& area);

@@ -236,11 +236,13 @@ TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& p
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   auto* back = new wxButton(this, wxID_ANY, "Previous screen");
   capture_ = new wxButton(this, wxID_ANY, "Capture");
+  find_ = new wxButton(this, wxID_ANY, "Find it");
   auto* next = new wxButton(this, wxID_ANY, "Next screen");
   auto* built_in = new wxButton(this, wxID_ANY, "Use the built-in pictures");
   auto* close = new wxButton(this, wxID_CLOSE, "Close");
   buttons->Add(back, 0, wxRIGHT, FromDIP(6));
   buttons->Add(capture_, 0, wxRIGHT, FromDIP(6));
+  buttons->Add(find_, 0, wxRIGHT, FromDIP(6));
   buttons->Add(next, 0);
   buttons->AddStretchSpacer();
   buttons->Add(built_in, 0, wxRIGHT, FromDIP(6));
@@ -250,6 +252,7 @@ TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& p
 
   back->Bind(wxEVT_BUTTON, &TeachWindow::OnBack, this);
   capture_->Bind(wxEVT_BUTTON, &TeachWindow::OnCapture, this);
+  find_->Bind(wxEVT_BUTTON, &TeachWindow::OnFind, this);
   next->Bind(wxEVT_BUTTON, &TeachWindow::OnNext, this);
   built_in->Bind(wxEVT_BUTTON, &TeachWindow::OnBuiltIn, this);
   close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
@@ -277,6 +280,7 @@ void TeachWindow::ShowFlow() {
   picture_->ShowCapture(session_.Capture(), session_.Landmark());
   magnifier_->ShowAt(&session_.Capture(), session_.Landmark());
   cuts_->ShowPictures(session_.Pictures());
+  find_->Enable(session_.CanFindLandmark());
   const wxSize best = GetBestSize(), now = GetSize();
   if (best.x > now.x || best.y > now.y)
     SetSize(wxSize(std::max(best.x, now.x), std::max(best.y, now.y)));
@@ -290,6 +294,21 @@ void TeachWindow::PointerOver(Point at) {
 void TeachWindow::LandmarkClicked(Point at) {
   if (Busy() || !session_.TakesLandmark()) return;
   session_.MarkLandmark(at);
+  AfterLandmark();
+}
+
+void TeachWindow::OnFind(wxCommandEvent&) {
+  PressFind();
+}
+
+void TeachWindow::PressFind() {
+  if (Busy() || !session_.CanFindLandmark()) return;
+  session_.LookForLandmark();
+  AfterLandmark();
+}
+
+// A landmark taken: the pointer visits the buttons out of the window's way, or the try is shown.
+void TeachWindow::AfterLandmark() {
   if (Busy()) {
     StartErrand();
   } else {

@@ -20,8 +20,8 @@ class TeachCutsPanel;
 // The window that teaches Verimind the game's look: for each screen it names the screen and
 // its landmark, captures the game window when the user presses Capture (stepping aside while
 // it does), shows the capture at 1:1 with a magnifier, takes the landmark from a click on the
-// capture, shows the cut pictures and what a read with them found, and saves them only when
-// that read finds the screen. It never clicks in the game.
+// capture (or finds it itself where it can), shows the cut pictures and what a read with them
+// found, and saves them only when that read finds the screen. It never clicks in the game.
 class TeachWindow : public wxDialog {
  public:
   // on_pictures_changed runs after each save or return to the built-in pictures; on_closed
@@ -38,6 +38,8 @@ class TeachWindow : public wxDialog {
   void ShowFlow();
   // As the Capture button does.
   void PressCapture();
+  // As the Find it button does: Verimind looks for the landmark in the capture itself.
+  void PressFind();
   // Capturing, or the pointer on the game's buttons: the window is out of the way.
   bool Busy() const { return session_.Busy(); }
 
@@ -59,6 +61,8 @@ class TeachWindow : public wxDialog {
   };
 
   void OnCapture(wxCommandEvent&);
+  void OnFind(wxCommandEvent&);
+  void AfterLandmark();
   void OnNext(wxCommandEvent&);
   void OnBack(wxCommandEvent&);
   void OnBuiltIn(wxCommandEvent&);
@@ -80,6 +84,7 @@ class TeachWindow : public wxDialog {
   TeachMagnifier* magnifier_ = nullptr;
   TeachCutsPanel* cuts_ = nullptr;
   wxButton* capture_ = nullptr;
+  wxButton* find_ = nullptr;
   int wrap_width_ = 0;
   wxTimer timer_;
   bool hid_parent_ = false;

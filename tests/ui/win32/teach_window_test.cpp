@@ -61,9 +61,9 @@ TEST(TeachWindow, OpensOnceFromTheMenuWithEveryControlInsideAndTellsTheApplicati
 
   RECT client{};
   ::GetClientRect(teach, &client);
-  for (const int id :
-       {IDC_TEACH_PICTURE, IDC_TEACH_MAGNIFIER, IDC_TEACH_CUTS, IDC_TEACH_TITLE, IDC_TEACH_ADVICE,
-        IDC_TEACH_RESULT, IDC_TEACH_CAPTURE, IDC_TEACH_NEXT, IDC_TEACH_BUILT_IN, IDC_TEACH_CLOSE}) {
+  for (const int id : {IDC_TEACH_PICTURE, IDC_TEACH_MAGNIFIER, IDC_TEACH_CUTS, IDC_TEACH_TITLE,
+                       IDC_TEACH_ADVICE, IDC_TEACH_RESULT, IDC_TEACH_CAPTURE, IDC_TEACH_FIND,
+                       IDC_TEACH_BACK, IDC_TEACH_NEXT, IDC_TEACH_BUILT_IN, IDC_TEACH_CLOSE}) {
     HWND control = ::GetDlgItem(teach, id);
     ASSERT_NE(control, nullptr) << id;
     RECT r{};
@@ -74,9 +74,14 @@ TEST(TeachWindow, OpensOnceFromTheMenuWithEveryControlInsideAndTellsTheApplicati
     EXPECT_GT(r.right - r.left, 0) << id;
   }
 
+  // Nothing captured yet to look for a landmark in.
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(teach, IDC_TEACH_FIND)));
   ClickButton(teach, IDC_TEACH_NEXT);
   PumpFor(50);
   EXPECT_EQ(ItemText(teach, IDC_TEACH_TITLE).rfind("Screen 2 of ", 0), 0u);
+  ClickButton(teach, IDC_TEACH_BACK);
+  PumpFor(50);
+  EXPECT_EQ(ItemText(teach, IDC_TEACH_TITLE).rfind("Screen 1 of ", 0), 0u);
   ClickButton(teach, IDC_TEACH_CLOSE);
   PumpFor(50);
   EXPECT_FALSE(::IsWindow(teach));

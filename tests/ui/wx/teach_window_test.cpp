@@ -1,9 +1,11 @@
 // The teaching window on a real X display over a desk that shows the board's second look:
 // Capture takes the game's picture with the window out of the way, a landmark 30 pixels off
 // saves nothing, the right one saves every picture of the screen (those under the pointer too,
-// the pointer put back after) and says so once, and Close hands control back.
+// the pointer put back after) and says so once, and Close hands control back. On the question
+// screen Find it teaches without a click; it is off until there is a capture to look in.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +78,37 @@ TEST(TeachWindow, SavesOnlyWhatAReadFindsAndGivesTheGameBack) {
 
   window->Close();
   EXPECT_TRUE(closed);
+  EXPECT_TRUE(test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+}
+
+TEST(TeachWindow, FindItTeachesTheQuestionScreenWithoutAClick) {
+  practice::test::PictureFolder folder;
+  test::PageDesk desk;
+  desk.page.look = practice::Look::kSecond;
+  desk.page.screen = practice::Screen::kQuestion;
+  desk.page.question = "Which river flows through the city of Vienna?";
+  auto* window = new TeachWindow(nullptr, desk, folder.Path(), {}, {});
+  while (window->Session().Lesson().name != "question") window->Session().NextScreen();
+  window->ShowFlow();
+  window->Show();
+  wxWindow* find = wxWindow::FindWindowByLabel("Find it", window);
+  ASSERT_NE(find, nullptr);
+  EXPECT_FALSE(find->IsEnabled());
+  window->PressFind();
+  EXPECT_EQ(window->Session().Step(), TeachStep::kShowScreen);
+
+  window->PressCapture();
+  ASSERT_TRUE(test::PumpUntil([&] { return !window->Busy(); }, kErrandMs));
+  EXPECT_TRUE(find->IsEnabled());
+  window->PressFind();
+  ASSERT_TRUE(test::PumpUntil([&] { return !window->Busy(); }, kErrandMs));
+  EXPECT_EQ(window->Session().Step(), TeachStep::kTaught) << window->Session().Result();
+  EXPECT_LE(std::abs(window->Session().Landmark().x - desk.Landmark().x), 1);
+  EXPECT_LE(std::abs(window->Session().Landmark().y - desk.Landmark().y), 1);
+  EXPECT_GT(FilesIn(folder.Path()), 0u);
+  EXPECT_FALSE(find->IsEnabled());
+
+  window->Close();
   EXPECT_TRUE(test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
 }
 
