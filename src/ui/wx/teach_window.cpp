@@ -146,22 +146,21 @@ class TeachCutsPanel : public wxScrolledWindow {
     labels_.clear();
     const int zoom =
         std::max(2, static_cast<int>(kCutZoom / std::max(1.0, GetContentScaleFactor())));
+    // A wide picture (the break page's word) is enlarged less, so that the column keeps its width.
+    const int room = GetMinSize().x - 2 * TextX();
     for (const TaughtPicture& p : pictures) {
+      const int fit = std::clamp(room / std::max(1, p.picture.Width()), 1, zoom);
       wxImage image = ToWxBitmap(p.picture).ConvertToImage();
-      image.Rescale(p.picture.Width() * zoom, p.picture.Height() * zoom, wxIMAGE_QUALITY_NEAREST);
+      image.Rescale(p.picture.Width() * fit, p.picture.Height() * fit, wxIMAGE_QUALITY_NEAREST);
       bitmaps_.emplace_back(image);
       labels_.push_back(
           wxString::Format("%u  (%d x %d)", p.id, p.picture.Width(), p.picture.Height()));
     }
     int height = 0;
-    for (const wxBitmap& b : bitmaps_) height += std::max(b.GetHeight(), LineHeight()) + Gap();
+    for (const wxBitmap& b : bitmaps_) height += LineHeight() + b.GetHeight() + Gap();
     SetVirtualSize(-1, height);
-    // Wide and tall enough for every picture of a screen, so that none is cut at an edge.
-    int width = 0;
-    for (const wxBitmap& b : bitmaps_)
-      width = std::max(width, TextX() + LabelWidth() + b.GetWidth());
-    SetMinSize(
-        wxSize(std::max(GetMinSize().x, width + FromDIP(8)), std::max(FromDIP(160), height)));
+    // Tall enough for every picture of a screen, so that none is cut at an edge.
+    SetMinSize(wxSize(GetMinSize().x, std::max(FromDIP(160), height)));
     Refresh();
   }
 
@@ -169,7 +168,6 @@ class TeachCutsPanel : public wxScrolledWindow {
   int Gap() const { return FromDIP(6); }
   int LineHeight() const { return GetCharHeight(); }
   int TextX() const { return FromDIP(4); }
-  int LabelWidth() const { return GetTextExtent("000  (00 x 00)").x + FromDIP(10); }
   void OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(wxBrush(GetBackgroundColour()));
@@ -178,10 +176,11 @@ class TeachCutsPanel : public wxScrolledWindow {
     dc.SetFont(GetFont());
     dc.SetTextForeground(GetForegroundColour());
     int y = Gap() / 2;
+    // Each label above its picture, so that the picture has the column's whole width.
     for (size_t i = 0; i < bitmaps_.size(); ++i) {
       dc.DrawText(labels_[i], TextX(), y);
-      dc.DrawBitmap(bitmaps_[i], TextX() + LabelWidth(), y);
-      y += std::max(bitmaps_[i].GetHeight(), LineHeight()) + Gap();
+      dc.DrawBitmap(bitmaps_[i], TextX(), y + LineHeight());
+      y += LineHeight() + bitmaps_[i].GetHeight() + Gap();
     }
   }
 
@@ -210,7 +209,7 @@ TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& p
   const int display = parent != nullptr ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
   const wxRect work =
       wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  const int side = FromDIP(300);
+  const int side = FromDIP(310);  // the break page's word shows twice its size
   const double scale = std::max(1.0, GetContentScaleFactor());
   picture_->SetMinSize(
       wxSize(std::min(static_cast<int>(880 / scale), work.width - side - FromDIP(60)),

@@ -39,6 +39,30 @@ int Run(Platform& platform, const std::string& folder) {
   window->LandmarkClicked(desk.Landmark());
   failures += settle() ? 0 : 1;
   failures += ShootWindow(platform, window, folder + "/4-taught.png") ? 0 : 1;
+
+  // The break page, taught at the middle of its CONTINUE.
+  desk.page.screen = practice::Screen::kIntermission;
+  while (window->Session().Lesson().name != "break") window->Session().NextScreen();
+  window->ShowFlow();
+  window->PressCapture();
+  failures += settle() ? 0 : 1;
+  window->PointerOver(desk.Landmark());
+  failures += ShootWindow(platform, window, folder + "/5-break-captured.png") ? 0 : 1;
+  window->LandmarkClicked(desk.Landmark());
+  failures += settle() ? 0 : 1;
+  failures += ShootWindow(platform, window, folder + "/6-break-taught.png") ? 0 : 1;
+
+  // The question screen, taught with Find it.
+  desk.page.screen = practice::Screen::kQuestion;
+  desk.page.question = "Which river flows through the city of Vienna?";
+  while (window->Session().Lesson().name != "question") window->Session().NextScreen();
+  window->ShowFlow();
+  window->PressCapture();
+  failures += settle() ? 0 : 1;
+  failures += ShootWindow(platform, window, folder + "/7-question-captured.png") ? 0 : 1;
+  window->PressFind();
+  failures += settle() ? 0 : 1;
+  failures += ShootWindow(platform, window, folder + "/8-question-found.png") ? 0 : 1;
   window->Close();
   test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); });
   return failures == 0 ? 0 : 1;
