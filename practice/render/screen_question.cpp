@@ -10,7 +10,10 @@
 namespace vm::practice {
 namespace {
 
-constexpr Rect kCard{4, 100, 403, 314};
+// The card centres the reader's question text area, as the game's does: the teaching window
+// finds the wheel from it.
+constexpr Rect kCard{kQuestionTextRect.left - 10, kQuestionTextRect.top - 13,
+                     kQuestionTextRect.right + 10, kQuestionTextRect.bottom + 13};
 constexpr Rect kHiddenPanel{449, 64, 735, 476};
 
 void DrawHeader(ImageBuffer& page, const PageState& state) {

@@ -84,18 +84,17 @@ teach_screen() {  # lesson actions...
   "$teach" --screen "$lesson" "${where[@]}" --pictures "$pictures" "${shots[@]}" \
     >"shots/$lesson.taught" 2>&1 || fail "teaching $lesson: $(cat "shots/$lesson.taught")"
   echo "taught $(head -1 "shots/$lesson.taught")"
-  [ "${where[0]}" = --find ] && found_near "$lx" "$ly" "shots/$lesson.taught"
+  [ "${where[0]}" = --find ] && found_at "$lx" "$ly" "shots/$lesson.taught"
   return 0
 }
 
-# The landmark verimind-teach found lies within a pixel of the one the board's layout gives.
-found_near() {  # x y taught-output
-  local fx fy
-  IFS=, read -r fx fy < <(sed -n 's/^landmark found at //p' "$3")
-  [ -n "$fx" ] && [ $((fx - $1)) -ge -1 ] && [ $((fx - $1)) -le 1 ] &&
-    [ $((fy - $2)) -ge -1 ] && [ $((fy - $2)) -le 1 ] ||
-    fail "the landmark was found at ${fx:-nothing},${fy:-} instead of $1,$2"
-  echo "found the landmark at $fx,$fy (the board's: $1,$2)"
+# The landmark verimind-teach found is the one the board's layout gives: a pixel off moves every
+# button rectangle, and a click at one's edge lands beside its button.
+found_at() {  # x y taught-output
+  local found
+  found=$(sed -n 's/^landmark found at //p' "$3")
+  [ "$found" = "$1,$2" ] || fail "the landmark was found at ${found:-nothing} instead of $1,$2"
+  echo "found the landmark at $found"
 }
 
 # Game 1: every screen up to the game over with its menu button.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -227,8 +226,7 @@ TEST(TeachSession, FindItTeachesTheQuestionScreensAndSaysWhenTheCaptureDoesNotSh
     RunWhileBusy(session, desk);
     ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
     EXPECT_FALSE(folder.Empty());
-    EXPECT_LE(std::abs(session.Landmark().x - Landmark(shown).x), 1);
-    EXPECT_LE(std::abs(session.Landmark().y - Landmark(shown).y), 1);
+    EXPECT_EQ(session.Landmark(), Landmark(shown));
     EXPECT_FALSE(session.CanFindLandmark());
   }
   // Screens whose landmark only the user can point at.

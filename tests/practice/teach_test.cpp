@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -179,7 +178,7 @@ TEST(Teach, TheBreakPageTakesAClickNearTheButtonsMiddleAndRefusesOneBesideIt) {
   }
 }
 
-// Both looks: the question screens' landmark is found within a pixel of where a user clicks and
+// Both looks: the question screens' landmark is found where the board puts it and
 // teaches; no other screen's is looked for, and the colours must be the right screen's.
 TEST(Teach, OnTheQuestionScreensTheWheelIsFoundFromTheCardAndTheFixedColours) {
   for (const Look look : {Look::kFirst, Look::kSecond}) {
@@ -190,8 +189,9 @@ TEST(Teach, OnTheQuestionScreensTheWheelIsFoundFromTheCardAndTheFixedColours) {
       const std::optional<Point> found = FindLandmark(lesson, capture);
       EXPECT_EQ(found.has_value(), LandmarkFindable(lesson));
       if (!found) continue;
-      EXPECT_LE(std::abs(found->x - Landmark(l.page).x), 1);
-      EXPECT_LE(std::abs(found->y - Landmark(l.page).y), 1);
+      // Exactly: a pixel off moves every button rectangle of the reader, and a click at a
+      // rectangle's edge then lands beside the button.
+      EXPECT_EQ(*found, Landmark(l.page));
       test::PictureFolder staging;
       const TeachOutcome outcome =
           TeachScreen(lesson, capture, *found, PointerCaptures(l), staging.Path(), "");

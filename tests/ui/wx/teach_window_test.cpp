@@ -5,7 +5,6 @@
 // screen Find it teaches without a click; it is off until there is a capture to look in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -103,8 +102,7 @@ TEST(TeachWindow, FindItTeachesTheQuestionScreenWithoutAClick) {
   window->PressFind();
   ASSERT_TRUE(test::PumpUntil([&] { return !window->Busy(); }, kErrandMs));
   EXPECT_EQ(window->Session().Step(), TeachStep::kTaught) << window->Session().Result();
-  EXPECT_LE(std::abs(window->Session().Landmark().x - desk.Landmark().x), 1);
-  EXPECT_LE(std::abs(window->Session().Landmark().y - desk.Landmark().y), 1);
+  EXPECT_EQ(window->Session().Landmark(), desk.Landmark());
   EXPECT_GT(FilesIn(folder.Path()), 0u);
   EXPECT_FALSE(find->IsEnabled());
 
