@@ -13,6 +13,9 @@ function(verimind_test_flags target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock verimind_options)
   target_compile_definitions(${target} PRIVATE VERIMIND_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                VERIMIND_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Line tables are what a failing test's backtrace needs; the types and variables of full
+  # debug information made a fifth of the Windows tree's test compile time.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
 # The test programs read GoogleTest and much of the standard library in every batch; the
