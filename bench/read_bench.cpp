@@ -3,6 +3,7 @@
 
 #include "game/question_store.h"
 #include "game/screen_reader.h"
+#include "image/pixel_tests.h"
 #include "practice/render/page.h"
 #include "practice/render/window_frame.h"
 #include "settings/settings.h"
@@ -69,8 +70,26 @@ void BM_LostGameSearch(benchmark::State& state) {
   }
 }
 
+// A maximized window on a 1920 x 1200 screen with the game at the top left of its page: the
+// house icon searched over the whole window, as a search that knows nothing of the page would.
+void BM_HouseIconWholeMaximized(benchmark::State& state) {
+  PageState s;  // the break page covers the house icon: nothing is found, every place is tried
+  s.screen = Screen::kIntermission;
+  vm::practice::WindowFrame frame;
+  frame.width = 1904;
+  frame.height = 1150;
+  const vm::ImageBuffer window = vm::practice::RenderWindow(vm::practice::RenderPage(s), frame);
+  const vm::Rect whole{0, 0, frame.width - 1, frame.height - 1};
+  vm::Point at;
+  const uint16_t id = static_cast<uint16_t>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vm::FindTemplateApprox(window, id, whole, at, 15, 45));
+  }
+}
+
 BENCHMARK(BM_ReadLocatedQuestion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadLocatedButtons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HouseIconWholeMaximized)->Arg(988)->Arg(184)->Arg(187)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LostGameSearch)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

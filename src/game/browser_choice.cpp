@@ -8,9 +8,6 @@
 namespace vm {
 namespace {
 
-// Reads the locator search takes to cover a window once: its quarters and middle strips.
-constexpr int kSearchPhaseCount = 6;
-
 constexpr uint64_t kHashStart = 14695981039346656037ull;
 
 void HashBytes(uint64_t& hash, const uint8_t* bytes, size_t count) {
@@ -72,6 +69,8 @@ void BrowserChoice::Notice(const BrowserView& view, uint32_t now) {
   const auto [it, added] = watched_.try_emplace(view.window);
   Watch& watch = it->second;
   watch.foreground = view.foreground;
+  watch.reads_to_cover = ScreenReader::SearchReadsFor(view.rect.right - view.rect.left,
+                                                      view.rect.bottom - view.rect.top);
   if (!added && look == watch.look) return;
   watch.look = look;
   if (view.window == candidate_) {
@@ -88,12 +87,12 @@ bool BrowserChoice::CandidateDone(uint32_t now) {
   // read that comes late on a busy machine must still find it handed over.
   const bool zoom_due =
       watch.foreground && watched_.size() == 1 && now - watch.taken_at <= 2 * kZoomResetDelayMs;
-  if (watch.searches >= kSearchPhaseCount && !zoom_due) return true;
+  if (watch.searches >= watch.reads_to_cover && !zoom_due) return true;
   // Changed while it was searched: after one whole turn, the others waiting come first.
   const bool others_wait = std::any_of(watched_.begin(), watched_.end(), [&](const auto& entry) {
     return entry.first != candidate_ && entry.second.pending;
   });
-  if (watch.reads >= kSearchPhaseCount && watch.searches < kSearchPhaseCount && others_wait) {
+  if (watch.reads >= watch.reads_to_cover && watch.searches < watch.reads_to_cover && others_wait) {
     watch.pending = true;
     watch.pending_since = now;
     return true;

@@ -54,8 +54,9 @@ class BrowserChoice {
     bool foreground = false;
     bool pending = true;  // changed since it was last searched whole
     uint32_t pending_since = 0;
-    int searches = 0;  // reads of it since it was taken or last changed
-    int reads = 0;     // reads of it since it was taken
+    int searches = 0;        // reads of it since it was taken or last changed
+    int reads_to_cover = 0;  // reads the search takes to cover it once at its size
+    int reads = 0;           // reads of it since it was taken
     uint32_t taken_at = 0;
     bool seen_whole = false;  // searched whole once, when it was first listed
   };

@@ -24,21 +24,29 @@ const Locator kLocators[] = {
 constexpr int32_t kLocatorTolerance = 35;
 constexpr int32_t kHomeIconTolerance = 45;
 
-Rect PhaseRect(int phase, int32_t w, int32_t h) {
+// The part of the frame (the window, or the one the page would fill) a phase covers.
+Rect PhaseRect(int phase, const Rect& frame) {
+  const int32_t w = frame.right - frame.left, h = frame.bottom - frame.top;
+  const int32_t x = frame.left, y = frame.top;
   switch (phase) {
     case 1:
-      return {0, 0, w / 2, h / 2};
+      return {x, y, x + w / 2, y + h / 2};
     case 2:
-      return {w / 2, 0, w, h / 2};
+      return {x + w / 2, y, x + w, y + h / 2};
     case 3:
-      return {0, h / 2, w / 2, h};
+      return {x, y + h / 2, x + w / 2, y + h};
     case 4:
-      return {w / 2, h / 2, w, h};
+      return {x + w / 2, y + h / 2, x + w, y + h};
     case 5:
-      return {w / 2 - 30, 0, w / 2 + 30, h};
+      return {x + w / 2 - 30, y, x + w / 2 + 30, y + h};
     default:
-      return {0, h / 2 - 30, w, h / 2 + 30};
+      return {x, y + h / 2 - 30, x + w, y + h / 2 + 30};
   }
+}
+
+// Where the house icon is searched: a strip along the frame's right edge.
+Rect HouseStrip(const Rect& frame) {
+  return {frame.right - 60, frame.top + 70, frame.right, frame.top + 375};
 }
 
 bool InPhase(const Locator& locator, int phase) {
@@ -75,12 +83,10 @@ bool ScreenReader::LocatorSearch(const ImageBuffer& capture, const Rect& search)
   return false;
 }
 
-bool ScreenReader::ShowsGame(const ImageBuffer& capture) {
-  if (capture.Empty()) return false;
-  const Rect whole{0, 0, capture.Width() - 1, capture.Height() - 1};
+bool ScreenReader::AnyLocatorIn(const ImageBuffer& capture, const Rect& area) {
   for (const Locator& locator : kLocators) {
     Point match;
-    if (FindTemplateApprox(capture, locator.id, whole, match, 10, kLocatorTolerance)) return true;
+    if (FindTemplateApprox(capture, locator.id, area, match, 10, kLocatorTolerance)) return true;
   }
   return false;
 }
@@ -88,6 +94,9 @@ bool ScreenReader::ShowsGame(const ImageBuffer& capture) {
 bool ScreenReader::FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h,
                                 bool adjusted_browser) {
   KeptReading& k = kept_;
+  const bool fills = PageFillsWindow(w, h);
+  if (!fills && !k.PagePlaced) return SweepForPage(capture, w, h);
+  const Rect frame = SearchFrame(w, h);
   if (++k.SearchPhase >= 7) k.SearchPhase = 1;
   Rect search;
   if (k.GameAreaLocated && k.ScreenMode != kModeHouseIcon && k.ScreenMode != kModeBreak) {
@@ -95,15 +104,17 @@ bool ScreenReader::FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h
     search = {k.LocatorPoint.x - 25, k.LocatorPoint.y - 25, k.LocatorPoint.x + 25,
               k.LocatorPoint.y + 25};
   } else {
-    search = PhaseRect(k.SearchPhase, w, h);
+    search = PhaseRect(k.SearchPhase, frame);
   }
 
-  k.HomeIconFound = FindTemplateApprox(capture, picture_id::kHouseIcon, {w - 60, 70, w, 375},
+  k.HomeIconFound = FindTemplateApprox(capture, picture_id::kHouseIcon, HouseStrip(frame),
                                        k.HomeIconPoint, 15, kHomeIconTolerance);
+  if (!fills && k.HomeIconFound) PlacePage(k.HomeIconPoint);
 
   bool located = LocatorSearch(capture, search);
-  if (!located && adjusted_browser) {
-    // The browser is known to show the page at its size: trust the last house-icon point.
+  if (!fills) NotePageSeen(located || k.HomeIconFound);
+  if (!located && (adjusted_browser || k.PagePlaced)) {
+    // The page is known to lie where its house icon was: trust the last house-icon point.
     origin_ = k.HomeIconPoint;
     BuildTargetRects();
     k.ScreenMode = k.HomeIconFound ? kModeHouseIcon : kModeBreak;

@@ -110,6 +110,19 @@ inline constexpr Colour kChoicesFlagColour = MakeColour(0xFF, 0xFF, 0xFF);
 inline constexpr int32_t kChoicesFlagTolerance = 35;
 inline constexpr int32_t kChoicesFlagPixels = 25;
 
+// The game's page. The reader's offsets and searches were made for a browser window that the
+// page fills: the board's own window, the page at (8, 80) of 864 x 689. In a window larger than
+// that the page may lie anywhere, and where it lies is taken from the house icon on its
+// sidebar, whose centre lies at kHouseIconOnPage.
+inline constexpr int32_t kPageWidth = 848;
+inline constexpr int32_t kPageHeight = 600;
+inline constexpr Point kHouseIconOnPage{820, 84};
+// The window that page-sized searches assume, relative to the page's top-left corner.
+inline constexpr Rect kPageWindowOnPage{-8, -80, 856, 609};
+// A window up to this much larger than the page is taken to be filled by it.
+inline constexpr int32_t kPageFillSlackWidth = 100;
+inline constexpr int32_t kPageFillSlackHeight = 160;
+
 // The rectangle at an offset from a point.
 constexpr Rect OffsetFrom(Point origin, const Rect& offset) {
   return {origin.x + offset.left, origin.y + offset.top, origin.x + offset.right,

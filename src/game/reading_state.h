@@ -19,7 +19,15 @@ struct KeptReading {
   bool HomeIconFound = false;
   Point HomeIconPoint;
   Point LocatorPoint;
-  int SearchPhase = 0;          // 1..6 while the game is lost, 7 while it is tracked
+  int SearchPhase = 0;  // 1..6 while the game is lost, 7 while it is tracked
+  // In a window the page does not fill: where the page lies once its house icon was seen
+  // (its top-left corner, window coordinates), which strip of the window the next read
+  // sweeps for the icon while it is not known, and reads since the placed page last showed
+  // its icon or a locator.
+  bool PagePlaced = false;
+  Point PageCorner;
+  int SweepStep = 0;
+  int PageMisses = 0;
   ScreenState KeptScreenState;  // the state being built
   std::array<ImageBuffer, kTargetCount> ButtonPictures;
   ImageBuffer AnswerAreaPicture;

@@ -67,6 +67,10 @@ void ScreenReader::LoseGame() {
 
 void ScreenReader::ForgetGameArea(bool origin_too) {
   kept_.GameAreaLocated = false;
+  // Where the page lay in the window no longer holds.
+  kept_.PagePlaced = false;
+  kept_.SweepStep = 0;
+  kept_.PageMisses = 0;
   if (!origin_too) return;
   kept_.HomeIconFound = false;
   origin_ = {0, 0};

@@ -49,6 +49,14 @@ class ScreenReader {
                    const std::vector<Rect>& covers = {});
   // Searches the capture of a w x h game window for the game area.
   bool FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h, bool adjusted_browser);
+  // Whether the page fills a w x h window, as in a browser window sized to it; the searches then
+  // cover the window as a whole. In a larger window they follow the page's house icon.
+  static bool PageFillsWindow(int32_t w, int32_t h);
+  // The part of a w x h window (inclusive, window coordinates) that the next read looks at;
+  // the rest of its capture may be left out.
+  Rect NeededArea(int32_t w, int32_t h) const;
+  // Reads a search of a lost game takes to cover a w x h window once.
+  static int SearchReadsFor(int32_t w, int32_t h);
   // The part of a read that follows a successful FindGameArea.
   ScreenState ReadLocated(const ImageBuffer& capture, const std::vector<Rect>& covers = {});
   // The game window is gone or the game is not in it.
@@ -66,7 +74,8 @@ class ScreenReader {
   // Whether the reveal button and its panel show in a capture, at the place the last read
   // found them.
   bool RevealButtonShows(const ImageBuffer& capture) const;
-  // Whether any locator shows anywhere in the capture.
+  // Whether the capture of a window shows the game: a locator anywhere in a window the page
+  // fills, or on the page that a house icon in a likely place shows in a larger window.
   static bool ShowsGame(const ImageBuffer& capture);
 
   // Lines of text in a rectangle of the capture, and the words of one line.
@@ -92,6 +101,14 @@ class ScreenReader {
 
  private:
   bool LocatorSearch(const ImageBuffer& capture, const Rect& search);
+  static bool AnyLocatorIn(const ImageBuffer& capture, const Rect& area);
+  // The window rectangle the page-sized searches cover: the whole window, or the one the
+  // placed page would fill.
+  Rect SearchFrame(int32_t w, int32_t h) const;
+  // One read's sweep of a window the page does not fill, while the page is not placed.
+  bool SweepForPage(const ImageBuffer& capture, int32_t w, int32_t h);
+  void PlacePage(Point house_icon);
+  void NotePageSeen(bool seen);
   void BuildTargetRects();
   Rect FromOrigin(const Rect& offset) const { return OffsetFrom(origin_, offset); }
 

@@ -112,7 +112,11 @@ void WindowTracker::AdjustBrowser(const std::string& class_name) {
     }
     return;
   }
-  if (reader_.Kept().HomeIconFound && !flags_.AutoPlayOn && IsChromiumBrowser(p, class_name)) {
+  // The page is sized only in a window it nearly fills: the user's own window size stands.
+  const bool nearly_page_sized =
+      ScreenReader::PageFillsWindow(Width(look_.game_rect), Height(look_.game_rect));
+  if (nearly_page_sized && reader_.Kept().HomeIconFound && !flags_.AutoPlayOn &&
+      IsChromiumBrowser(p, class_name)) {
     const WindowHandle content = PageContentWindow(p, game_window_, class_name);
     if (content != 0) ResizeToContent(content);
   }
@@ -128,6 +132,7 @@ bool WindowTracker::LocateGame() {
     look_.pointer_known = look.pointer_known;
     return reader_.Kept().GameAreaLocated;
   }
+  ImageBuffer last_picture = std::move(look_.capture);
   look_ = std::move(look);
   if (!ChooseGameWindow()) {
     tracking_.ResizedBrowser = 0;
@@ -154,18 +159,47 @@ bool WindowTracker::LocateGame() {
   }
   AdjustBrowser(look_.game_class);
   tracking_.LastGameWindow = game_window_;
-  // The exclusive window rectangle is taken as an inclusive one, as the reader's offsets expect.
-  capture_.Clear();
-  CaptureScreenRegion(p, p.DesktopWindow(), rect, capture_);
+  CaptureGame(std::move(last_picture));
   const bool adjusted = tracking_.ResizedBrowser != 0 && look_.Find(tracking_.ResizedBrowser);
   return reader_.FindGameArea(capture_, Width(rect), Height(rect), adjusted);
 }
 
+bool WindowTracker::CaptureGame(ImageBuffer picture) {
+  Platform& p = platform_;
+  const Rect rect = look_.game_rect;
+  const Rect needed = reader_.NeededArea(Width(rect), Height(rect));
+  if (needed == Rect{0, 0, Width(rect), Height(rect)}) {
+    // The exclusive window rectangle is taken as an inclusive one, as the reader's offsets
+    // expect.
+    partial_capture_ = false;
+    capture_.Clear();
+    return CaptureScreenRegion(p, p.DesktopWindow(), rect, capture_);
+  }
+  // In a large window only the page, or the strip a search looks at, is copied; the rest of
+  // the picture stays black.
+  if (!partial_capture_ || picture.Width() != Width(rect) + 1 ||
+      picture.Height() != Height(rect) + 1) {
+    picture = ImageBuffer(Width(rect) + 1, Height(rect) + 1);
+  } else if (partial_capture_ && captured_area_ != needed) {
+    FillBlack(picture, captured_area_);
+  }
+  capture_ = std::move(picture);
+  captured_area_ = needed;
+  partial_capture_ = true;
+  const Rect screen{rect.left + needed.left, rect.top + needed.top, rect.left + needed.right,
+                    rect.top + needed.bottom};
+  const bool copied = CaptureScreenRegion(p, p.DesktopWindow(), screen, piece_);
+  PasteBitmap(piece_, {needed.left, needed.top}, capture_);
+  return copied;
+}
+
 // The game window's place is the look's: only its pixels are taken again.
 bool WindowTracker::Recapture() {
-  capture_.Clear();
-  if (game_window_ == 0 || look_.game_window != game_window_) return false;
-  return CaptureScreenRegion(platform_, platform_.DesktopWindow(), look_.game_rect, capture_);
+  if (game_window_ == 0 || look_.game_window != game_window_) {
+    capture_.Clear();
+    return false;
+  }
+  return CaptureGame(std::move(capture_));
 }
 
 bool WindowTracker::IsGameForegroundNow() {

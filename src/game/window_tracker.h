@@ -67,6 +67,9 @@ class WindowTracker {
   WindowHandle ChooseBrowser(const std::vector<WindowHandle>& browsers);
   void AdjustBrowser(const std::string& class_name);
   void ResizeToContent(WindowHandle content);
+  // Captures the part of the game window the reader needs into the capture, which keeps the
+  // picture given (the last read's) where the size is the window's.
+  bool CaptureGame(ImageBuffer picture);
 
   Platform& platform_;
   ScreenReader& reader_;
@@ -76,6 +79,9 @@ class WindowTracker {
   DesktopLook look_;
   ImageBuffer& capture_ = look_.capture;
   std::string scale_problem_;
+  Rect captured_area_;  // of the game window in the capture, when not the whole window
+  bool partial_capture_ = false;
+  ImageBuffer piece_;
   BrowserChoice browser_choice_{[this](const Rect& rect, ImageBuffer& out) {
     return platform_.CaptureScreenRegion(platform_.DesktopWindow(), rect, out);
   }};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/game_layout.h"
 #include "image/geometry.h"
 #include "platform/platform.h"
 
@@ -20,7 +21,5 @@ struct WindowTracking {
 };
 
 inline constexpr uint32_t kZoomResetDelayMs = 3000;
-inline constexpr int32_t kPageWidth = 848;
-inline constexpr int32_t kPageHeight = 600;
 
 }  // namespace vm

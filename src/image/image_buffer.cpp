@@ -119,4 +119,25 @@ bool SamePixels(const ImageBuffer& a, const ImageBuffer& b) {
   return true;
 }
 
+void PasteBitmap(const ImageBuffer& piece, Point at, ImageBuffer& into) {
+  const int32_t left = std::max(at.x, 0);
+  const int32_t right = std::min(at.x + piece.Width(), into.Width());
+  if (right <= left) return;
+  const size_t bytes = static_cast<size_t>(right - left) * 3;
+  for (int32_t y = std::max(at.y, 0); y < std::min(at.y + piece.Height(), into.Height()); ++y) {
+    std::memcpy(into.RowFromTop(y) + static_cast<size_t>(left) * 3,
+                piece.RowFromTop(y - at.y) + static_cast<size_t>(left - at.x) * 3, bytes);
+  }
+}
+
+void FillBlack(ImageBuffer& image, const Rect& rect) {
+  const int32_t left = std::max(rect.left, 0);
+  const int32_t right = std::min(rect.right + 1, image.Width());
+  if (right <= left) return;
+  const size_t bytes = static_cast<size_t>(right - left) * 3;
+  for (int32_t y = std::max(rect.top, 0); y < std::min(rect.bottom + 1, image.Height()); ++y) {
+    std::memset(image.RowFromTop(y) + static_cast<size_t>(left) * 3, 0, bytes);
+  }
+}
+
 }  // namespace vm

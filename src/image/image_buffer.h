@@ -69,6 +69,12 @@ Point GetBitmapSize(const ImageBuffer& bitmap);
 // An inverted rectangle gives an empty bitmap. Always true.
 bool CropBitmap(const ImageBuffer& source, const Rect& rect, ImageBuffer& out);
 
+// Copies the piece into the image with its top-left corner at the point; what falls outside
+// the image is left out.
+void PasteBitmap(const ImageBuffer& piece, Point at, ImageBuffer& into);
+// Makes the inclusive rectangle of the image black, as far as it lies inside.
+void FillBlack(ImageBuffer& image, const Rect& rect);
+
 // Whether two bitmaps have the same size and the same colour at every pixel (row padding
 // aside).
 bool SamePixels(const ImageBuffer& a, const ImageBuffer& b);
