@@ -46,7 +46,7 @@ int Serve(WebOptions& options, const std::vector<BankQuestion>& bank) {
 
   Board board(bank, options.host.board, 0);
   WebBoard shared(board, log);
-  BoardServer server(shared);
+  BoardServer server(shared, options.site_page);
   const int port = server.Bind(options.port);
   if (port < 0) {
     std::fprintf(stderr, "%s: cannot listen on 127.0.0.1:%d\n", kProgram, options.port);

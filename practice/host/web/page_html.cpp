@@ -2,7 +2,41 @@
 
 namespace vm::practice::web {
 
-std::string_view BoardPageHtml() {
+namespace {
+
+// The site page's own parts around the game; the game itself is placed by the script below
+// it, on whole pixels, since a half pixel would blur the page picture and move its texts.
+constexpr const char* kSiteStyle = R"CSS(
+html, body { overflow: auto; background: #eef0f4; }
+#header { position: absolute; left: 0; right: 0; top: 0; height: 96px; background: #203a74;
+          color: #ffffff; font: bold 28px "Liberation Sans", Arial, sans-serif; }
+#header span { position: absolute; left: 32px; top: 30px; }
+.column { position: absolute; top: 112px; width: 200px; height: 600px; background: #d9dde6; }
+#page { top: 112px; }
+)CSS";
+
+constexpr const char* kSiteParts = R"HTML(<div id="header"><span>Games</span></div>
+<div class="column" id="left-column"></div><div class="column" id="right-column"></div>
+)HTML";
+
+constexpr const char* kSiteScript = R"JS(
+function placeGame() {
+  const left = Math.max(0, Math.floor((document.documentElement.clientWidth - 848) / 2));
+  page.style.left = left + "px";
+  document.getElementById("left-column").style.left = (left - 216) + "px";
+  document.getElementById("right-column").style.left = (left + 864) + "px";
+}
+window.addEventListener("resize", placeGame);
+placeGame();
+)JS";
+
+std::string Replaced(std::string text, const std::string& mark, const std::string& by) {
+  const size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, mark.size(), by);
+  return text;
+}
+
+std::string_view PlainPage() {
   return R"HTML(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Trivia Practice</title>
 <style>
@@ -13,8 +47,8 @@ html, body { margin: 0; padding: 0; background: #1b2030; overflow: hidden; }
 .clip { position: absolute; overflow: hidden; pointer-events: none; }
 .line { position: absolute; white-space: pre; text-align: center; font-weight: bold;
         font-family: "Liberation Sans", Arial, sans-serif; font-kerning: normal; }
-</style></head>
-<body><div id="page"><img id="picture" alt="" draggable="false"><div id="texts"></div></div>
+/*site-style*/</style></head>
+<body>/*site-parts*/<div id="page"><img id="picture" alt="" draggable="false"><div id="texts"></div></div>
 <script>
 "use strict";
 const page = document.getElementById("page");
@@ -77,9 +111,19 @@ function reportRatio() {
 }
 window.addEventListener("resize", reportRatio);
 reportRatio();
+/*site-script*/
 follow();
 </script></body></html>
 )HTML";
+}
+
+}  // namespace
+
+std::string BoardPageHtml(bool site_page) {
+  std::string html(PlainPage());
+  html = Replaced(html, "/*site-style*/", site_page ? kSiteStyle : "");
+  html = Replaced(html, "/*site-parts*/", site_page ? kSiteParts : "");
+  return Replaced(html, "/*site-script*/", site_page ? kSiteScript : "");
 }
 
 }  // namespace vm::practice::web

@@ -25,6 +25,8 @@ bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& out, std:
     const std::string& arg = args[i];
     if (arg == "--serve") {
       out.serve = true;
+    } else if (arg == "--site") {
+      out.site_page = true;
     } else if (arg == "--port" || arg.rfind("--port=", 0) == 0) {
       std::string value;
       if (arg == "--port") {
@@ -50,7 +52,9 @@ bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& out, std:
 std::string WebUsage(const std::string& program) {
   return "usage: " + program + " --serve [--port N] [options]\n" +
          "  serves the practice board on http://127.0.0.1:N/ (default " +
-         std::to_string(kDefaultPort) + ", 0 picks a free port)\n" + HostUsage(program);
+         std::to_string(kDefaultPort) + ", 0 picks a free port)\n" +
+         "  --site: the game centred in a site's page under a header, between side columns\n" +
+         HostUsage(program);
 }
 
 }  // namespace vm::practice::web

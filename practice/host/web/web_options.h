@@ -12,6 +12,7 @@ inline constexpr int kDefaultPort = 8848;
 struct WebOptions {
   bool serve = false;
   int port = kDefaultPort;  // 0: any free port (printed)
+  bool site_page = false;   // the game centred in a site's page rather than alone
   HostOptions host;
 };
 

@@ -56,11 +56,11 @@ struct BoardServer::Impl {
   httplib::Server server;
 };
 
-BoardServer::BoardServer(WebBoard& board) : impl_(std::make_unique<Impl>()) {
+BoardServer::BoardServer(WebBoard& board, bool site_page) : impl_(std::make_unique<Impl>()) {
   httplib::Server& s = impl_->server;
-  s.Get("/", [](const httplib::Request&, httplib::Response& res) {
+  s.Get("/", [html = BoardPageHtml(site_page)](const httplib::Request&, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
-    res.set_content(std::string(BoardPageHtml()), "text/html; charset=utf-8");
+    res.set_content(html, "text/html; charset=utf-8");
   });
   s.Get("/state", [&board](const httplib::Request& req, httplib::Response& res) {
     uint64_t seen = UINT64_MAX;

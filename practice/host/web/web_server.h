@@ -11,7 +11,8 @@ namespace vm::practice::web {
 // and leave the game alone.
 class BoardServer {
  public:
-  explicit BoardServer(WebBoard& board);
+  // site_page: the game in a site's page rather than alone.
+  explicit BoardServer(WebBoard& board, bool site_page = false);
   ~BoardServer();
   BoardServer(const BoardServer&) = delete;
   BoardServer& operator=(const BoardServer&) = delete;
