@@ -71,5 +71,6 @@ import -window root shot_end.png
 log_has "action=break-continue" board.log || fail "the break page was not continued"
 no_ignored_clicks board.log
 echo "$desktop: $(count 'result=right' board.log) of $(count ' answer ' board.log) right," \
-  "$(grep -c ' button ' board.log) buttons, zoom $(grep -o 'pixel-ratio percent=[0-9]*' board.log | tail -1 | cut -d= -f2) %," \
+  "$(grep -c ' button ' board.log) buttons," \
+  "browser pixels per page pixel $(grep -o 'pixel-ratio percent=[0-9]*' board.log | tail -1 | cut -d= -f2) %," \
   "$((SECONDS - started)) s"

@@ -15,6 +15,16 @@ foreach(variant bare wm scaled)
   set_tests_properties(e2e_x11_chromium_${variant} PROPERTIES TIMEOUT 900 LABELS e2e)
 endforeach()
 
+# Browser windows as users keep them: maximized at 150 %, and a site's page maximized. The
+# whole table of desktops is bench/x11/desktops.sh.
+foreach(desktop max-150 site-max)
+  add_test(NAME e2e_x11_desktop_${desktop}
+           COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/x11_desktops_e2e.sh ${desktop}
+                   $<TARGET_FILE:verimind-practice> $<TARGET_FILE:verimind-headless>
+                   $<TARGET_FILE:x11-nudge> ${CMAKE_CURRENT_BINARY_DIR}/x11_desktop_${desktop})
+  set_tests_properties(e2e_x11_desktop_${desktop} PROPERTIES TIMEOUT 600 LABELS e2e)
+endforeach()
+
 # The wx desktop program beside the served board.
 if(TARGET verimind)
   add_dependencies(x11_scene_programs verimind verimind-icon)
