@@ -158,9 +158,15 @@ int main(int argc, char** argv) {
   }
   if (is("hold", 2)) return HoldFile(argv[2], argv[3]);
   HWND board = FindBoard();
+  if (board != nullptr && is("maximize", 0)) {
+    ::ShowWindow(board, SW_MAXIMIZE);
+    return ::IsZoomed(board) ? 0 : 1;
+  }
+  if (board != nullptr && is("maximized", 0)) return ::IsZoomed(board) ? 0 : 1;
   if (board == nullptr || argc < 3) {
     std::fprintf(stderr,
-                 "verimind-nudge: no board window, or usage: move X Y | size W H | cover MS\n");
+                 "verimind-nudge: no board window, or usage: move X Y | size W H | cover MS |"
+                 " maximize\n");
     return 2;
   }
   const int a = std::atoi(argv[2]);
