@@ -87,7 +87,9 @@ bool PlayActions::ClickTargets(const std::vector<int>& targets) {
     click_refusal_.clear();
     return true;
   }
-  if (tracker_.Look().primary_down || ClickedAlready()) return true;
+  // Play Hint asks for this one click, even on a screen clicked a moment ago.
+  const bool held_back = !flags_.SinglePlay && ClickedAlready();
+  if (tracker_.Look().primary_down || held_back) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayClick(targets[i])) return true;
     const Clicked click{reader_.ScreenSerial(), platform_.TickCount()};

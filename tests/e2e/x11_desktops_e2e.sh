@@ -17,9 +17,10 @@ cd "$work"
 . "$here/x11_lib.sh"
 
 # Window size in the browser's own units (screen pixels over the scale), or "max".
-size=max scale=1 site=() others=0
+size=max scale=1 site=() others=0 app=()
+target=
 case $desktop in
-  page) size=860,640 ;;
+  page) size=860,640 app=(--app) ;;  # an app window the page fills, as the other scenes use
   1000x800) size=1000,800 ;;
   max) ;;
   1000x800-150) size=667,533 scale=1.5 ;;
@@ -54,7 +55,8 @@ flags=(--force-device-scale-factor="$scale" --no-first-run --disable-background-
 if [ "$size" = max ]; then flags+=(--start-maximized); else flags+=(--window-size="$size"); fi
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox --test-type)
 # A plain browser window with its tab strip and toolbar, the way a user opens the game.
-setsid chromium "${flags[@]}" "$url" >chromium.log 2>&1 &
+if [ ${#app[@]} -gt 0 ]; then target=--app="$url"; else target=$url; fi
+setsid chromium "${flags[@]}" "$target" >chromium.log 2>&1 &
 pids+=($!)
 groups+=($!)
 wait_for 60 log_has "pixel-ratio" board.log || fail "the page did not load"

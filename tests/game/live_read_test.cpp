@@ -377,6 +377,20 @@ TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
   EXPECT_EQ(screen_->Actions().LastClickRefusal(), "");
 }
 
+// AutoPlay clicks a screen once until it changes; the user's Play Hint gets its click anyway.
+TEST_F(Clicks, AScreenJustClickedIsClickedAgainOnlyForPlayHint) {
+  ShowRevealButton();
+  screen_->Actions().ClickTargets({7});
+  ASSERT_EQ(PressPoints().size(), 1u);
+  fake_.inputs.clear();
+  LookAgain();
+  screen_->Actions().ClickTargets({7});
+  EXPECT_TRUE(PressPoints().empty());
+  Flags().SinglePlay = true;
+  screen_->Actions().ClickTargets({7});
+  EXPECT_EQ(PressPoints().size(), 1u);
+}
+
 TEST_F(Clicks, StopConditions) {
   ShowRevealButton();
   const struct {
