@@ -23,9 +23,10 @@ int32_t Height(const Rect& r) {
   return r.bottom - r.top;
 }
 
-// Short enough for the status pane; the instructions page lists the scalings that work.
+// One sentence that says what to change; the instructions page lists every scaling that works.
 std::string ScaleProblemText(double scale) {
-  return "Scaling " + std::to_string(ScalePercent(scale)) + " % unusable";
+  return "Scaling " + std::to_string(ScalePercent(scale)) +
+         " % cannot be used: set the display to 100, 125, 150 or 200 %";
 }
 
 }  // namespace

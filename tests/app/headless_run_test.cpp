@@ -114,7 +114,8 @@ TEST_F(HeadlessRunTest, ClickRefusalsAndScaleProblemsArePrintedOnceEach) {
   EXPECT_EQ(Play(options, 5000), 0);
   EXPECT_EQ(Count("[autoplay] on"), 1);
   EXPECT_EQ(Count("[refused] Game covered: no click"), 1);
-  EXPECT_EQ(Count("[scale] Scaling 175 % unusable"), 1);
+  EXPECT_EQ(
+      Count("[scale] Scaling 175 % cannot be used: set the display to 100, 125, 150 or 200 %"), 1);
   for (const PointerInput& e : fake_.PointerInputs()) {
     EXPECT_TRUE(e.kind != PointerInput::Kind::kPress) << "a click under the cover";
   }

@@ -209,8 +209,12 @@ TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
     int minus_presses;  // -1: no keys at all
     std::string problem;
   } cases[] = {
-      {1.0, 0, ""}, {1.25, 2, ""}, {1.5, 4, ""},
-      {2.0, 5, ""}, {3.0, 6, ""},  {1.75, -1, "Scaling 175 % unusable"},
+      {1.0, 0, ""},
+      {1.25, 2, ""},
+      {1.5, 4, ""},
+      {2.0, 5, ""},
+      {3.0, 6, ""},
+      {1.75, -1, "Scaling 175 % cannot be used: set the display to 100, 125, 150 or 200 %"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
