@@ -155,31 +155,50 @@ void PlayCycle::OnMonitorTimer() {
 }
 
 // Where the window manager or the user left the dialog over the game, the reader cannot see
-// the game and no click may go through it. The user who puts it back there keeps it there.
-// The game window's place and the button come from the last read's look.
+// the game and no click may go through it. The user who puts it back there keeps it there;
+// where no room was found, the game window moved or resized is tried again. The game window's
+// place and the button come from the last read's look.
 void PlayCycle::StayOutOfTheWay() {
   WindowTracker& tracker = screen_.Tracker();
   const DesktopLook& look = screen_.Look();
   const WindowHandle game = tracker.GameWindow();
-  if (!tracker.IsGameLocated() || look.game_window != game || game == moved_aside_for_ ||
-      look.primary_down) {
-    return;
-  }
-  Platform& p = screen_.System();
+  if (!tracker.IsGameLocated() || look.game_window != game || look.primary_down) return;
   const Rect window = look.game_rect;
-  Rect own, client;
+  const bool tried = game == moved_aside_for_;
+  if (tried && (!no_room_beside_ || *no_room_beside_ == window)) return;
+  Rect own;
   if (!view_.OwnWindowRect(own) || !ScreenRectsOverlap(own, window)) return;
   moved_aside_for_ = game;
-  const Rect desktop = p.VirtualDesktopBounds();
-  std::optional<Point> place = PlaceBesideGame(own, window, desktop);
-  // A browser as large as the desktop: beside its page at least, which fills the bottom left
-  // of its drawing area once the tracker sized it.
-  if (!place && p.GetClientAreaRect(game, client)) {
-    const Rect page{client.left, client.bottom - kPageHeight, client.left + kPageWidth,
-                    client.bottom};
-    if (ScreenRectsOverlap(own, page)) place = PlaceBesideGame(own, page, desktop);
+  const std::optional<Rect> page = GamePageOnScreen();
+  if (screen_.Reader().PlacedPage() && !ScreenRectsOverlap(own, *page)) {
+    no_room_beside_.reset();  // over the browser's other parts only
+    return;
   }
-  if (place) view_.MoveOwnWindow(*place);
+  const std::vector<Rect> areas = screen_.System().MonitorWorkAreas();
+  std::optional<Point> place = PlaceBesideGame(own, window, areas);
+  // A browser as large as its monitor: beside its page at least.
+  if (!place && page) place = PlaceBesideGame(own, *page, areas);
+  if (place) {
+    no_room_beside_.reset();
+    view_.MoveOwnWindow(*place);
+  } else {
+    no_room_beside_ = window;
+  }
+}
+
+// The game's page in screen coordinates: where the reader placed it in a window larger than
+// the page, else the bottom left of the drawing area of a window the tracker sized to it.
+std::optional<Rect> PlayCycle::GamePageOnScreen() {
+  const Rect window = screen_.Look().game_rect;
+  if (const std::optional<Rect> placed = screen_.Reader().PlacedPage()) {
+    return Rect{window.left + placed->left, window.top + placed->top, window.left + placed->right,
+                window.top + placed->bottom};
+  }
+  Rect client;
+  if (!screen_.System().GetClientAreaRect(screen_.Tracker().GameWindow(), client)) {
+    return std::nullopt;
+  }
+  return Rect{client.left, client.bottom - kPageHeight, client.left + kPageWidth, client.bottom};
 }
 
 void PlayCycle::MonitorTick(bool looked) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ class PlayCycle {
   void ShowLearnedCount(bool always);
   // Moves the dialog off the game it covers, once for each game window, by the last look.
   void StayOutOfTheWay();
+  std::optional<Rect> GamePageOnScreen();
 
   GameScreen& screen_;
   PlayFlags& flags_;
@@ -81,7 +83,10 @@ class PlayCycle {
   int save_retry_ticks_ = 0;
   int shown_learned_ = -1;
   uint32_t play_started_ = 0;  // tick of the latest switch-on
+  // The game window the dialog last stepped aside for, and where that window was when no
+  // room was found beside it: a window moved or resized is tried again.
   WindowHandle moved_aside_for_ = 0;
+  std::optional<Rect> no_room_beside_;
 };
 
 // A span of seconds as "%H:%M:%S", the hours going on past 24.

@@ -83,6 +83,12 @@ Rect ScreenReader::NeededArea(int32_t w, int32_t h) const {
   return Clipped(SearchFrame(w, h), w, h);
 }
 
+std::optional<Rect> ScreenReader::PlacedPage() const {
+  if (!kept_.PagePlaced) return std::nullopt;
+  const Point c = kept_.PageCorner;
+  return Rect{c.x, c.y, c.x + kPageWidth, c.y + kPageHeight};
+}
+
 void ScreenReader::PlacePage(Point house_icon) {
   kept_.PagePlaced = true;
   kept_.PageCorner = CornerOfPageAt(house_icon);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class ScreenReader {
   // The part of a w x h window (inclusive, window coordinates) that the next read looks at;
   // the rest of its capture may be left out.
   Rect NeededArea(int32_t w, int32_t h) const;
+  // Where the page lies in a window larger than it, once its house icon was seen (window
+  // coordinates, right and bottom exclusive).
+  std::optional<Rect> PlacedPage() const;
   // Reads a search of a lost game takes to cover a w x h window once.
   static int SearchReadsFor(int32_t w, int32_t h);
   // The part of a read that follows a successful FindGameArea.

@@ -207,6 +207,13 @@ Rect FakePlatform::VirtualDesktopBounds() {
   return all;
 }
 
+std::vector<Rect> FakePlatform::MonitorWorkAreas() {
+  if (!work_areas.empty()) return work_areas;
+  std::vector<Rect> all{{0, 0, screen_size.x, screen_size.y}};
+  all.insert(all.end(), other_monitors.begin(), other_monitors.end());
+  return all;
+}
+
 bool FakePlatform::SetForegroundWindow(WindowHandle window) {
   if (foreground_locked || Window(window) == nullptr) return false;
   foreground = window;

@@ -86,7 +86,8 @@ class FakePlatform : public Platform {
   Point screen_size;  // the primary monitor, at (0, 0)
   // Monitors besides the primary one, right and bottom exclusive, e.g. {-1280, 0, 0, 1024}.
   std::vector<Rect> other_monitors;
-  double display_scale = 1.0;  // of every monitor
+  std::vector<Rect> work_areas;  // none: each monitor whole
+  double display_scale = 1.0;    // of every monitor
   // File name of the program owning each top-level window; a window not named here cannot be
   // queried. Children answer with their top-level window's.
   std::map<WindowHandle, std::string> programs;
@@ -134,6 +135,7 @@ class FakePlatform : public Platform {
   bool GetCursorPos(Point& out) override;
   Point ScreenSize() override { return screen_size; }
   Rect VirtualDesktopBounds() override;
+  std::vector<Rect> MonitorWorkAreas() override;
   bool MouseButtonsSwapped() override { return buttons_swapped; }
   bool IsMouseButtonDown(MouseButton button) override;
   bool MovePointer(Point screen) override;

@@ -36,6 +36,7 @@ class InertPlatform final : public Platform {
   bool GetCursorPos(Point&) override { return false; }
   Point ScreenSize() override { return {}; }
   Rect VirtualDesktopBounds() override { return {}; }
+  std::vector<Rect> MonitorWorkAreas() override { return {}; }
   bool MouseButtonsSwapped() override { return false; }
   bool IsMouseButtonDown(MouseButton) override { return false; }
   bool MovePointer(Point) override { return false; }

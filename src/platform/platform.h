@@ -92,6 +92,8 @@ class Platform {
   // The rectangle spanning every monitor; left and top are negative when a monitor lies left
   // of or above the primary one.
   virtual Rect VirtualDesktopBounds() = 0;
+  // Each monitor's area that task bars and docks leave free, primary first.
+  virtual std::vector<Rect> MonitorWorkAreas() = 0;
   // Whether the user has made the right button the primary one.
   virtual bool MouseButtonsSwapped() = 0;
   // Whether the physical button is held at this moment.

@@ -6,14 +6,14 @@
 namespace vm {
 namespace {
 
-TEST(OwnWindowPlace, BesideTheGameOnTheFirstSideWithRoom) {
-  constexpr Rect kDesktop{0, 0, 1920, 1080};
+TEST(OwnWindowPlace, BesideTheGameInsideOneWorkArea) {
+  const std::vector<Rect> kDesktop{{0, 0, 1920, 1080}};
   constexpr Rect kDialog{600, 200, 833, 600};  // 233 x 400
   struct Case {
     const char* name;
     Rect own;
     Rect game;
-    Rect desktop;
+    std::vector<Rect> areas;
     std::optional<Point> place;
   } cases[] = {
       {"right, height kept", kDialog, {0, 0, 860, 640}, kDesktop, Point{860, 200}},
@@ -36,28 +36,55 @@ TEST(OwnWindowPlace, BesideTheGameOnTheFirstSideWithRoom) {
        kDesktop,
        Point{1687, 600}},
       {"no side has room", kDialog, {100, 100, 1800, 1000}, kDesktop, std::nullopt},
+      {"no work area at all", kDialog, {0, 0, 860, 640}, {}, std::nullopt},
+      // A task bar along the bottom: the dialog stays above it.
+      {"right, pulled up above the task bar",
+       {600, 900, 833, 1300},
+       {0, 0, 860, 640},
+       {{0, 0, 1920, 1040}},
+       Point{860, 640}},
+      {"below would reach under the task bar: above",
+       kDialog,
+       {100, 400, 1800, 700},
+       {{0, 0, 1920, 1040}},
+       Point{600, 0}},
       // A monitor left of the primary one: the room there counts.
       {"left onto a monitor at negative coordinates",
        kDialog,
        {0, 0, 1920, 1080},
-       {-1280, 0, 1920, 1080},
+       {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}},
        Point{-233, 200}},
       {"above onto a monitor over the primary one",
        {600, 10, 833, 410},
        {0, 0, 1920, 1080},
-       {0, -1024, 1920, 1080},
+       {{0, 0, 1920, 1080}, {0, -1024, 1920, 0}},
        Point{600, -400}},
+      // Monitors of unlike heights: never across their border, nor where no monitor is.
+      {"onto the shorter monitor, not across the border",
+       {1600, 500, 1833, 900},
+       {0, 0, 1700, 900},
+       {{0, 0, 1920, 1080}, {1920, 0, 3200, 720}},
+       Point{1920, 320}},
+      {"the game's own monitor first",
+       kDialog,
+       {2000, 0, 2600, 700},
+       {{0, 0, 1920, 1080}, {1920, 0, 3200, 1080}},
+       Point{2600, 200}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<Point> place = PlaceBesideGame(c.own, c.game, c.desktop);
+    const std::optional<Point> place = PlaceBesideGame(c.own, c.game, c.areas);
     ASSERT_EQ(place.has_value(), c.place.has_value());
     if (!place) continue;
     EXPECT_EQ(*place, *c.place);
     const Rect moved{place->x, place->y, place->x + 233, place->y + 400};
     EXPECT_FALSE(ScreenRectsOverlap(moved, c.game));
-    EXPECT_TRUE(moved.left >= c.desktop.left && moved.right <= c.desktop.right &&
-                moved.top >= c.desktop.top && moved.bottom <= c.desktop.bottom);
+    int inside = 0;
+    for (const Rect& a : c.areas) {
+      inside += moved.left >= a.left && moved.right <= a.right && moved.top >= a.top &&
+                moved.bottom <= a.bottom;
+    }
+    EXPECT_EQ(inside, 1) << "wholly on one monitor's work area";
   }
 }
 

@@ -864,6 +864,24 @@ TEST_F(PlayCycleTest, TheDialogMovesOffTheGameOncePerGameWindow) {
   EXPECT_EQ(view_.moves.back(), (Point{767, 100}));
 }
 
+TEST_F(PlayCycleTest, TheDialogFindsRoomAboveTheTaskBarOrTriesAgainWhenTheGameMoves) {
+  // A 1100 x 700 work area: no side of the browser (100..948 x 50..650) has room.
+  fake_.work_areas = {{0, 0, 1100, 700}};
+  view_.own_rect = Rect{700, 100, 933, 500};
+  cycle_->Start();
+  timers_.Advance(2000);
+  EXPECT_TRUE(view_.moves.empty());
+  // The user moves the browser to the left: now the right has room, within the work area.
+  fake_.Window(browser_)->rect = {0, 50, 848, 650};
+  timers_.Advance(1000);
+  EXPECT_EQ(view_.moves, (std::vector<Point>{Point{848, 100}}));
+  // Once moved aside, it stays wherever the user puts it.
+  view_.own_rect = Rect{600, 300, 833, 700};
+  fake_.Window(browser_)->rect = {10, 50, 858, 650};
+  timers_.Advance(1000);
+  EXPECT_EQ(view_.moves.size(), 1u);
+}
+
 TEST_F(PlayCycleTest, TheDialogStaysWhereItCoversNothingOrIsHeldOrHidden) {
   cycle_->Start();
   view_.own_rect = Rect{1000, 100, 1233, 500};  // beside the game

@@ -34,6 +34,22 @@ std::string ProgramOfWindow(HWND window) {
   return known ? FileNameOf(std::string(path, length)) : std::string();
 }
 
+// The primary monitor first, as the callers try the areas in order.
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetMonitorInfoA(monitor, &info)) return TRUE;
+  auto* areas = reinterpret_cast<std::vector<Rect>*>(list);
+  const RECT& r = info.rcWork;
+  const Rect area{r.left, r.top, r.right, r.bottom};
+  if (info.dwFlags & MONITORINFOF_PRIMARY) {
+    areas->insert(areas->begin(), area);
+  } else {
+    areas->push_back(area);
+  }
+  return TRUE;
+}
+
 WORD VirtualKeyOf(Key key) {
   switch (key) {
     case Key::kControl:
@@ -176,6 +192,11 @@ class Win32Platform final : public Platform {
     const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
     return {left, top, left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
             top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  }
+  std::vector<Rect> MonitorWorkAreas() override {
+    std::vector<Rect> areas;
+    ::EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
   }
   bool MouseButtonsSwapped() override { return ::GetSystemMetrics(SM_SWAPBUTTON) != 0; }
   bool IsMouseButtonDown(MouseButton button) override {

@@ -66,6 +66,7 @@ class X11Platform final : public Platform {
   Point ScreenSize() override;
   // One X screen spans every monitor.
   Rect VirtualDesktopBounds() override;
+  std::vector<Rect> MonitorWorkAreas() override;
   bool MouseButtonsSwapped() override;
   bool IsMouseButtonDown(MouseButton button) override;
   bool MovePointer(Point screen) override;

@@ -1,3 +1,4 @@
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -15,6 +16,15 @@ Point X11Platform::ScreenSize() {
 Rect X11Platform::VirtualDesktopBounds() {
   const Point size = ScreenSize();
   return {0, 0, size.x, size.y};
+}
+
+// One screen: the window manager's work area of the first desktop, else the whole screen.
+std::vector<Rect> X11Platform::MonitorWorkAreas() {
+  const Rect screen = VirtualDesktopBounds();
+  const std::vector<unsigned long> area = Cardinals(root(), "_NET_WORKAREA", XA_CARDINAL);
+  if (area.size() < 4 || area[2] == 0 || area[3] == 0) return {screen};
+  const auto at = [&](size_t i) { return static_cast<int32_t>(area[i]); };
+  return {{at(0), at(1), at(0) + at(2), at(1) + at(3)}};
 }
 
 bool X11Platform::GetCursorPos(Point& out) {
