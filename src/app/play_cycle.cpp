@@ -85,7 +85,8 @@ void PlayCycle::ShowLearnedCount(bool always) {
 // the game cannot be read at.
 void PlayCycle::SetStatus(const std::string& text) {
   for (const std::string& problem :
-       {screen_.Store().LearnedFileProblem(), screen_.Reader().CoveredProblem(),
+       {screen_.Store().LearnedFileProblem(),
+        screen_.Reader().CoveredProblem(screen_.Look().cover_titles),
         screen_.Actions().LastClickRefusal(), screen_.Tracker().DisplayScaleProblem()}) {
     if (!problem.empty()) {
       view_.SetPaneText(kStatusPane, problem, true);

@@ -71,6 +71,7 @@ void ListBrowsers(Platform& platform, DesktopLook& look) {
 
 bool LookAtGameWindow(Platform& platform, DesktopLook& look, WindowHandle game_window) {
   look.covers.clear();
+  look.cover_titles.clear();
   const LookWindow* game = look.Find(game_window);
   if (game == nullptr) return false;
   look.game_window = game_window;
@@ -87,6 +88,7 @@ bool LookAtGameWindow(Platform& platform, DesktopLook& look, WindowHandle game_w
     if (!RectsOverlap(other, game_screen)) continue;
     if (!ShowsOver(platform, Intersection(other, game_screen), game_window)) continue;
     look.covers.push_back(ToWindowInclusive(w.rect, origin));
+    look.cover_titles.push_back(platform.WindowTitle(w.handle));
   }
   return true;
 }

@@ -39,6 +39,7 @@ struct DesktopLook {
   // Rectangles of the other windows in front of the game window where they overlap it, in
   // game-window coordinates, inclusive like every rectangle of the reader.
   std::vector<Rect> covers;
+  std::vector<std::string> cover_titles;  // the title of each cover's window, in their order
 
   const LookWindow* Find(WindowHandle window) const {
     for (const LookWindow& w : windows) {

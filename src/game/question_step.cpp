@@ -21,7 +21,7 @@ int ScreenReader::MarkedBox(const ImageBuffer& capture) const {
     const Rect r = MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]);
     // A marker under another window is not seen; the game marks one box only, so one seen
     // elsewhere still tells.
-    if (!Covered(r) && CountColourPixels(capture, kMarkerGreen, r, 35) >= 100) marked = i;
+    if (!CoverOver(r) && CountColourPixels(capture, kMarkerGreen, r, 35) >= 100) marked = i;
   }
   return marked;
 }

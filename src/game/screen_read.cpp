@@ -22,7 +22,9 @@ ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture, const std::vec
   covered_ = false;
   kept_.KeptScreenState = {};
   const bool question = kept_.ScreenMode == kModeQuestion;
-  const bool hidden = question && QuestionHidden();
+  const std::optional<size_t> hidden_by = question ? QuestionHiddenBy() : std::nullopt;
+  const bool hidden = hidden_by.has_value();
+  covered_by_ = hidden_by.value_or(0);
   RunStateTests(capture, hidden);
   if (question) {
     QuestionStep(capture, hidden);
@@ -35,19 +37,36 @@ ScreenState ScreenReader::ReadLocated(const ImageBuffer& capture, const std::vec
 
 // Everything the question step measures: the text, the reveal button and its panel, the
 // choices flag, the boxes and their markers.
-bool ScreenReader::QuestionHidden() const {
-  if (covers_.empty()) return false;
+std::optional<size_t> ScreenReader::QuestionHiddenBy() const {
+  if (covers_.empty()) return std::nullopt;
+  std::vector<Rect> measured;
   for (const Rect& offset : {kQuestionTextOffset, kQuestionPanelOffset, kChoicesFlagOffset}) {
-    if (Covered(FromOrigin(offset))) return true;
+    measured.push_back(FromOrigin(offset));
   }
-  if (Covered(target_rects_[kTargetShowChoices])) return true;
+  measured.push_back(target_rects_[kTargetShowChoices]);
   for (int i = 0; i < kAnswerCount; ++i) {
-    if (Covered(MovedDown(FromOrigin(kAnswerBoxOffset), kAnswerStep[i])) ||
-        Covered(MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]))) {
-      return true;
-    }
+    measured.push_back(MovedDown(FromOrigin(kAnswerBoxOffset), kAnswerStep[i]));
+    measured.push_back(MovedDown(FromOrigin(kAnswerMarkerOffset), kAnswerStep[i]));
   }
-  return false;
+  for (const Rect& r : measured) {
+    if (const std::optional<size_t> cover = CoverOver(r)) return cover;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> ScreenReader::CoverOver(const Rect& r) const {
+  for (size_t i = 0; i < covers_.size(); ++i) {
+    if (RectsOverlap(covers_[i], r)) return i;
+  }
+  return std::nullopt;
+}
+
+std::string ScreenReader::CoveredProblem(const std::vector<std::string>& cover_titles) const {
+  if (!covered_) return {};
+  if (covered_by_ >= cover_titles.size() || cover_titles[covered_by_].empty()) {
+    return "Game covered";
+  }
+  return "Game covered by " + cover_titles[covered_by_];
 }
 
 void ScreenReader::NoteScreen() {

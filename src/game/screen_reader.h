@@ -97,8 +97,10 @@ class ScreenReader {
   // Whether another window hid part of the question on the last read, so that nothing of it
   // was measured, learned or offered to click.
   bool QuestionCovered() const { return covered_; }
-  // The same for the status pane: "Game covered", or empty.
-  std::string CoveredProblem() const { return covered_ ? "Game covered" : ""; }
+  // The same for the status pane, naming the window over the question by its title (the
+  // read's covers' titles, in their order): "Game covered by <title>", "Game covered" for a
+  // window without one; empty when nothing was covered.
+  std::string CoveredProblem(const std::vector<std::string>& cover_titles) const;
   // Grows each time a read of the game finds another screen than the read before it, so a
   // screen that comes back after another counts as new.
   uint64_t ScreenSerial() const { return screen_serial_; }
@@ -134,8 +136,9 @@ class ScreenReader {
   void MeasureAnswers(const ImageBuffer& capture);
   void LearnQuestion(int marked);
   void LearnWhenDue(int marked);
-  bool Covered(const Rect& r) const { return AnyCovers(covers_, r); }
-  bool QuestionHidden() const;
+  // The first of the read's covers over the rectangle.
+  std::optional<size_t> CoverOver(const Rect& r) const;
+  std::optional<size_t> QuestionHiddenBy() const;
   void NoteScreen();
 
   QuestionStore& store_;
@@ -148,6 +151,7 @@ class ScreenReader {
   bool answer_point_void_ = false;
   std::vector<Rect> covers_;  // of the read under way
   bool covered_ = false;
+  size_t covered_by_ = 0;  // which of the covers, while covered_
   ScreenKey last_screen_;
   uint64_t screen_serial_ = 0;
 };

@@ -844,7 +844,7 @@ TEST_F(PlayCycleTest, TheDialogMovesOffTheGameOncePerGameWindow) {
   EXPECT_EQ(view_.moves.size(), 1u);
   EXPECT_EQ(Presses(), 0u);
   // It covers the question, which is then not read at all.
-  EXPECT_EQ(view_.panes[kStatusPane], "Game covered");
+  EXPECT_EQ(view_.panes[kStatusPane], "Game covered by Verimind");
   cycle_->ToggleAutoPlay();
   fake_.RemoveWindow(dialog);
   // Another game window: moved once more, beside that one (no room right, so left).

@@ -103,13 +103,17 @@ class CoveredRead : public ::testing::Test {
     return seen;
   }
   // A plain light window in front of everything, as a notification or a dialog shows.
-  WindowHandle Cover(const Rect& screen_rect, const std::string& class_name = "Notification") {
+  WindowHandle Cover(const Rect& screen_rect, const std::string& class_name = "Notification",
+                     const std::string& title = "") {
     const WindowHandle w =
-        fake_.AddWindow({0, class_name, "", screen_rect, true, false,
+        fake_.AddWindow({0, class_name, title, screen_rect, true, false,
                          vm::test::Filled(screen_rect.right - screen_rect.left,
                                           screen_rect.bottom - screen_rect.top, 0xF0F0F0)});
     fake_.BringToTop(w);
     return w;
+  }
+  std::string Problem() const {
+    return screen_.Reader().CoveredProblem(screen_.Look().cover_titles);
   }
   // One play step's read and decision.
   std::vector<int> Step() {
@@ -128,12 +132,12 @@ class CoveredRead : public ::testing::Test {
 TEST_F(CoveredRead, BoxesUnderAWindowAreNeitherMeasuredNorLearnedUntilItGoes) {
   ASSERT_EQ(Step(), std::vector<int>{kTargetShowChoices});
   ASSERT_TRUE(Facts().QuestionRead);
-  const WindowHandle cover = Cover(kOverBoxesCD);
+  const WindowHandle cover = Cover(kOverBoxesCD, "Chrome_WidgetWin_1", "Picture in picture");
   Show(Question(true));
   EXPECT_TRUE(Step().empty()) << "no answer is offered over a covered box";
   EXPECT_FALSE(screen_.Flags().AnswerPointValid());
   EXPECT_FALSE(Facts().CountsTaken);
-  EXPECT_EQ(screen_.Reader().CoveredProblem(), "Game covered");
+  EXPECT_EQ(Problem(), "Game covered by Picture in picture");
   // The game marks box c under the window: neither seen nor learned.
   Show(Question(true, kRightBox));
   Step();
@@ -144,7 +148,7 @@ TEST_F(CoveredRead, BoxesUnderAWindowAreNeitherMeasuredNorLearnedUntilItGoes) {
   Show(Question(true));
   EXPECT_EQ(Step(), std::vector<int>{kAnswerTarget});
   EXPECT_TRUE(Facts().CountsTaken);
-  EXPECT_EQ(screen_.Reader().CoveredProblem(), "");
+  EXPECT_EQ(Problem(), "");
   Show(Question(true, kRightBox));
   Step();
   ASSERT_EQ(Learned(), 1);
@@ -196,7 +200,7 @@ TEST_F(CoveredRead, WindowsElsewhereDoNotStopTheRead) {
     Show(Question(true));
     EXPECT_EQ(Step(), std::vector<int>{kAnswerTarget});
     EXPECT_TRUE(Facts().CountsTaken);
-    EXPECT_EQ(screen_.Reader().CoveredProblem(), "");
+    EXPECT_EQ(Problem(), "");
     fake_.RemoveWindow(cover);
     Show(Question(true, kRightBox));
     Step();
@@ -219,7 +223,7 @@ TEST_F(CoveredRead, ATextUnderAWindowIsLookedUpOnceItShows) {
   const WindowHandle dialog = Cover(OnScreen({40, 170, 300, 260}), "#32770");
   EXPECT_TRUE(Step().empty()) << "no reveal click while the text cannot be read";
   EXPECT_FALSE(Facts().QuestionRead);
-  EXPECT_EQ(screen_.Reader().CoveredProblem(), "Game covered");
+  EXPECT_EQ(Problem(), "Game covered");
   fake_.RemoveWindow(dialog);
   EXPECT_EQ(Step(), std::vector<int>{kTargetShowChoices});
   EXPECT_TRUE(Facts().QuestionRead);
