@@ -1,6 +1,7 @@
 // Does to a browser window on an X11 desktop what a user might mid-game, and reports on it:
 //   x11-nudge find CLASS SECONDS        prints the id of the first shown window of the class
-//   x11-nudge zoom-in ID                focuses it and types Ctrl+= (the browser zooms in)
+//   x11-nudge find-title TEXT SECONDS   the same for the first whose title holds TEXT
+//   x11-nudge zoom-in ID | zoom-out ID  focuses it and types Ctrl+= or Ctrl+minus
 //   x11-nudge client ID                 prints the size of its own area: W H
 //   x11-nudge wait-client ID W H SECONDS
 //   x11-nudge move ID X Y | size ID W H (its own area) | cover ID MS | minimise ID MS
@@ -140,11 +141,14 @@ int main(int argc, char** argv) {
   vm::x11::X11Platform p(std::move(connection));
   const std::string command = argv[1];
   if (command == "dpi" && argc == 3) return SetDpi(argv[2]);
-  if (command == "find" && argc == 4) {
+  if ((command == "find" || command == "find-title") && argc == 4) {
+    const bool by_title = command == "find-title";
     vm::WindowHandle found = 0;
     const bool ok = WaitFor(std::atoi(argv[3]), [&] {
       for (vm::WindowHandle w : p.TopLevelWindows()) {
-        if (p.WindowClassName(w) == argv[2] && p.IsWindowVisible(w)) {
+        const bool named = by_title ? p.WindowTitle(w).find(argv[2]) != std::string::npos
+                                    : p.WindowClassName(w) == argv[2];
+        if (named && p.IsWindowVisible(w)) {
           found = w;
           return true;
         }
@@ -162,12 +166,13 @@ int main(int argc, char** argv) {
   }
   const int32_t frame_w = (outer.right - outer.left) - (client.right - client.left);
   const int32_t frame_h = (outer.bottom - outer.top) - (client.bottom - client.top);
-  if (command == "zoom-in" && argc == 3) {
+  if ((command == "zoom-in" || command == "zoom-out") && argc == 3) {
+    const vm::Key key = command == "zoom-in" ? vm::Key::kEquals : vm::Key::kMinus;
     p.SetForegroundWindow(window);
     if (!WaitFor(10, [&] { return p.GetForegroundWindow() == window; })) return 1;
     p.PressKey(vm::Key::kControl);
-    p.PressKey(vm::Key::kEquals);
-    p.ReleaseKey(vm::Key::kEquals);
+    p.PressKey(key);
+    p.ReleaseKey(key);
     p.ReleaseKey(vm::Key::kControl);
     return 0;
   }

@@ -103,11 +103,15 @@ page.addEventListener("mousemove", e => { hoverNext = pagePoint(e); hover(); });
 document.addEventListener("keydown", e => {
   if (e.ctrlKey && (e.key === "0" || e.code === "Numpad0")) send("/zoom-reset");
 });
-// Zooming and the display's scale show in devicePixelRatio; a zoom also resizes the view.
+// Zooming and the display's scale show in devicePixelRatio; a zoom also resizes the view. The
+// reports go one after another, so that the log's last one is the page's last ratio.
 let ratio = 0;
+let ratioSent = Promise.resolve();
 function reportRatio() {
   const percent = Math.round(window.devicePixelRatio * 100);
-  if (percent !== ratio) { ratio = percent; send("/pixel-ratio?percent=" + percent); }
+  if (percent === ratio) return;
+  ratio = percent;
+  ratioSent = ratioSent.then(() => send("/pixel-ratio?percent=" + percent));
 }
 window.addEventListener("resize", reportRatio);
 reportRatio();
