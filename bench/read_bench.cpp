@@ -87,10 +87,30 @@ void BM_HouseIconWholeMaximized(benchmark::State& state) {
   }
 }
 
+// A game lost in a maximized window at its break page, whose buttons hide the house icon: each
+// read sweeps one strip of the window for it and finds nothing, the dearest step there is.
+void BM_LostSweepStepMaximized(benchmark::State& state) {
+  PageState s;
+  s.screen = Screen::kIntermission;
+  vm::practice::WindowFrame frame;
+  frame.width = static_cast<int32_t>(state.range(0));
+  frame.height = static_cast<int32_t>(state.range(1));
+  Reader reader(vm::practice::RenderWindow(vm::practice::RenderPage(s), frame));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        reader.screen.FindGameArea(reader.capture, frame.width, frame.height, false));
+  }
+}
+
 BENCHMARK(BM_ReadLocatedQuestion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadLocatedButtons)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HouseIconWholeMaximized)->Arg(988)->Arg(184)->Arg(187)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LostGameSearch)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+// Maximized on 1920 x 1080 and 2560 x 1440 screens.
+BENCHMARK(BM_LostSweepStepMaximized)
+    ->Args({1904, 1030})
+    ->Args({2544, 1390})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

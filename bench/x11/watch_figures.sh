@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The CPU the native assistant takes while it only watches, on five desktops of a real Chromium
-# on Xvfb: no browser; one window showing the served board's lobby; 4 ordinary windows; 4
-# ordinary windows in front of the one with the game; 10 ordinary windows. Ordinary windows
-# are cheap data: pages, a profile each. Where the game shows, it also prints how long the
+# The CPU the native assistant takes while it only watches, on six desktops of a real Chromium
+# on Xvfb: no browser; one window showing the served board's lobby, page-sized or as large as
+# a browser maximized on a 2560 x 1440 screen; 4 ordinary windows; 4 ordinary windows in front
+# of the one with the game; 10 ordinary windows. Ordinary windows are cheap data: pages, a
+# profile each. Where the game shows, it also prints how long the
 # assistant took to find it. A benchmark, not a test.
 # Each watch starts once the pages have painted and is measured after a start of SETTLE seconds,
 # in which the assistant looks at each new window once.
@@ -30,10 +31,10 @@ chromium_windows() {
   xwininfo -root -children 2>/dev/null | grep -c '("chromium" "Chromium")' || true
 }
 # A Chromium window of its own profile at slot N of the grid, mapped above the earlier ones.
-open_window() {  # url
+open_window() {  # url [size]
   local slot=$pages flags
   pages=$((pages + 1))
-  flags=(--window-size=860,640 --window-position=$((slot % 4 * 880)),$((slot / 4 * 680))
+  flags=(--window-size="${2:-860,640}" --window-position=$((slot % 4 * 880)),$((slot / 4 * 680))
     --force-device-scale-factor=1 --no-first-run --disable-background-networking
     --disable-component-update --disable-sync --disable-gpu --user-data-dir="$PWD/profile$slot")
   [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox --test-type)
@@ -52,10 +53,10 @@ open_ordinary() {  # count
   done
 }
 # The board's page, loaded before the assistant starts watching.
-open_game() {
+open_game() {  # [size]
   local loads
   loads=$(count pixel-ratio board.log)
-  open_window "$url"
+  open_window "$url" "${1:-860,640}"
   wait_for 90 log_count_at_least pixel-ratio board.log $((loads + 1)) || fail "the page did not load"
 }
 close_windows() {
@@ -96,6 +97,10 @@ echo "|---|---|---|"
 watch "no browser" no
 open_game
 watch "one Chromium showing the served board's lobby" yes
+close_windows
+# The size of a browser maximized on a 2560 x 1440 screen, the page at its content's top left.
+open_game 2560,1400
+watch "one 2560 x 1400 Chromium showing the lobby" yes
 close_windows
 open_ordinary 4
 watch "4 ordinary Chromium windows, no game" no
