@@ -40,8 +40,9 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 round() {  # NAME LOG
   echo "$1 round: the board asks ${games} games of questions; Verimind plays with AutoPlay."
   echo "Starting the board and Verimind ($(elapsed))"
-  e2e_start_board "$host" "$2" --seed "$seed" --pos 0,0 --questions "$questions" \
-    --delays "$delays"
+  # A large browser window, as users keep one; Verimind finds the page inside it.
+  e2e_start_board "$host" "$2" --seed "$seed" --pos 0,0 --size 1500,1000 \
+    --questions "$questions" --delays "$delays"
   e2e_start "$out/app" ./verimind.exe
   local assistant=$e2e_last
   nudge wait-assistant 120 || e2e_fail "Verimind's window never showed"

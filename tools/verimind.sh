@@ -29,11 +29,18 @@ install_missing() {  # PACKAGE...
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "installing: ${missing[*]}"
-  local sudo=""
+  # The package manager's own lines go to a log that an error names.
+  local sudo="" log="$root/build/apt-get.log"
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  mkdir -p "$root/build"
+  echo "Installing ${#missing[@]} packages with apt-get (its output: build/apt-get.log)"
+  if ! { $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}"; } >"$log" 2>&1; then
+    echo "apt-get could not install the packages; see $log. Its last lines:" >&2
+    tail -n 5 "$log" >&2
+    exit 1
+  fi
 }
 
 # A virtual display for Wine and the windows under test, unless one is already there; wide
@@ -139,6 +146,16 @@ check_deb() {
 }
 
 run_started=$SECONDS
+# A command whose own lines go to a log (appended), named with its last lines if it fails.
+quietly() {  # LOG COMMAND...
+  local log=$1
+  shift
+  "$@" >>"$log" 2>&1 && return 0
+  echo "failed: $*; see $log. Its last lines:" >&2
+  tail -n 5 "$log" >&2
+  exit 1
+}
+
 step() { echo "== $1 ($(date +%H:%M:%S), $((SECONDS - run_started)) s in)"; }
 
 werror=()
@@ -184,8 +201,10 @@ case "${1:-}" in
     step "Installing what the demo needs"
     install_missing "${demo_packages[@]}"
     step "Building verimind.exe and the practice board"
-    cmake --preset windows >/dev/null
-    cmake --build --preset windows --target verimind verimind-practice verimind-nudge
+    mkdir -p "$root/build" && : >"$root/build/demo-build.log"
+    quietly "$root/build/demo-build.log" cmake --preset windows
+    quietly "$root/build/demo-build.log" \
+      cmake --build --preset windows --target verimind verimind-practice verimind-nudge
     bash "$root/tools/demo.sh"
     ;;
   bench)

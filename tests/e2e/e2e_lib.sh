@@ -68,6 +68,15 @@ e2e_start_display() {  # WxH
   export DISPLAY=":$number"
 }
 
+# A window manager, as a desktop has: without one Wine marks a window maximized but leaves its
+# size as it was.
+e2e_start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  e2e_pids+=($!)
+  e2e_wait 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    e2e_fail "openbox did not start"
+}
+
 e2e_begin() {  # WORK_DIR WxH
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM

@@ -1,12 +1,13 @@
 // Moves, resizes or covers the practice board's window, as a user would mid-game, drives the
 // assistant's dialog, or holds a file locked as another program might:
-//   verimind-nudge move X Y | size W H | cover MS
+//   verimind-nudge move X Y | size W H | cover MS | maximize | maximized | filling W H
 //   verimind-nudge wait-assistant S | autoplay | close | hint S
 //   verimind-nudge hold FILE MARKER
 // "autoplay" makes sure AutoPlay runs (exit 1 while the assistant refuses it), "close" closes
 // every copy of the assistant, "wait-assistant" and "hint" wait up to S seconds for the dialog
 // and for the red marker arrow on its hint display. "hold" opens FILE without sharing, creates
-// MARKER once it holds it and keeps it until ended.
+// MARKER once it holds it and keeps it until ended. "maximized" says whether the board's window
+// is, "filling" whether it is at least W x H.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,6 +164,13 @@ int main(int argc, char** argv) {
     return ::IsZoomed(board) ? 0 : 1;
   }
   if (board != nullptr && is("maximized", 0)) return ::IsZoomed(board) ? 0 : 1;
+  if (board != nullptr && is("filling", 2)) {
+    RECT r;
+    return ::GetWindowRect(board, &r) && r.right - r.left >= std::atoi(argv[2]) &&
+                   r.bottom - r.top >= std::atoi(argv[3])
+               ? 0
+               : 1;
+  }
   if (board == nullptr || argc < 3) {
     std::fprintf(stderr,
                  "verimind-nudge: no board window, or usage: move X Y | size W H | cover MS |"

@@ -1,5 +1,6 @@
 #include "platform/win32/screen_capture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -39,6 +40,11 @@ class CaptureSurface {
   }
 
   HDC dc() const { return dc_->get(); }
+  void Clear() {
+    GdiFlush();
+    const size_t stride = (static_cast<size_t>(width_) * 3 + 3) & ~size_t{3};
+    std::memset(bits_, 0, stride * static_cast<size_t>(height_));
+  }
   const void* bits() const { return bits_; }
 
  private:
@@ -59,6 +65,16 @@ class CaptureSurface {
   int32_t height_ = 0;
 };
 
+// The part of an inclusive rectangle on the virtual desktop.
+Rect OnScreen(const Rect& r) {
+  const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int32_t right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+  const int32_t bottom = top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
+  return {std::max(r.left, left), std::max(r.top, top), std::min(r.right, right),
+          std::min(r.bottom, bottom)};
+}
+
 CaptureSurface& Surface() {
   static CaptureSurface surface;
   return surface;
@@ -73,8 +89,14 @@ bool CaptureWindowArea(HWND window, const Rect& rect, ImageBuffer& out) {
   if (source.get() == nullptr) return false;
   CaptureSurface& surface = Surface();
   if (!surface.Fit(out.Width(), out.Height())) return false;
-  if (!BitBlt(surface.dc(), 0, 0, out.Width(), out.Height(), source.get(), rect.left, rect.top,
-              SRCCOPY)) {
+  // A maximized window's border lies past the screen's edge, and Wine copies nothing at all of
+  // a block that reaches past it: only the part on the screen is copied, the rest stays black.
+  const Rect on_screen = window == GetDesktopWindow() ? OnScreen(rect) : rect;
+  if (on_screen.right < on_screen.left || on_screen.bottom < on_screen.top) return false;
+  if (on_screen != rect) surface.Clear();
+  if (!BitBlt(surface.dc(), on_screen.left - rect.left, on_screen.top - rect.top,
+              RectWidth(on_screen), RectHeight(on_screen), source.get(), on_screen.left,
+              on_screen.top, SRCCOPY)) {
     return false;
   }
   GdiFlush();  // the section's memory is read directly below

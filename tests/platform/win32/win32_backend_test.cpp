@@ -252,6 +252,18 @@ TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
   platform_->CaptureScreenRegion(platform_->DesktopWindow(),
                                  {screen.x - 5, screen.y - 5, screen.x + 4, screen.y + 4}, edge);
   EXPECT_EQ(GetBitmapSize(edge), (Point{10, 10}));
+
+  // A maximized window's rectangle starts past the screen's top left: the part on the screen
+  // is still copied, the rest is black.
+  ImageBuffer on, past;
+  ASSERT_TRUE(platform_->CaptureScreenRegion(platform_->DesktopWindow(), {0, 0, 99, 99}, on));
+  ASSERT_TRUE(platform_->CaptureScreenRegion(platform_->DesktopWindow(), {-8, -8, 99, 99}, past));
+  ImageBuffer shifted;
+  CropBitmap(past, {8, 8, 107, 107}, shifted);
+  EXPECT_TRUE(SamePixels(shifted, on));
+  ImageBuffer border;
+  CropBitmap(past, {0, 0, 107, 7}, border);
+  EXPECT_TRUE(SamePixels(border, ImageBuffer(108, 8)));
 }
 
 TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
@@ -377,6 +389,13 @@ TEST_F(Win32BackendTest, AWindowNamesItsProgramItsScaleAndTheDesktopItsMonitors)
   EXPECT_LE(desk.top, 0);
   EXPECT_GE(desk.right, primary.x);
   EXPECT_GE(desk.bottom, primary.y);
+  const std::vector<Rect> areas = platform_->MonitorWorkAreas();
+  ASSERT_FALSE(areas.empty());
+  EXPECT_EQ(areas.front().left, 0) << "the primary monitor first";
+  for (const Rect& a : areas) {
+    EXPECT_TRUE(a.left >= desk.left && a.right <= desk.right && a.top >= desk.top &&
+                a.bottom <= desk.bottom && a.right > a.left && a.bottom > a.top);
+  }
 }
 
 TEST_F(Win32BackendTest, ResizeKeepsThePlace) {
