@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_layout.h"
+#include "game/landmark_fit.h"
 #include "image/pixel_tests.h"
 
 namespace vm {
@@ -105,12 +106,17 @@ bool PanelShows(const ImageBuffer& capture, Point at) {
 }  // namespace
 
 bool LandmarkFindable(const ScreenLesson& lesson) {
-  return lesson.mode == kModeQuestion;
+  return !lesson.faces.empty();
 }
 
 std::optional<Point> FindLandmark(const ScreenLesson& lesson, const ImageBuffer& capture) {
   if (!LandmarkFindable(lesson) || capture.Empty()) return std::nullopt;
-  const std::optional<Point> at = LandmarkOfCard(LargestWhite(capture).box);
+  const EdgeMap edges(capture);
+  if (lesson.mode != kModeQuestion) return FitAnywhere(lesson, edges);
+  // The card's margins need not be even: it only tells where to fit the faces.
+  const std::optional<Point> near = LandmarkOfCard(LargestWhite(capture).box);
+  if (!near) return std::nullopt;
+  const std::optional<Point> at = FitNear(lesson, edges, *near, kLandmarkReach);
   if (!at) return std::nullopt;
   const bool shows = lesson.choices_shown ? FlagShows(capture, *at)
                                           : !FlagShows(capture, *at) && PanelShows(capture, *at);
