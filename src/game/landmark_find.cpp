@@ -111,12 +111,11 @@ bool LandmarkFindable(const ScreenLesson& lesson) {
 
 std::optional<Point> FindLandmark(const ScreenLesson& lesson, const ImageBuffer& capture) {
   if (!LandmarkFindable(lesson) || capture.Empty()) return std::nullopt;
-  const EdgeMap edges(capture);
-  if (lesson.mode != kModeQuestion) return FitAnywhere(lesson, edges);
+  if (lesson.mode != kModeQuestion) return FitAnywhere(lesson, EdgeMap(capture));
   // The card's margins need not be even: it only tells where to fit the faces.
   const std::optional<Point> near = LandmarkOfCard(LargestWhite(capture).box);
   if (!near) return std::nullopt;
-  const std::optional<Point> at = FitNear(lesson, edges, *near, kLandmarkReach);
+  const std::optional<Point> at = RefineLandmark(lesson, capture, *near);
   if (!at) return std::nullopt;
   const bool shows = lesson.choices_shown ? FlagShows(capture, *at)
                                           : !FlagShows(capture, *at) && PanelShows(capture, *at);

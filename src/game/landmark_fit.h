@@ -14,18 +14,20 @@ inline constexpr int32_t kLandmarkReach = 8;
 
 // Where neighbouring pixels of a capture differ as much as a button's frame differs from what
 // lies around it, summed so that any run of a row or a column is counted at once.
+// Coordinates are the capture's; only the area (inclusive, within the capture) is mapped.
 class EdgeMap {
  public:
   explicit EdgeMap(const ImageBuffer& capture);
+  EdgeMap(const ImageBuffer& capture, const Rect& area);
 
-  int32_t Width() const { return width_; }
-  int32_t Height() const { return height_; }
+  const Rect& Area() const { return area_; }
   // Edges between columns x - 1 and x on rows y0..y1.
   int32_t EdgesLeftOf(int32_t x, int32_t y0, int32_t y1) const;
   // Edges between rows y - 1 and y on columns x0..x1.
   int32_t EdgesAbove(int32_t y, int32_t x0, int32_t x1) const;
 
  private:
+  Rect area_{0, 0, -1, -1};
   int32_t width_ = 0;
   int32_t height_ = 0;
   std::vector<int32_t> down_columns_;  // per column x, edges left of x on rows above y
@@ -44,6 +46,9 @@ std::optional<Point> FitNear(const ScreenLesson& lesson, const EdgeMap& edges, P
 
 // The one point of the whole capture where the faces fit best; nothing when none or two do.
 std::optional<Point> FitAnywhere(const ScreenLesson& lesson, const EdgeMap& edges);
+
+// The part of the capture the faces can lie on from points within reach of the click.
+Rect FitArea(const ScreenLesson& lesson, const ImageBuffer& capture, Point click, int32_t reach);
 
 // The exact landmark near a click: the faces fitted within kLandmarkReach of it.
 std::optional<Point> RefineLandmark(const ScreenLesson& lesson, const ImageBuffer& capture,

@@ -240,16 +240,17 @@ std::string MissedSentence(const ScreenLesson& lesson, const ImageBuffer& captur
   const std::string landmark(lesson.landmark);
   std::string text = "Nothing was saved: Verimind finds " + landmark + " nowhere within " +
                      std::to_string(kLandmarkReach) + " pixels of your click.";
-  const std::optional<Point> far = FitNear(lesson, EdgeMap(capture), click, kMissedLook);
+  const EdgeMap edges(capture, FitArea(lesson, capture, click, kMissedLook));
+  const std::optional<Point> far = FitNear(lesson, edges, click, kMissedLook);
   if (!far) {
     return text + " Click on " + landmark +
            " in the picture, or capture the screen again if it does not show it.";
   }
   const int32_t dx = far->x - click.x, dy = far->y - click.y;
-  std::string where;
-  if (dx != 0) where = Pixels(std::abs(dx)) + (dx > 0 ? " right" : " left");
-  if (dy != 0) where += (where.empty() ? "" : " and ") + Pixels(std::abs(dy)) + (dy > 0 ? " below" : " above");
-  return text + " Click on " + landmark + ": it seems to lie " + where + " of where you clicked.";
+  std::string move;
+  if (dx != 0) move = Pixels(std::abs(dx)) + (dx > 0 ? " right" : " left");
+  if (dy != 0) move += (move.empty() ? "" : " and ") + Pixels(std::abs(dy)) + (dy > 0 ? " down" : " up");
+  return text + " Click on " + landmark + ": it lies about " + move + " from where you clicked.";
 }
 
 TeachOutcome TeachScreen(const ScreenLesson& lesson, const ImageBuffer& capture, Point click,

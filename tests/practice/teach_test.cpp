@@ -17,58 +17,26 @@
 #include "image/image_buffer.h"
 #include "practice/pictures/template_cut.h"
 #include "tests/practice/board_shots.h"
+#include "tests/practice/lesson_pages.h"
 #include "tests/practice/picture_folder.h"
 
 namespace vm::practice {
 namespace {
 
-const WindowFrame kFrame;
-
-struct LessonPage {
-  std::string_view lesson;
-  PageState page;
-  std::vector<ButtonAction> pointer_on;  // a capture with the pointer on each of these
-};
+const WindowFrame& kFrame = test::kLessonFrame;
+using test::LessonPage;
+using test::LessonPages;
 
 PageState Page(Screen screen, Look look) {
-  PageState s;
-  s.screen = screen;
-  s.look = look;
-  s.question = "Which river flows through the city of Vienna?";
-  s.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
-  return s;
-}
-
-std::vector<LessonPage> LessonPages(Look look) {
-  PageState choices = Page(Screen::kQuestion, look);
-  choices.choices_shown = true;
-  PageState over_continue = Page(Screen::kGameOver, look);
-  over_continue.game_over_button = GameOverButton::kContinue;
-  using A = ButtonAction;
-  return {{"lobby", Page(Screen::kChooseGame, look), {A::kDailyGame, A::kSinglePlayer}},
-          {"start", Page(Screen::kStartPlay, look), {A::kPlay}},
-          {"rules", Page(Screen::kStartProceed, look), {A::kProceed}},
-          {"question", Page(Screen::kQuestion, look), {A::kShowChoices}},
-          {"choices", choices, {}},
-          {"round-end", Page(Screen::kRoundEnd, look), {A::kMainMenu, A::kContinue}},
-          {"break", Page(Screen::kIntermission, look), {A::kIntermissionContinue}},
-          {"game-over", Page(Screen::kGameOver, look), {A::kMainMenu}},
-          {"game-over-continue", over_continue, {A::kContinue}}};
+  return test::LessonPageState(screen, look);
 }
 
 Point Landmark(const PageState& page) {
-  const Point p = LandmarkOf(LayoutOf(page));
-  return {p.x + kFrame.content.x, p.y + kFrame.content.y};
+  return test::LessonLandmark(page);
 }
 
 std::vector<ImageBuffer> PointerCaptures(const LessonPage& l) {
-  std::vector<ImageBuffer> out;
-  for (const ButtonAction on : l.pointer_on) {
-    PageState hover = l.page;
-    hover.hover = on;
-    out.push_back(test::CaptureOf(RenderPage(hover), kFrame));
-  }
-  return out;
+  return test::LessonPointerCaptures(l);
 }
 
 // Teaches every screen of the look; the pictures by id, or an empty map when one failed.
