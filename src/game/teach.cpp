@@ -246,11 +246,18 @@ std::string MissedSentence(const ScreenLesson& lesson, const ImageBuffer& captur
     return text + " Click on " + landmark +
            " in the picture, or capture the screen again if it does not show it.";
   }
-  const int32_t dx = far->x - click.x, dy = far->y - click.y;
+  return text + " Click on " + landmark + ": it lies about " + MoveWords(click, *far) +
+         " from where you clicked.";
+}
+
+std::string MoveWords(Point from, Point to) {
+  const int32_t dx = to.x - from.x, dy = to.y - from.y;
   std::string move;
   if (dx != 0) move = Pixels(std::abs(dx)) + (dx > 0 ? " right" : " left");
-  if (dy != 0) move += (move.empty() ? "" : " and ") + Pixels(std::abs(dy)) + (dy > 0 ? " down" : " up");
-  return text + " Click on " + landmark + ": it lies about " + move + " from where you clicked.";
+  if (dy != 0) {
+    move += (move.empty() ? "" : " and ") + Pixels(std::abs(dy)) + (dy > 0 ? " down" : " up");
+  }
+  return move.empty() ? "no pixels" : move;
 }
 
 TeachOutcome TeachScreen(const ScreenLesson& lesson, const ImageBuffer& capture, Point click,

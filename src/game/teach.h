@@ -45,6 +45,9 @@ TeachOutcome TeachScreen(const ScreenLesson& lesson, const ImageBuffer& capture,
                          const std::string& staging, const std::string& restore,
                          const std::vector<SeenScreen>& seen = {});
 
+// The way from one point to another in words: "5 pixels right and 2 pixels up".
+std::string MoveWords(Point from, Point to);
+
 // The sentence that refuses a click too far from the landmark: where to click instead.
 std::string MissedSentence(const ScreenLesson& lesson, const ImageBuffer& capture, Point click);
 

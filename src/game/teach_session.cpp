@@ -154,6 +154,7 @@ void TeachSession::StartCapture() {
 void TeachSession::MarkLandmark(Point click) {
   if (!TakesLandmark()) return;
   pictures_.clear();
+  click_ = click;
   const std::optional<Point> exact = RefineLandmark(Lesson(), capture_, click);
   if (!exact) {
     landmark_ = {-1, -1};
@@ -219,7 +220,7 @@ bool TeachSession::TickCapture(TeachDesk& desk) {
   seen_[index_] = {capture_, std::nullopt};
   last_.Clear();
   pictures_.clear();
-  landmark_ = {-1, -1};
+  landmark_ = click_ = {-1, -1};
   result_.clear();
   step_ = TeachStep::kMarkLandmark;
   return true;
@@ -279,6 +280,10 @@ void TeachSession::Try() {
   seen_[index_].landmark = landmark_;
   step_ = TeachStep::kTaught;
   result_ = FoundText(Lesson());
+  if (!(click_ == landmark_)) {
+    result_ += " They were cut at the exact landmark, " + MoveWords(click_, landmark_) +
+               " from your click.";
+  }
 }
 
 void TeachSession::NextScreen() {
@@ -295,7 +300,7 @@ void TeachSession::ToScreen(size_t index) {
   step_ = TeachStep::kShowScreen;
   capture_.Clear();
   pictures_.clear();
-  landmark_ = {-1, -1};
+  landmark_ = click_ = {-1, -1};
   result_.clear();
 }
 

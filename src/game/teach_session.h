@@ -67,6 +67,8 @@ class TeachSession {
   // The exact landmark of the last try, found near the click, in the capture; (-1, -1) before
   // one and after a click too far from it.
   Point Landmark() const { return landmark_; }
+  // Where the user clicked for the last try; (-1, -1) before one.
+  Point Click() const { return click_; }
   const std::vector<TaughtPicture>& Pictures() const { return pictures_; }
   const std::string& PicturesFolder() const { return folder_; }
   // Counts the changes to the pictures folder: saves and returns to the built-in pictures.
@@ -115,6 +117,7 @@ class TeachSession {
   ImageBuffer last_;  // the previous tick's capture: a capture is taken once two agree
   int ticks_ = 0;
   Point landmark_{-1, -1};
+  Point click_{-1, -1};
   std::vector<Spot> spots_;
   size_t spot_ = 0;
   std::vector<ImageBuffer> pointer_captures_;
