@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
   const vm::TeachOutcome outcome =
       vm::TeachScreen(*lesson, captures[0], args.at, pointers, staging.Path(), args.pictures);
   if (!outcome.ok) {
-    std::fprintf(stderr, "verimind-teach: %s%s\n", outcome.missed ? "" : "nothing saved: ",
-                 outcome.message.c_str());
+    std::fprintf(stderr, "verimind-teach: %s%s\n",
+                 outcome.missed ? "" : "nothing saved: ", outcome.message.c_str());
     return 1;
   }
   std::error_code made;

@@ -124,7 +124,8 @@ std::optional<Point> FitNear(const ScreenLesson& lesson, const EdgeMap& edges, P
                              int32_t reach) {
   Best best;
   for (int32_t dy = -reach; dy <= reach; ++dy) {
-    for (int32_t dx = -reach; dx <= reach; ++dx) best.Offer(lesson, edges, {click.x + dx, click.y + dy});
+    for (int32_t dx = -reach; dx <= reach; ++dx)
+      best.Offer(lesson, edges, {click.x + dx, click.y + dy});
   }
   return best.Result();
 }

@@ -216,7 +216,8 @@ std::string SeenFault(const SeenScreen& seen, int playmodes) {
   }
   const Reading r = ReadAs(lesson, *seen.capture, *seen.landmark, playmodes);
   const std::string fault = ExactFault(lesson, r, *seen.landmark, playmodes);
-  return fault.empty() ? "" : "on the " + std::string(lesson.name) + " screen taught before, " + fault;
+  return fault.empty() ? ""
+                       : "on the " + std::string(lesson.name) + " screen taught before, " + fault;
 }
 
 // The pictures to try: those of restore that the lesson's do not replace, then the lesson's.

@@ -19,8 +19,8 @@ struct TeachOutcome {
   // What the read with the new pictures found, or why they are refused. When the click was too
   // far from the landmark, a whole sentence that says where to click.
   std::string message;
-  bool missed = false;      // refused for the click's aim: nothing near it fits
-  Point landmark{-1, -1};   // the exact landmark found near the click
+  bool missed = false;     // refused for the click's aim: nothing near it fits
+  Point landmark{-1, -1};  // the exact landmark found near the click
   std::vector<TaughtPicture> pictures;
 };
 

@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     BothLooks, EachLesson,
     testing::Combine(testing::Values(Look::kFirst, Look::kSecond), testing::Range(0, 9)),
     [](const testing::TestParamInfo<std::tuple<Look, int>>& param) {
-      std::string name(test::LessonPages(std::get<0>(param.param))[static_cast<size_t>(
-                                                                       std::get<1>(param.param))]
-                           .lesson);
+      std::string name(
+          test::LessonPages(std::get<0>(param.param))[static_cast<size_t>(std::get<1>(param.param))]
+              .lesson);
       for (char& c : name) c = c == '-' ? '_' : c;
       return (std::get<0>(param.param) == Look::kFirst ? "first_" : "second_") + name;
     });
@@ -109,8 +109,8 @@ TEST_P(EveryLesson, AClickTwelvePixelsOffIsRefusedWithWhereToClickAndNothingSave
       for (int32_t dx = -kFarOff; dx <= kFarOff; ++dx) {
         if (std::max(std::abs(dx), std::abs(dy)) != kFarOff) continue;
         SCOPED_TRACE(OffText(dx, dy));
-        const TeachOutcome got =
-            TeachScreen(lesson, capture, {exact.x + dx, exact.y + dy}, pointers, staging.Path(), "");
+        const TeachOutcome got = TeachScreen(lesson, capture, {exact.x + dx, exact.y + dy},
+                                             pointers, staging.Path(), "");
         EXPECT_FALSE(got.ok);
         EXPECT_TRUE(got.missed) << got.message;
         EXPECT_TRUE(got.pictures.empty());

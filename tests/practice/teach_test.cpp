@@ -198,13 +198,15 @@ void ReshapeCard(ImageBuffer& capture, const Margins& m) {
     m.left > 0 ? column(card.left - 1 - i, 0, true) : column(card.left + i, card.left - 6, false);
   }
   for (int32_t i = 0; i < std::abs(m.right); ++i) {
-    m.right > 0 ? column(card.right + 1 + i, 0, true) : column(card.right - i, card.right + 8, false);
+    m.right > 0 ? column(card.right + 1 + i, 0, true)
+                : column(card.right - i, card.right + 8, false);
   }
   for (int32_t i = 0; i < std::abs(m.top); ++i) {
     m.top > 0 ? row(card.top - 1 - i, 0, true) : row(card.top + i, card.top - 6, false);
   }
   for (int32_t i = 0; i < std::abs(m.bottom); ++i) {
-    m.bottom > 0 ? row(card.bottom + 1 + i, 0, true) : row(card.bottom - i, card.bottom + 10, false);
+    m.bottom > 0 ? row(card.bottom + 1 + i, 0, true)
+                 : row(card.bottom - i, card.bottom + 10, false);
   }
 }
 
