@@ -103,6 +103,20 @@ bool PanelShows(const ImageBuffer& capture, Point at) {
                            kQuestionPanelTolerance) >= kQuestionPanelPixels;
 }
 
+// The house icon shows where the lesson cuts it from the landmark: its rows are not plain.
+bool HouseShows(const ScreenLesson& lesson, const EdgeMap& edges, Point at) {
+  for (const TeachCut& cut : lesson.cuts) {
+    if (cut.id != picture_id::kHouseIcon) continue;
+    const Rect r = OffsetFrom(at, cut.rect);
+    int32_t rows_with_edges = 0;
+    for (int32_t y = r.top; y <= r.bottom; ++y) {
+      rows_with_edges += edges.EdgesAbove(y, r.left, r.right) > 0 ? 1 : 0;
+    }
+    if (rows_with_edges * 2 < RectHeight(r)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LandmarkFindable(const ScreenLesson& lesson) {
@@ -111,7 +125,11 @@ bool LandmarkFindable(const ScreenLesson& lesson) {
 
 std::optional<Point> FindLandmark(const ScreenLesson& lesson, const ImageBuffer& capture) {
   if (!LandmarkFindable(lesson) || capture.Empty()) return std::nullopt;
-  if (lesson.mode != kModeQuestion) return FitAnywhere(lesson, EdgeMap(capture));
+  if (lesson.mode != kModeQuestion) {
+    const EdgeMap edges(capture);
+    const std::optional<Point> at = FitAnywhere(lesson, edges);
+    return at && HouseShows(lesson, edges, *at) ? at : std::nullopt;
+  }
   // The card's margins need not be even: it only tells where to fit the faces.
   const std::optional<Point> near = LandmarkOfCard(LargestWhite(capture).box);
   if (!near) return std::nullopt;

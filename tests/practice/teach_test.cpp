@@ -249,7 +249,7 @@ TEST(Teach, FindItGivesTheExactWheelOnACardWithUnevenMargins) {
   EXPECT_GT(found, 100);
 }
 
-TEST(Teach, TheWheelIsNotFoundWhereTheCaptureShowsAnotherScreenOrHidesTheCard) {
+TEST(Teach, FindItFindsNothingWhereTheCaptureShowsAnotherScreenOrHidesTheCardOrTheHouse) {
   PageState question = Page(Screen::kQuestion, Look::kSecond);
   PageState choices = question;
   choices.choices_shown = true;
@@ -267,12 +267,25 @@ TEST(Teach, TheWheelIsNotFoundWhereTheCaptureShowsAnotherScreenOrHidesTheCard) {
   for (int32_t y = wheel.y + 150; y < wheel.y + 170; ++y) {  // a bar across the card
     std::fill_n(covered.RowFromTop(y), static_cast<size_t>(covered.Width()) * 3, uint8_t{0x40});
   }
+  // The sidebar painted over the house icon, as a page that is not the game's would show it.
+  ImageBuffer no_house =
+      test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)), kFrame);
+  const Point house{kHouseIconCentre.x + kFrame.content.x, kHouseIconCentre.y + kFrame.content.y};
+  const Colour ground = no_house.PixelAt(house.x, house.y + 25);
+  for (int32_t y = house.y - 15; y <= house.y + 15; ++y) {
+    for (int32_t x = house.x - 15; x <= house.x + 15; ++x) no_house.SetPixel(x, y, ground);
+  }
   const struct {
     const char* name;
     std::string_view lesson;
     ImageBuffer capture;
     bool found;
   } cases[] = {
+      {"the round end", "round-end",
+       test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)), kFrame), true},
+      {"the round end without its house icon", "round-end", no_house, false},
+      {"the round end as the end of a game", "game-over",
+       test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)), kFrame), false},
       {"choices showing", "question", test::CaptureOf(RenderPage(choices), kFrame), false},
       {"choices hidden", "choices", test::CaptureOf(RenderPage(question), kFrame), false},
       {"the lobby", "question",
