@@ -1,8 +1,8 @@
 // verimind-teach --screen NAME (--at X,Y | --find) --pictures DIR SHOT.png [POINTER.png ...]:
-// cuts the pictures of one game screen from a capture of the game window, at one landmark given
-// or, on the screens where the game's fixed colours allow, found (the under-the-pointer pictures
-// from captures with the pointer on a button), checks them with a read of the capture and saves
-// them into DIR only when that read finds the screen.
+// cuts the pictures of one game screen from a capture of the game window at its landmark, found
+// to the pixel near the point given or in the whole capture (the under-the-pointer pictures from
+// captures with the pointer on a button), checks them with a read of the capture and saves them
+// into DIR only when that read finds the screen. A point too far from the landmark saves nothing.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
   const vm::TeachOutcome outcome =
       vm::TeachScreen(*lesson, captures[0], args.at, pointers, staging.Path(), args.pictures);
   if (!outcome.ok) {
-    std::fprintf(stderr, "verimind-teach: nothing saved: %s\n", outcome.message.c_str());
+    std::fprintf(stderr, "verimind-teach: %s%s\n",
+                 outcome.missed ? "" : "nothing saved: ", outcome.message.c_str());
     return 1;
   }
   std::error_code made;
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s\n", outcome.message.c_str());
-  if (args.find) std::printf("landmark found at %d,%d\n", args.at.x, args.at.y);
+  std::printf("landmark found at %d,%d\n", outcome.landmark.x, outcome.landmark.y);
   for (const vm::TaughtPicture& p : outcome.pictures) {
     std::printf("saved %s/%u.bmp (%d x %d)\n", args.pictures.c_str(), p.id, p.picture.Width(),
                 p.picture.Height());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_layout.h"
+#include "game/landmark_fit.h"
 #include "image/pixel_tests.h"
 
 namespace vm {
@@ -102,15 +103,37 @@ bool PanelShows(const ImageBuffer& capture, Point at) {
                            kQuestionPanelTolerance) >= kQuestionPanelPixels;
 }
 
+// The house icon shows where the lesson cuts it from the landmark: its rows are not plain.
+bool HouseShows(const ScreenLesson& lesson, const EdgeMap& edges, Point at) {
+  for (const TeachCut& cut : lesson.cuts) {
+    if (cut.id != picture_id::kHouseIcon) continue;
+    const Rect r = OffsetFrom(at, cut.rect);
+    int32_t rows_with_edges = 0;
+    for (int32_t y = r.top; y <= r.bottom; ++y) {
+      rows_with_edges += edges.EdgesAbove(y, r.left, r.right) > 0 ? 1 : 0;
+    }
+    if (rows_with_edges * 2 < RectHeight(r)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LandmarkFindable(const ScreenLesson& lesson) {
-  return lesson.mode == kModeQuestion;
+  return !lesson.faces.empty();
 }
 
 std::optional<Point> FindLandmark(const ScreenLesson& lesson, const ImageBuffer& capture) {
   if (!LandmarkFindable(lesson) || capture.Empty()) return std::nullopt;
-  const std::optional<Point> at = LandmarkOfCard(LargestWhite(capture).box);
+  if (lesson.mode != kModeQuestion) {
+    const EdgeMap edges(capture);
+    const std::optional<Point> at = FitAnywhere(lesson, edges);
+    return at && HouseShows(lesson, edges, *at) ? at : std::nullopt;
+  }
+  // The card's margins need not be even: it only tells where to fit the faces.
+  const std::optional<Point> near = LandmarkOfCard(LargestWhite(capture).box);
+  if (!near) return std::nullopt;
+  const std::optional<Point> at = RefineLandmark(lesson, capture, *near);
   if (!at) return std::nullopt;
   const bool shows = lesson.choices_shown ? FlagShows(capture, *at)
                                           : !FlagShows(capture, *at) && PanelShows(capture, *at);

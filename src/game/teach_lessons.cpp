@@ -29,6 +29,18 @@ constexpr Rect kHouseFromRight = Centred(260, 54, 23, 23);
 constexpr Point kBreakContinueFromHouse{-396, 396};
 // Wide enough for the word and a margin on both sides.
 constexpr Rect kBreakWord = Centred(0, 0, 140, 8);
+// The CONTINUE button's face, 200 x 48, around its middle (which rounds up and left).
+constexpr Rect kBreakContinueFace{-99, -23, 100, 24};
+
+const Rect& Face(int target) {
+  return kTargetOffsets[target];
+}
+
+std::vector<Rect> AnswerBoxes() {
+  std::vector<Rect> boxes;
+  for (const int32_t step : kAnswerStep) boxes.push_back(MovedDown(kAnswerBoxOffset, step));
+  return boxes;
+}
 
 std::vector<ScreenLesson> MakeLessons() {
   using namespace picture_id;
@@ -40,16 +52,19 @@ std::vector<ScreenLesson> MakeLessons() {
   lobby.cuts = {{kChooseGameLocator, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromRight}};
   AddButton(lobby.cuts, kDailyPictures, Letters(-245, 203, 24));
   AddButton(lobby.cuts, kSinglePlayerPictures, Letters(37, 203, 42));
+  lobby.faces = {Face(kTargetDaily), Face(kTargetSinglePlayer)};
   lessons.push_back(lobby);
 
   ScreenLesson start{"start", "the tip of the ribbon arrow", kModeStart, {kTargetPlay}};
   start.cuts = {{kStartLocator, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromLeft}};
   AddButton(start.cuts, kPlayPictures, Letters(512, 503, 32));
+  start.faces = {Face(kTargetPlay)};
   lessons.push_back(start);
 
   ScreenLesson rules{"rules", "the tip of the ribbon arrow", kModeStart, {kTargetProceed}};
   rules.cuts = {{kStartLocatorAlt, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromLeft}};
   AddButton(rules.cuts, kProceedPictures, Letters(580, 493, 51));
+  rules.faces = {Face(kTargetProceed)};
   lessons.push_back(rules);
 
   ScreenLesson question{"question", "the centre of the wheel", kModeQuestion, {kTargetShowChoices}};
@@ -57,10 +72,12 @@ std::vector<ScreenLesson> MakeLessons() {
                    {kQuestionKnob, Centred(76, 510, 12, 10)},
                    {kHouseIcon, kHouseFromLeft}};
   AddButton(question.cuts, kShowChoicesPictures, Letters(457, 206, 80));
+  question.faces = {Face(kTargetShowChoices)};
   lessons.push_back(question);
 
   ScreenLesson choices{"choices", "the centre of the wheel", kModeQuestion, {}, true};
   choices.cuts = {{kQuestionLocator, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromLeft}};
+  choices.faces = AnswerBoxes();
   lessons.push_back(choices);
 
   ScreenLesson round{"round-end",
@@ -70,6 +87,7 @@ std::vector<ScreenLesson> MakeLessons() {
   round.cuts = {{kRoundOverLocator, Centred(0, 0, 27, 27)}, {kHouseIcon, kHouseFromRight}};
   AddButton(round.cuts, kRoundContinuePictures, Letters(-312, 495, 48));
   AddButton(round.cuts, kRoundMenuPictures, Letters(23, 522, 31));
+  round.faces = {Face(kTargetRoundContinue), Face(kTargetRoundMenu)};
   lessons.push_back(round);
 
   ScreenLesson pause{
@@ -77,12 +95,15 @@ std::vector<ScreenLesson> MakeLessons() {
   pause.cuts = {{kBreakContinuePictures.first, kBreakWord, false, true},
                 {kBreakContinuePictures.second, kBreakWord, true, true}};
   pause.origin = {-kBreakContinueFromHouse.x, -kBreakContinueFromHouse.y};
+  pause.faces = {kBreakContinueFace};
+  pause.untaught = {kTargetBackToGame};
   lessons.push_back(pause);
 
   ScreenLesson over_menu{
       "game-over", "the badge on the score panel's corner", kModeRoundOver, {kTargetPlayAgain}};
   over_menu.cuts = {{kRoundOverLocator, Centred(0, 0, 27, 27)}, {kHouseIcon, kHouseFromRight}};
   AddButton(over_menu.cuts, kPlayAgainPictures, Letters(-171, 489, 31));
+  over_menu.faces = {Face(kTargetOverMenu)};
   lessons.push_back(over_menu);
 
   ScreenLesson over_continue{"game-over-continue",
@@ -91,6 +112,7 @@ std::vector<ScreenLesson> MakeLessons() {
                              {kTargetPlayAgain}};
   over_continue.cuts = {{kRoundOverLocator, Centred(0, 0, 27, 27)}, {kHouseIcon, kHouseFromRight}};
   AddButton(over_continue.cuts, kPlayAgainAltPictures, Letters(-163, 518, 28));
+  over_continue.faces = {Face(kTargetOverContinue)};
   lessons.push_back(over_continue);
   return lessons;
 }

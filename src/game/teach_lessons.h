@@ -26,6 +26,11 @@ struct ScreenLesson {
   std::vector<int> buttons{};  // positions that must read 'X' (the lobby's depend on playmodes)
   bool choices_shown = false;  // the question screen with its choices: the white flag shows
   std::vector<TeachCut> cuts{};
+  // The screen's button faces (the answer boxes on the question screen with its choices),
+  // framed rectangles whose edges place the landmark to the pixel.
+  std::vector<Rect> faces{};
+  // Buttons the screen shows that the lesson does not teach: a read may find them.
+  std::vector<int> untaught{};
   // Where the reader places the screen, from the landmark. The break page covers the house icon
   // it is placed from, so a read of it takes the icon's point from the screens before.
   Point origin{};

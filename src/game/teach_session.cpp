@@ -9,6 +9,7 @@
 
 #include "game/game_layout.h"
 #include "game/landmark_find.h"
+#include "game/landmark_fit.h"
 #include "image/templates.h"
 
 namespace vm {
@@ -101,7 +102,7 @@ std::string ButtonWords(int target) {
 }
 
 TeachSession::TeachSession(std::string pictures_folder)
-    : folder_(std::move(pictures_folder)), staging_(MakeStaging()) {}
+    : folder_(std::move(pictures_folder)), staging_(MakeStaging()), seen_(LessonCount()) {}
 
 TeachSession::~TeachSession() {
   std::error_code ignored;
@@ -150,8 +151,18 @@ void TeachSession::StartCapture() {
   last_.Clear();
 }
 
-void TeachSession::MarkLandmark(Point at) {
+void TeachSession::MarkLandmark(Point click) {
   if (!TakesLandmark()) return;
+  pictures_.clear();
+  click_ = click;
+  const std::optional<Point> exact = RefineLandmark(Lesson(), capture_, click);
+  if (!exact) {
+    landmark_ = {-1, -1};
+    step_ = TeachStep::kRefused;
+    result_ = MissedSentence(Lesson(), capture_, click);
+    return;
+  }
+  const Point at = *exact;
   landmark_ = at;
   spots_.clear();
   for (const TeachCut& cut : Lesson().cuts) {
@@ -206,9 +217,10 @@ bool TeachSession::TickCapture(TeachDesk& desk) {
     return false;
   }
   capture_ = std::move(shot);
+  seen_[index_] = {capture_, std::nullopt};
   last_.Clear();
   pictures_.clear();
-  landmark_ = {-1, -1};
+  landmark_ = click_ = {-1, -1};
   result_.clear();
   step_ = TeachStep::kMarkLandmark;
   return true;
@@ -233,16 +245,26 @@ bool TeachSession::TickPointing(TeachDesk& desk) {
   return true;
 }
 
+std::vector<SeenScreen> TeachSession::SeenBefore() const {
+  std::vector<SeenScreen> seen;
+  for (size_t i = 0; i < seen_.size(); ++i) {
+    if (i == index_ || seen_[i].capture.Empty()) continue;
+    seen.push_back({&ScreenLessons()[i], &seen_[i].capture, seen_[i].landmark});
+  }
+  return seen;
+}
+
 void TeachSession::Try() {
-  TeachOutcome outcome =
-      TeachScreen(Lesson(), capture_, landmark_, pointer_captures_, staging_, folder_);
+  TeachOutcome outcome = TeachScreen(Lesson(), capture_, landmark_, pointer_captures_, staging_,
+                                     folder_, SeenBefore());
   pointer_captures_.clear();
   pictures_.clear();
-  const std::string landmark(Lesson().landmark);
   if (!outcome.ok) {
     step_ = TeachStep::kRefused;
-    result_ = "The read with these pictures found nothing (" + outcome.message +
-              "). Nothing was saved: click exactly on " + landmark + " and try again.";
+    result_ = outcome.missed ? outcome.message
+                             : "These pictures would misread the game (" + outcome.message +
+                                   "). Nothing was saved: capture this screen again, or click " +
+                                   std::string(Lesson().landmark) + " again.";
     return;
   }
   std::error_code made;
@@ -255,8 +277,13 @@ void TeachSession::Try() {
   SetTemplateOverrideFolder(folder_);
   ++picture_changes_;
   pictures_ = std::move(outcome.pictures);
+  seen_[index_].landmark = landmark_;
   step_ = TeachStep::kTaught;
   result_ = FoundText(Lesson());
+  if (!(click_ == landmark_)) {
+    result_ += " They were cut at the exact landmark, " + MoveWords(click_, landmark_) +
+               " from your click.";
+  }
 }
 
 void TeachSession::NextScreen() {
@@ -273,7 +300,7 @@ void TeachSession::ToScreen(size_t index) {
   step_ = TeachStep::kShowScreen;
   capture_.Clear();
   pictures_.clear();
-  landmark_ = {-1, -1};
+  landmark_ = click_ = {-1, -1};
   result_.clear();
 }
 
@@ -289,6 +316,7 @@ void TeachSession::RestoreBuiltIn() {
   SetTemplateOverrideFolder(folder_);
   ++picture_changes_;
   pictures_.clear();
+  for (Seen& seen : seen_) seen.landmark.reset();  // the built-in pictures need not read them
   if (step_ == TeachStep::kTaught) step_ = TeachStep::kMarkLandmark;
   result_ = removed > 0 ? "Verimind uses its built-in pictures again."
                         : "Verimind already uses its built-in pictures.";

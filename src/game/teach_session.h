@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,16 +64,20 @@ class TeachSession {
   const std::string& Result() const { return result_; }  // what the last try or capture found
 
   const ImageBuffer& Capture() const { return capture_; }
-  // The landmark of the last try, in the capture; (-1, -1) before one.
+  // The exact landmark of the last try, found near the click, in the capture; (-1, -1) before
+  // one and after a click too far from it.
   Point Landmark() const { return landmark_; }
+  // Where the user clicked for the last try; (-1, -1) before one.
+  Point Click() const { return click_; }
   const std::vector<TaughtPicture>& Pictures() const { return pictures_; }
   const std::string& PicturesFolder() const { return folder_; }
   // Counts the changes to the pictures folder: saves and returns to the built-in pictures.
   unsigned PictureChanges() const { return picture_changes_; }
 
   void StartCapture();
-  // The user clicked the landmark in the capture: the pointer visits the buttons, or the
-  // pictures are tried at once when the screen has none.
+  // The user clicked the landmark in the capture: the exact landmark is found near the click,
+  // then the pointer visits the buttons, or the pictures are tried at once when the screen has
+  // none. A click too far from it is refused with a sentence that says where to click.
   void MarkLandmark(Point at);
   // Looks for the landmark in the capture and goes on as after a click there; when the capture
   // does not show it, says so and waits for the user's click.
@@ -91,10 +96,16 @@ class TeachSession {
     Point at;
     Rect rect;
   };
+  // The last capture of a screen in this teaching, and its landmark once taught.
+  struct Seen {
+    ImageBuffer capture;
+    std::optional<Point> landmark;
+  };
   bool TickCapture(TeachDesk& desk);
   bool TickPointing(TeachDesk& desk);
   void Try();
   void ToScreen(size_t index);
+  std::vector<SeenScreen> SeenBefore() const;
 
   std::string folder_;
   std::string staging_;
@@ -106,10 +117,12 @@ class TeachSession {
   ImageBuffer last_;  // the previous tick's capture: a capture is taken once two agree
   int ticks_ = 0;
   Point landmark_{-1, -1};
+  Point click_{-1, -1};
   std::vector<Spot> spots_;
   size_t spot_ = 0;
   std::vector<ImageBuffer> pointer_captures_;
   std::vector<TaughtPicture> pictures_;
+  std::vector<Seen> seen_;  // by lesson
   unsigned picture_changes_ = 0;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # verimind.exe beside the board's second look under Wine: with its built-in pictures it finds
-# nothing; a user teaches every screen in the teaching window (a landmark clicked 30 pixels off
-# first, which saves nothing; the question screens with Find it, no click), the break page
-# between rounds too; then the board restarts in a new window and AutoPlay, in the same run of
+# nothing; a user teaches every screen in the teaching window (a landmark clicked 12 pixels off
+# first, which saves nothing and says where to click; then every landmark clicked 5 pixels off,
+# in a different direction for each screen, which the window refines to the exact point), the
+# break page between rounds too; then the board restarts in a new window and AutoPlay, in the same run of
 # the assistant, plays whole games on the look, learns their questions and answers them all right
 # in the next game. With SHOTS_DIR the
 # teaching window is photographed at each step, at DPI dots per inch (96 unless given).
@@ -98,16 +99,10 @@ landmark() {  # SCREEN DX DY WANT
   teacher landmark "$teach_title" "$board_title" "$1" "$2" "$3" >/dev/null || e2e_fail "$1: no landmark"
   teacher wait-text "$teach_title" "$result" "$4" 60 || e2e_fail "$1: the window never said \"$4\""
 }
-teach() {  # SCREEN NUMBER [find]
+teach() {  # SCREEN NUMBER DX DY
   capture "$1"
   shot "$2-$1-capture"
-  if [ "${3:-}" = find ]; then
-    teacher press "$teach_title" "$find" || e2e_fail "$1: no Find it button"
-    teacher wait-text "$teach_title" "$result" "Verimind now finds" 60 ||
-      e2e_fail "$1: Find it did not teach the screen"
-  else
-    landmark "$1" 0 0 "Verimind now finds"
-  fi
+  landmark "$1" "$3" "$4" "Verimind now finds"
   shot "$2-$1-taught"
   teacher press "$teach_title" "$next" || e2e_fail "$1: no Next button"
   teacher wait-text "$teach_title" "$heading" "Screen $(($2 % lessons + 1)) of" 30 >/dev/null ||
@@ -119,10 +114,10 @@ play() {  # SCREEN ACTION
 }
 
 capture lobby
-landmark lobby 30 0 "found nothing"
+landmark lobby 12 0 "12 pixels left from where you clicked"
 shot 01-lobby-refused
-[ "$(taught_files)" -eq 0 ] || e2e_fail "pictures were saved from a landmark 30 pixels off"
-landmark lobby 0 0 "Verimind now finds"
+[ "$(taught_files)" -eq 0 ] || e2e_fail "pictures were saved from a landmark 12 pixels off"
+landmark lobby 5 0 "Verimind now finds"
 shot 01-lobby-taught
 # The taught pictures are in use at once: the hint display marks the lobby's button.
 nudge hint 60 || e2e_fail "the lobby's taught pictures were not in use"
@@ -130,21 +125,21 @@ teacher press "$teach_title" "$next"
 teacher wait-text "$teach_title" "$heading" "Screen 2 of" 30 >/dev/null || e2e_fail "no second screen"
 
 play lobby single-player
-teach start 2
+teach start 2 0 5
 play start play
-teach rules 3
+teach rules 3 -5 0
 play rules proceed
-teach question 4 find
+teach question 4 5 -5
 play question show-choices
-teach choices 5 find
+teach choices 5 -5 5
 play choices answer-a
-teach round-end 6
+teach round-end 6 0 -5
 play round-end continue
-teach break 7
+teach break 7 5 5
 play break break-continue
 play question show-choices
 play choices answer-a
-teach game-over 8
+teach game-over 8 0 5
 play game-over main-menu
 echo "== the second game ends with Continue"
 play lobby single-player
@@ -156,7 +151,7 @@ play round-end continue
 play break-continue-game break-continue
 play question show-choices
 play choices answer-a
-teach game-over-continue 9
+teach game-over-continue 9 -5 -5
 echo "taught: $(taught_files) pictures in $(basename "$pictures")"
 teacher press "$teach_title" "$close" || e2e_fail "no Close button"
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The served board's second look in a real Chromium: the assistant with its built-in pictures
 # finds no screen. Each screen is brought up on the board with the pointer, the browser window
-# captured (again with the pointer on each of its buttons) and taught with verimind-teach at the
-# landmark the board's layout puts there (on the question screens, at the one verimind-teach
-# finds itself), into the pictures folder of the assistant's data folder, the break page between
-# rounds too. Then the assistant plays two whole games with
+# captured (again with the pointer on each of its buttons) and taught with verimind-teach at a
+# point 5 pixels off the landmark the board's layout puts there, in a different direction for
+# each screen (verimind-teach must find the exact one), into the pictures folder of the
+# assistant's data folder, the break page between rounds too. Then the assistant plays two whole
+# games with
 # AutoPlay and learns them, and a replay of the same seed answers every question right.
 #   x11_teach_e2e.sh BOARD HEADLESS TEACH READ NUDGE POINTS WORKDIR
 set -euo pipefail
@@ -58,10 +59,11 @@ wait "$searcher" || true
 ! log_has "\[autoplay\] on" search.out || fail "the built-in pictures found the second look"
 ! log_has " button " teach.log || fail "the assistant clicked the second look"
 
-# Shows the screen, captures it plain and with the pointer on each button, and teaches it.
-teach_screen() {  # lesson actions...
-  local lesson=$1 lx ly bx by action
-  shift
+# Shows the screen, captures it plain and with the pointer on each button, and teaches it from a
+# click DX, DY off its landmark.
+teach_screen() {  # lesson dx dy actions...
+  local lesson=$1 dx=$2 dy=$3 lx ly bx by action
+  shift 3
   read -r lx ly < <("$points" landmark "$lesson")
   "$nudge" point "$window" 1 1
   wait_for 30 shown "$lesson" "shots/$lesson.png" || fail "the board did not show $lesson"
@@ -78,14 +80,18 @@ teach_screen() {  # lesson actions...
     shots+=("shots/$lesson-$action.png")
   done
   "$nudge" point "$window" 1 1
-  # The question screens' landmark is left to Verimind to find.
-  local where=(--at "$lx,$ly")
-  [ "$lesson" = question ] || [ "$lesson" = choices ] && where=(--find)
-  "$teach" --screen "$lesson" "${where[@]}" --pictures "$pictures" "${shots[@]}" \
-    >"shots/$lesson.taught" 2>&1 || fail "teaching $lesson: $(cat "shots/$lesson.taught")"
-  echo "taught $(head -1 "shots/$lesson.taught")"
-  [ "${where[0]}" = --find ] && found_at "$lx" "$ly" "shots/$lesson.taught"
-  return 0
+  if [ "$lesson" = lobby ]; then
+    # 12 pixels off is too far: refused with where to click, nothing saved.
+    ! "$teach" --screen lobby --at "$((lx + 12)),$ly" --pictures "$pictures" "${shots[@]}" \
+      >shots/lobby.refused 2>&1 || fail "a click 12 pixels off taught the lobby"
+    grep -q "Click on .*12 pixels left" shots/lobby.refused ||
+      fail "the refusal did not say where to click: $(cat shots/lobby.refused)"
+    [ ! -d "$pictures" ] || [ -z "$(ls -A "$pictures")" ] || fail "a refused click saved pictures"
+  fi
+  "$teach" --screen "$lesson" --at "$((lx + dx)),$((ly + dy))" --pictures "$pictures" \
+    "${shots[@]}" >"shots/$lesson.taught" 2>&1 || fail "teaching $lesson: $(cat "shots/$lesson.taught")"
+  echo "taught $(head -1 "shots/$lesson.taught") from a click off by $dx,$dy"
+  found_at "$lx" "$ly" "shots/$lesson.taught"
 }
 
 # The landmark verimind-teach found is the one the board's layout gives: a pixel off moves every
@@ -98,23 +104,23 @@ found_at() {  # x y taught-output
 }
 
 # Game 1: every screen up to the game over with its menu button.
-teach_screen lobby daily-game single-player
+teach_screen lobby 5 0 daily-game single-player
 press lobby single-player
-teach_screen start play
+teach_screen start 0 5 play
 press start play
-teach_screen rules proceed
+teach_screen rules -5 0 proceed
 press rules proceed
-teach_screen question show-choices
+teach_screen question 5 -5 show-choices
 press question show-choices
-teach_screen choices
+teach_screen choices -5 5
 answer
-teach_screen round-end continue main-menu
+teach_screen round-end 0 -5 continue main-menu
 press round-end continue
-teach_screen break break-continue
+teach_screen break 5 5 break-continue
 press break break-continue
 press question show-choices
 answer
-teach_screen game-over main-menu
+teach_screen game-over 0 5 main-menu
 # Game 2 ends on the game over with its continue button.
 press game-over main-menu
 press lobby single-player
@@ -126,7 +132,7 @@ press round-end continue
 press break break-continue
 press question show-choices
 answer
-teach_screen game-over-continue continue
+teach_screen game-over-continue -5 -5 continue
 x11_stop_board
 
 # With the taught pictures every capture is read as its screen.

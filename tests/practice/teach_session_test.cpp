@@ -1,6 +1,6 @@
 // The teaching windows' steps on the board's second look: a capture is taken once two agree, the
 // pointer visits each button for its under-the-pointer picture and comes back, good pictures are
-// saved and used at once, a landmark 30 pixels off saves nothing, says the read found nothing and
+// saved and used at once, a landmark 30 pixels off saves nothing, says where to click and
 // leaves earlier pictures as they were, and returning to the built-in pictures removes only what
 // was taught.
 
@@ -183,8 +183,10 @@ TEST(TeachSession, ALandmarkOffByThirtyPixelsSavesNothingAndTheNextClickTeaches)
       SCOPED_TRACE("off by " + std::to_string(off.x) + "," + std::to_string(off.y));
       TeachAt(session, desk, {right.x + off.x, right.y + off.y});
       EXPECT_EQ(session.Step(), TeachStep::kRefused);
-      EXPECT_NE(session.Result().find("found nothing"), std::string::npos) << session.Result();
-      EXPECT_NE(session.Result().find("Nothing was saved"), std::string::npos);
+      EXPECT_NE(session.Result().find("Nothing was saved"), std::string::npos) << session.Result();
+      EXPECT_NE(session.Result().find("Click on " + std::string(session.Lesson().landmark)),
+                std::string::npos);
+      EXPECT_EQ(session.Landmark(), (Point{-1, -1}));
       EXPECT_TRUE(session.Pictures().empty());
       EXPECT_TRUE(folder.Empty());
       EXPECT_EQ(session.PictureChanges(), 0u);
@@ -196,16 +198,17 @@ TEST(TeachSession, ALandmarkOffByThirtyPixelsSavesNothingAndTheNextClickTeaches)
   }
 }
 
-// Find it: on the question screens the session finds the wheel and teaches there, pointer visits
-// and all; on a capture of another screen it says it cannot and waits for a click, saving nothing.
-TEST(TeachSession, FindItTeachesTheQuestionScreensAndSaysWhenTheCaptureDoesNotShowTheWheel) {
-  for (const std::string_view lesson : {"question", "choices"}) {
+// Find it: the session finds the landmark and teaches there, pointer visits and all; on a capture
+// of another screen it says it cannot and waits for a click, saving nothing.
+TEST(TeachSession, FindItTeachesTheScreenAndSaysWhenTheCaptureDoesNotShowTheLandmark) {
+  for (const std::string_view lesson : {"question", "choices", "round-end", "game-over"}) {
     SCOPED_TRACE(std::string(lesson));
     test::PictureFolder folder;
     TeachSession session(folder.Path());
     BoardDesk desk;
     CaptureOn(session, desk, lesson);
     const PageState shown = desk.page;
+    const std::string landmark(session.Lesson().landmark);
     ASSERT_TRUE(session.CanFindLandmark());
     EXPECT_NE(session.Advice().find("Find it"), std::string::npos);
 
@@ -215,7 +218,7 @@ TEST(TeachSession, FindItTeachesTheQuestionScreensAndSaysWhenTheCaptureDoesNotSh
     RunWhileBusy(session, desk);
     session.LookForLandmark();
     EXPECT_EQ(session.Step(), TeachStep::kMarkLandmark);
-    EXPECT_NE(session.Result().find("cannot find the centre of the wheel"), std::string::npos)
+    EXPECT_NE(session.Result().find("cannot find " + landmark), std::string::npos)
         << session.Result();
     EXPECT_TRUE(folder.Empty());
 
@@ -229,13 +232,50 @@ TEST(TeachSession, FindItTeachesTheQuestionScreensAndSaysWhenTheCaptureDoesNotSh
     EXPECT_EQ(session.Landmark(), Landmark(shown));
     EXPECT_FALSE(session.CanFindLandmark());
   }
-  // Screens whose landmark only the user can point at.
-  test::PictureFolder folder;
-  TeachSession session(folder.Path());
-  BoardDesk desk;
-  CaptureOn(session, desk, "round-end");
-  EXPECT_FALSE(session.CanFindLandmark());
-  EXPECT_EQ(session.Advice().find("Find it"), std::string::npos);
+}
+
+// Every screen taught in one session 6 pixels off its landmark, above, below or aslant: the end
+// of a round and of a game then read their own buttons and no other, the pointer on one or not.
+TEST(TeachSession, ALookTaughtSixPixelsOffNeverReadsASecondButtonAtTheEndOfARoundOrAGame) {
+  const Point kOffsets[] = {{0, 6}, {0, -6}, {6, -6}, {-6, 6}};
+  const std::vector<PageState> pages = LessonPages();
+  for (const Point off : kOffsets) {
+    SCOPED_TRACE("off by " + std::to_string(off.x) + "," + std::to_string(off.y));
+    test::PictureFolder folder;
+    TeachSession session(folder.Path());
+    for (const PageState& page : pages) {
+      BoardDesk desk;
+      desk.page = page;
+      session.StartCapture();
+      RunWhileBusy(session, desk);
+      const Point exact = Landmark(page);
+      TeachAt(session, desk, {exact.x + off.x, exact.y + off.y});
+      ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+      EXPECT_EQ(session.Landmark(), exact);
+      session.NextScreen();
+    }
+    const struct {
+      PageState page;
+      ButtonAction hover;
+      std::string state;
+    } kEnds[] = {
+        {pages[5], ButtonAction::kNone, "...XX.........."},
+        {pages[5], ButtonAction::kMainMenu, "...XX.........."},
+        {pages[7], ButtonAction::kNone, "............X.."},
+        {pages[7], ButtonAction::kMainMenu, "............X.."},
+        {pages[8], ButtonAction::kNone, "............X.."},
+        {pages[8], ButtonAction::kContinue, "............X.."},
+    };
+    for (const auto& end : kEnds) {
+      PageState shown = end.page;
+      shown.hover = end.hover;
+      for (const int playmodes : {0, 1}) {
+        test::Reader reader(playmodes);
+        EXPECT_EQ(reader.ReadUntil(test::CaptureOf(RenderPage(shown), kFrame), kModeRoundOver),
+                  end.state);
+      }
+    }
+  }
 }
 
 TEST(TeachSession, ARefusedTryLeavesTheEarlierPicturesAsTheyWere) {

@@ -1,12 +1,13 @@
 // Teaching a look from captures: each screen of the second look, shown with one landmark,
 // gives pictures with which the reader locates every screen of that look and finds its buttons,
 // the break page's too; a landmark 30 pixels off is refused with nothing kept; and on the first
-// look the lessons cut the built-in pictures. On the question screens Verimind finds the landmark
-// itself from the colours the game's design fixes, and only there.
+// look the lessons cut the built-in pictures. Find it finds every screen's landmark from the
+// button faces, on the question screens near the card whatever its margins.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,58 +18,26 @@
 #include "image/image_buffer.h"
 #include "practice/pictures/template_cut.h"
 #include "tests/practice/board_shots.h"
+#include "tests/practice/lesson_pages.h"
 #include "tests/practice/picture_folder.h"
 
 namespace vm::practice {
 namespace {
 
-const WindowFrame kFrame;
-
-struct LessonPage {
-  std::string_view lesson;
-  PageState page;
-  std::vector<ButtonAction> pointer_on;  // a capture with the pointer on each of these
-};
+const WindowFrame& kFrame = test::kLessonFrame;
+using test::LessonPage;
+using test::LessonPages;
 
 PageState Page(Screen screen, Look look) {
-  PageState s;
-  s.screen = screen;
-  s.look = look;
-  s.question = "Which river flows through the city of Vienna?";
-  s.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
-  return s;
-}
-
-std::vector<LessonPage> LessonPages(Look look) {
-  PageState choices = Page(Screen::kQuestion, look);
-  choices.choices_shown = true;
-  PageState over_continue = Page(Screen::kGameOver, look);
-  over_continue.game_over_button = GameOverButton::kContinue;
-  using A = ButtonAction;
-  return {{"lobby", Page(Screen::kChooseGame, look), {A::kDailyGame, A::kSinglePlayer}},
-          {"start", Page(Screen::kStartPlay, look), {A::kPlay}},
-          {"rules", Page(Screen::kStartProceed, look), {A::kProceed}},
-          {"question", Page(Screen::kQuestion, look), {A::kShowChoices}},
-          {"choices", choices, {}},
-          {"round-end", Page(Screen::kRoundEnd, look), {A::kMainMenu, A::kContinue}},
-          {"break", Page(Screen::kIntermission, look), {A::kIntermissionContinue}},
-          {"game-over", Page(Screen::kGameOver, look), {A::kMainMenu}},
-          {"game-over-continue", over_continue, {A::kContinue}}};
+  return test::LessonPageState(screen, look);
 }
 
 Point Landmark(const PageState& page) {
-  const Point p = LandmarkOf(LayoutOf(page));
-  return {p.x + kFrame.content.x, p.y + kFrame.content.y};
+  return test::LessonLandmark(page);
 }
 
 std::vector<ImageBuffer> PointerCaptures(const LessonPage& l) {
-  std::vector<ImageBuffer> out;
-  for (const ButtonAction on : l.pointer_on) {
-    PageState hover = l.page;
-    hover.hover = on;
-    out.push_back(test::CaptureOf(RenderPage(hover), kFrame));
-  }
-  return out;
+  return test::LessonPointerCaptures(l);
 }
 
 // Teaches every screen of the look; the pictures by id, or an empty map when one failed.
@@ -178,17 +147,17 @@ TEST(Teach, TheBreakPageTakesAClickNearTheButtonsMiddleAndRefusesOneBesideIt) {
   }
 }
 
-// Both looks: the question screens' landmark is found where the board puts it and
-// teaches; no other screen's is looked for, and the colours must be the right screen's.
-TEST(Teach, OnTheQuestionScreensTheWheelIsFoundFromTheCardAndTheFixedColours) {
+// Both looks: every screen's landmark is found where the board puts it, from the button faces
+// (near the card on the question screens, whose colours must be the right screen's), and
+// teaches.
+TEST(Teach, FindItFindsEveryScreensLandmarkFromTheButtonFaces) {
   for (const Look look : {Look::kFirst, Look::kSecond}) {
     for (const LessonPage& l : LessonPages(look)) {
       SCOPED_TRACE(std::string(l.lesson) + (look == Look::kFirst ? " first look" : " second look"));
       const ScreenLesson& lesson = *LessonNamed(l.lesson);
       const ImageBuffer capture = test::CaptureOf(RenderPage(l.page), kFrame);
       const std::optional<Point> found = FindLandmark(lesson, capture);
-      EXPECT_EQ(found.has_value(), LandmarkFindable(lesson));
-      if (!found) continue;
+      ASSERT_TRUE(found.has_value());
       // Exactly: a pixel off moves every button rectangle of the reader, and a click at a
       // rectangle's edge then lands beside the button.
       EXPECT_EQ(*found, Landmark(l.page));
@@ -200,7 +169,87 @@ TEST(Teach, OnTheQuestionScreensTheWheelIsFoundFromTheCardAndTheFixedColours) {
   }
 }
 
-TEST(Teach, TheWheelIsNotFoundWhereTheCaptureShowsAnotherScreenOrHidesTheCard) {
+// The card's margins around the question text, moved side by side: positive widens the margin
+// on that side, negative narrows it (window coordinates of the board's card).
+struct Margins {
+  int32_t left, right, top, bottom;
+};
+
+void ReshapeCard(ImageBuffer& capture, const Margins& m) {
+  // The board's card: the question text area and 10 / 13 pixels about it.
+  const Rect card{kQuestionTextRect.left - 10 + kFrame.content.x,
+                  kQuestionTextRect.top - 13 + kFrame.content.y,
+                  kQuestionTextRect.right + 10 + kFrame.content.x,
+                  kQuestionTextRect.bottom + 13 + kFrame.content.y};
+  constexpr int32_t kCorner = 14;  // clear of the rounded corners
+  constexpr Colour kCardWhite = MakeColour(0xFF, 0xFF, 0xFF);
+  const auto column = [&](int32_t x, int32_t from_x, bool grow) {
+    for (int32_t y = card.top + kCorner; y <= card.bottom - kCorner; ++y) {
+      capture.SetPixel(x, y, grow ? kCardWhite : capture.PixelAt(from_x, y));
+    }
+  };
+  const auto row = [&](int32_t y, int32_t from_y, bool grow) {
+    for (int32_t x = card.left + kCorner; x <= card.right - kCorner; ++x) {
+      capture.SetPixel(x, y, grow ? kCardWhite : capture.PixelAt(x, from_y));
+    }
+  };
+  // Narrowed sides take the page beyond the card and its shadow.
+  for (int32_t i = 0; i < std::abs(m.left); ++i) {
+    m.left > 0 ? column(card.left - 1 - i, 0, true) : column(card.left + i, card.left - 6, false);
+  }
+  for (int32_t i = 0; i < std::abs(m.right); ++i) {
+    m.right > 0 ? column(card.right + 1 + i, 0, true)
+                : column(card.right - i, card.right + 8, false);
+  }
+  for (int32_t i = 0; i < std::abs(m.top); ++i) {
+    m.top > 0 ? row(card.top - 1 - i, 0, true) : row(card.top + i, card.top - 6, false);
+  }
+  for (int32_t i = 0; i < std::abs(m.bottom); ++i) {
+    m.bottom > 0 ? row(card.bottom + 1 + i, 0, true)
+                 : row(card.bottom - i, card.bottom + 10, false);
+  }
+}
+
+// Find it takes the card only for where to look: cards whose margins differ by up to 3 pixels
+// side to side and top to bottom give the exact wheel. (The white flag showing the choices lies
+// 3 pixels above the card, so there the top margin is only narrowed.)
+TEST(Teach, FindItGivesTheExactWheelOnACardWithUnevenMargins) {
+  std::vector<Margins> table;
+  for (int32_t k = -3; k <= 3; ++k) {
+    table.push_back({k, 0, 0, 0});
+    table.push_back({0, k, 0, 0});
+    table.push_back({0, 0, k, 0});
+    table.push_back({0, 0, 0, k});
+  }
+  table.push_back({3, 0, 0, 3});
+  table.push_back({0, 3, -3, 0});
+  table.push_back({-3, 0, 3, 0});
+  table.push_back({2, -1, 1, -2});
+  int found = 0;
+  for (const Look look : {Look::kFirst, Look::kSecond}) {
+    for (const bool choices : {false, true}) {
+      PageState page = Page(Screen::kQuestion, look);
+      page.choices_shown = choices;
+      const ScreenLesson& lesson = *LessonNamed(choices ? "choices" : "question");
+      const ImageBuffer shown = test::CaptureOf(RenderPage(page), kFrame);
+      for (const Margins& m : table) {
+        if (choices && m.top > 0) continue;
+        SCOPED_TRACE(std::string(lesson.name) + (look == Look::kFirst ? " first" : " second") +
+                     " look, margins " + std::to_string(m.left) + "," + std::to_string(m.right) +
+                     "," + std::to_string(m.top) + "," + std::to_string(m.bottom));
+        ImageBuffer capture = shown;
+        ReshapeCard(capture, m);
+        const std::optional<Point> at = FindLandmark(lesson, capture);
+        ASSERT_TRUE(at.has_value());
+        EXPECT_EQ(*at, Landmark(page));
+        ++found;
+      }
+    }
+  }
+  EXPECT_GT(found, 100);
+}
+
+TEST(Teach, FindItFindsNothingWhereTheCaptureShowsAnotherScreenOrHidesTheCardOrTheHouse) {
   PageState question = Page(Screen::kQuestion, Look::kSecond);
   PageState choices = question;
   choices.choices_shown = true;
@@ -218,12 +267,25 @@ TEST(Teach, TheWheelIsNotFoundWhereTheCaptureShowsAnotherScreenOrHidesTheCard) {
   for (int32_t y = wheel.y + 150; y < wheel.y + 170; ++y) {  // a bar across the card
     std::fill_n(covered.RowFromTop(y), static_cast<size_t>(covered.Width()) * 3, uint8_t{0x40});
   }
+  // The sidebar painted over the house icon, as a page that is not the game's would show it.
+  ImageBuffer no_house =
+      test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)), kFrame);
+  const Point house{kHouseIconCentre.x + kFrame.content.x, kHouseIconCentre.y + kFrame.content.y};
+  const Colour ground = no_house.PixelAt(house.x, house.y + 25);
+  for (int32_t y = house.y - 15; y <= house.y + 15; ++y) {
+    for (int32_t x = house.x - 15; x <= house.x + 15; ++x) no_house.SetPixel(x, y, ground);
+  }
   const struct {
     const char* name;
     std::string_view lesson;
     ImageBuffer capture;
     bool found;
   } cases[] = {
+      {"the round end", "round-end",
+       test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)), kFrame), true},
+      {"the round end without its house icon", "round-end", no_house, false},
+      {"the round end as the end of a game", "game-over",
+       test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)), kFrame), false},
       {"choices showing", "question", test::CaptureOf(RenderPage(choices), kFrame), false},
       {"choices hidden", "choices", test::CaptureOf(RenderPage(question), kFrame), false},
       {"the lobby", "question",

@@ -444,7 +444,13 @@ void TeachWindow::PaintCapture(HDC dc, const RECT& area) {
   MemoryDc source(dc);
   const Selection picture(source.get(), capture_bitmap_.get());
   ::BitBlt(dc, 0, 0, area.right, area.bottom, source.get(), scroll_.x, scroll_.y, SRCCOPY);
+  // The click the exact landmark was found from, where the two differ.
+  const Point click = session_.Click();
   const Point mark = session_.Landmark();
+  if (click.x >= 0 && !(click == mark)) {
+    const int cx = click.x - scroll_.x, cy = click.y - scroll_.y;
+    FrameRect(dc, {cx - 3, cy - 3, cx + 4, cy + 4}, RGB(255, 255, 0));
+  }
   if (mark.x < 0) return;
   const int x = mark.x - scroll_.x, y = mark.y - scroll_.y;
   const COLORREF red = RGB(255, 0, 0);

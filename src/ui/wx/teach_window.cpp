@@ -19,6 +19,8 @@ constexpr int kMagnified = 15;     // pixels each way the magnifier shows
 constexpr int kMagnifierZoom = 9;  // screen pixels per captured pixel
 constexpr int kCutZoom = 3;
 constexpr int kLandmarkArm = 12;
+// The user's click, where the landmark was found apart from it.
+constexpr int kClickRadius = 3;
 
 wxColour ColourOf(Colour c) {
   return wxColour(static_cast<unsigned char>(RedOf(c)), static_cast<unsigned char>(GreenOf(c)),
@@ -27,8 +29,8 @@ wxColour ColourOf(Colour c) {
 
 }  // namespace
 
-// The capture at one screen pixel per pixel, scrolled when the window is smaller; the
-// landmark of the last try is crossed.
+// The capture at one screen pixel per pixel, scrolled when the window is smaller; the exact
+// landmark of the last try is crossed, the click it was found from ringed.
 class TeachCapturePanel : public wxScrolledWindow {
  public:
   explicit TeachCapturePanel(TeachWindow* owner) : wxScrolledWindow(owner), owner_(owner) {
@@ -41,12 +43,13 @@ class TeachCapturePanel : public wxScrolledWindow {
   }
 
   // At a display scale the picture is drawn with one screen pixel per captured pixel.
-  void ShowCapture(const ImageBuffer& capture, Point landmark) {
+  void ShowCapture(const ImageBuffer& capture, Point landmark, Point click) {
     scale_ = std::max(1.0, GetContentScaleFactor());
     bitmap_ =
         capture.Empty() ? wxBitmap() : wxBitmap(ToWxBitmap(capture).ConvertToImage(), -1, scale_);
     size_ = {capture.Width(), capture.Height()};
     landmark_ = landmark;
+    click_ = click;
     SetVirtualSize(Logical(size_.x), Logical(size_.y));
     Refresh();
   }
@@ -66,6 +69,11 @@ class TeachCapturePanel : public wxScrolledWindow {
     DoPrepareDC(dc);
     if (!bitmap_.IsOk()) return;
     dc.DrawBitmap(bitmap_, 0, 0);
+    if (click_.x >= 0 && !(click_ == landmark_)) {
+      dc.SetPen(wxPen(*wxYELLOW, 1));
+      dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      dc.DrawCircle(Logical(click_.x), Logical(click_.y), kClickRadius);
+    }
     if (landmark_.x < 0) return;
     const int x = Logical(landmark_.x), y = Logical(landmark_.y);
     dc.SetPen(wxPen(*wxRED, 1));
@@ -88,6 +96,7 @@ class TeachCapturePanel : public wxScrolledWindow {
   double scale_ = 1.0;
   Point size_;
   Point landmark_{-1, -1};
+  Point click_{-1, -1};
 };
 
 // The capture's pixels around the pointer, enlarged, the one under it outlined.
@@ -276,7 +285,7 @@ void TeachWindow::ShowFlow() {
   advice_->Wrap(wrap_width_);
   result_->SetLabel(session_.Result());
   result_->Wrap(wrap_width_);
-  picture_->ShowCapture(session_.Capture(), session_.Landmark());
+  picture_->ShowCapture(session_.Capture(), session_.Landmark(), session_.Click());
   magnifier_->ShowAt(&session_.Capture(), session_.Landmark());
   cuts_->ShowPictures(session_.Pictures());
   find_->Enable(session_.CanFindLandmark());

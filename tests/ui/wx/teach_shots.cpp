@@ -33,14 +33,16 @@ int Run(Platform& platform, const std::string& folder) {
   failures += settle() ? 0 : 1;
   window->PointerOver(desk.Landmark());
   failures += ShootWindow(platform, window, folder + "/2-captured-magnifier.png") ? 0 : 1;
-  window->LandmarkClicked({desk.Landmark().x - 30, desk.Landmark().y});
+  // 12 pixels left of the badge is too far: refused with where to click.
+  window->LandmarkClicked({desk.Landmark().x - 12, desk.Landmark().y});
   failures += settle() ? 0 : 1;
-  failures += ShootWindow(platform, window, folder + "/3-refused-30px-off.png") ? 0 : 1;
-  window->LandmarkClicked(desk.Landmark());
+  failures += ShootWindow(platform, window, folder + "/3-refused-12px-off.png") ? 0 : 1;
+  // 5 pixels off, above and left: taught at the exact badge, the click ringed beside it.
+  window->LandmarkClicked({desk.Landmark().x - 5, desk.Landmark().y - 5});
   failures += settle() ? 0 : 1;
-  failures += ShootWindow(platform, window, folder + "/4-taught.png") ? 0 : 1;
+  failures += ShootWindow(platform, window, folder + "/4-taught-5px-off.png") ? 0 : 1;
 
-  // The break page, taught at the middle of its CONTINUE.
+  // The break page, taught from a click 5 pixels below the middle of its CONTINUE.
   desk.page.screen = practice::Screen::kIntermission;
   while (window->Session().Lesson().name != "break") window->Session().NextScreen();
   window->ShowFlow();
@@ -48,7 +50,7 @@ int Run(Platform& platform, const std::string& folder) {
   failures += settle() ? 0 : 1;
   window->PointerOver(desk.Landmark());
   failures += ShootWindow(platform, window, folder + "/5-break-captured.png") ? 0 : 1;
-  window->LandmarkClicked(desk.Landmark());
+  window->LandmarkClicked({desk.Landmark().x, desk.Landmark().y + 5});
   failures += settle() ? 0 : 1;
   failures += ShootWindow(platform, window, folder + "/6-break-taught.png") ? 0 : 1;
 
