@@ -46,17 +46,34 @@ round() {  # NAME LOG
   e2e_start "$out/app" ./verimind.exe
   local assistant=$e2e_last
   nudge wait-assistant 120 || e2e_fail "Verimind's window never showed"
+  [ "$1" = replay ] && hint_moment "$2"
   e2e_wait 120 nudge autoplay || e2e_fail "Verimind never found the game"
   local game
   for game in $(seq 1 "$games"); do
     e2e_wait 600 e2e_at_least "$game" ' finished ' "$2" || e2e_fail "game $game did not finish"
     echo "  $1 round, game $game of $games: $(game_summary "$game" "$2") ($(elapsed))"
   done
-  import -window root "$out/$1.png" 2>/dev/null && echo "Screenshot: $out/$1.png"
+  [ "$1" = learning ] && shot "$out/learning.png"
   nudge close
   e2e_wait 60 gone "$assistant" || e2e_fail "Verimind did not close"
   wait "$assistant" 2>/dev/null
   e2e_stop "$board_pid"
+}
+shot() {  # PNG
+  import -window root "$1" 2>/dev/null && echo "Screenshot: $1"
+}
+# The replay's picture shows what Verimind is for: the first question with its choices, and
+# the hint display pointing at the box learned for it. Play Hint makes one click at a time
+# up to the choices; then Show Hint is asked until its marker points at an answer.
+hint_moment() {  # BOARD-LOG
+  local deadline=$((SECONDS + 180)) buttons
+  until e2e_at_least 1 'action=show-choices' "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Play Hint did not reach the question"
+    buttons=$(e2e_count ' button ' "$1")
+    nudge play-hint && e2e_wait 15 e2e_at_least $((buttons + 1)) ' button ' "$1"
+  done
+  nudge answer-hint 60 || e2e_fail "the hint display never pointed at an answer"
+  shot "$out/replay.png"
 }
 game_summary() {  # GAME LOG
   local answers right

@@ -1,13 +1,15 @@
 // Moves, resizes or covers the practice board's window, as a user would mid-game, drives the
 // assistant's dialog, or holds a file locked as another program might:
 //   verimind-nudge move X Y | size W H | cover MS | maximize | maximized | filling W H
-//   verimind-nudge wait-assistant S | autoplay | close | hint S
+//   verimind-nudge wait-assistant S | autoplay | close | hint S | play-hint | answer-hint S
 //   verimind-nudge hold FILE MARKER
 // "autoplay" makes sure AutoPlay runs (exit 1 while the assistant refuses it), "close" closes
 // every copy of the assistant, "wait-assistant" and "hint" wait up to S seconds for the dialog
-// and for the red marker arrow on its hint display. "hold" opens FILE without sharing, creates
-// MARKER once it holds it and keeps it until ended. "maximized" says whether the board's window
-// is, "filling" whether it is at least W x H.
+// and for the red marker arrow on its hint display. "play-hint" presses Play Hint once (exit 1
+// while it is disabled); "answer-hint" presses Show Hint until the marker points into the
+// answers' thumbnail rather than at a button, up to S seconds. "hold" opens FILE without sharing,
+// creates MARKER once it holds it and keeps it until ended. "maximized" says whether the board's
+// window is, "filling" whether it is at least W x H.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +52,7 @@ void Cover(HWND board, DWORD ms) {
 
 constexpr const char* kAssistantTitle = "Verimind 1.0 - Pogo version";
 constexpr int kAutoPlayButton = 1003;
+constexpr int kShowHintButton = 1004;
 constexpr int kPlayHintButton = 1005;
 constexpr int kHintDisplay = 1009;
 
@@ -69,14 +72,18 @@ bool WaitFor(int seconds, Condition done) {
   return true;
 }
 
+void Press(HWND assistant, int button) {
+  ::SendMessageA(assistant, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(assistant, button)));
+}
+
 // Play Hint is disabled exactly while AutoPlay runs, so a second press never stops it.
 int EnsureAutoPlay() {
   HWND assistant = FindAssistant();
   if (assistant == nullptr) return 2;
   HWND play_hint = ::GetDlgItem(assistant, kPlayHintButton);
   if (!::IsWindowEnabled(play_hint)) return 0;
-  ::SendMessageA(assistant, WM_COMMAND, MAKEWPARAM(kAutoPlayButton, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(assistant, kAutoPlayButton)));
+  Press(assistant, kAutoPlayButton);
   return ::IsWindowEnabled(play_hint) ? 1 : 0;
 }
 
@@ -108,8 +115,9 @@ int HoldFile(const char* path, const char* marker) {
   return 0;
 }
 
-// Red pixels of the marker arrow in the hint display (control 1009), read off the screen.
-int MarkerPixels(HWND display) {
+// Red pixels of the marker arrow in the hint display (control 1009), read off the screen; the
+// mean column of them goes to red_x.
+int MarkerPixels(HWND display, int* red_x = nullptr) {
   RECT r;
   if (!::GetWindowRect(display, &r)) return 0;
   const int w = r.right - r.left, h = r.bottom - r.top;
@@ -119,12 +127,16 @@ int MarkerPixels(HWND display) {
   HGDIOBJ old = ::SelectObject(memory, bitmap);
   ::BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
   int red = 0;
+  long columns = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const COLORREF c = ::GetPixel(memory, x, y);
-      red += (GetRValue(c) > 190 && GetGValue(c) < 80 && GetBValue(c) < 80) ? 1 : 0;
+      const bool is_red = GetRValue(c) > 190 && GetGValue(c) < 80 && GetBValue(c) < 80;
+      red += is_red ? 1 : 0;
+      columns += is_red ? x : 0;
     }
   }
+  if (red_x != nullptr) *red_x = red > 0 ? static_cast<int>(columns / red) : -1;
   ::SelectObject(memory, old);
   ::DeleteObject(bitmap);
   ::DeleteDC(memory);
@@ -145,6 +157,32 @@ int WaitForHintMarker(int seconds) {
   return 1;
 }
 
+// A button's marker stands at column 60 of the display; an answer's lies right of it, over the
+// middle of the answers' thumbnail.
+constexpr int kAnswerMarkerColumn = 85;
+
+int WaitForAnswerHint(int seconds) {
+  HWND assistant = FindAssistant();
+  HWND display = assistant != nullptr ? ::GetDlgItem(assistant, kHintDisplay) : nullptr;
+  if (display == nullptr) return 2;
+  int column = -1;
+  const bool shown = WaitFor(seconds, [&] {
+    Press(assistant, kShowHintButton);
+    ::Sleep(300);  // the dialog paints
+    return MarkerPixels(display, &column) >= 20 && column >= kAnswerMarkerColumn;
+  });
+  std::printf("answer hint: %s\n", shown ? "shown" : "none");
+  return shown ? 0 : 1;
+}
+
+int PressPlayHint() {
+  HWND assistant = FindAssistant();
+  if (assistant == nullptr) return 2;
+  if (!::IsWindowEnabled(::GetDlgItem(assistant, kPlayHintButton))) return 1;
+  Press(assistant, kPlayHintButton);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +192,8 @@ int main(int argc, char** argv) {
   if (is("autoplay", 0)) return EnsureAutoPlay();
   if (is("close", 0)) return CloseAssistants();
   if (is("hint", 1)) return WaitForHintMarker(std::atoi(argv[2]));
+  if (is("answer-hint", 1)) return WaitForAnswerHint(std::atoi(argv[2]));
+  if (is("play-hint", 0)) return PressPlayHint();
   if (is("wait-assistant", 1)) {
     return WaitFor(std::atoi(argv[2]), [] { return FindAssistant() != nullptr; }) ? 0 : 1;
   }
