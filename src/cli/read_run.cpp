@@ -50,7 +50,7 @@ int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
     const int before = store.GetLearnedCount();
     const ScreenState state = ReadPicture(reader, picture, browser_adjusted);
     std::optional<std::string> learned;
-    if (store.GetLearnedCount() > before) learned = store.Learned().Lines().back();
+    if (store.GetLearnedCount() > before) learned = std::string(store.Learned().LastLine());
     const ReadReport report = ReportOfRead(shot, reader, state, learned);
     std::fprintf(out, "%s\n", (options.json ? ReportJson(report) : ReportText(report)).c_str());
     std::fflush(out);

@@ -1,5 +1,6 @@
 #include "game/question_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -20,8 +21,14 @@ QuestionList::Key QuestionList::KeyOf(const std::vector<int>& numbers) {
 
 void QuestionList::Add(std::string_view line) {
   line = line.substr(0, line.find('\0'));
-  const auto index = static_cast<uint32_t>(lines_.size());
-  lines_.emplace_back(line);
+  // A line of this very list would move with the buffer as it grows.
+  if (line.data() >= text_.data() && line.data() < text_.data() + text_.size()) {
+    Add(std::string(line));
+    return;
+  }
+  const auto index = static_cast<uint32_t>(spans_.size());
+  spans_.push_back(Span{text_.size(), static_cast<uint32_t>(line.size())});
+  text_.append(line);
 
   ParseSignature(line, scratch_);
   const int rank = ParseRank(line);
@@ -51,7 +58,16 @@ std::vector<std::string_view> SplitFileLines(std::string_view text) {
 }
 
 void QuestionList::AddText(std::string_view text) {
+  text_.reserve(text_.size() + text.size());
+  spans_.reserve(spans_.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
   for (std::string_view line : SplitFileLines(text)) Add(line);
+}
+
+std::vector<std::string> QuestionList::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(Size());
+  for (size_t i = 0; i < Size(); ++i) lines.emplace_back(Line(i));
+  return lines;
 }
 
 bool QuestionList::TailWithin(const Record& record, const std::vector<int>& query,
@@ -82,6 +98,33 @@ QuestionMatch QuestionList::Find(std::string_view signature, int tolerance) cons
     if (match.ink.Known() || !bucket->second.inked) break;
   }
   return match;
+}
+
+bool QuestionList::Holds(std::string_view line) const {
+  line = line.substr(0, line.find('\0'));
+  std::vector<int> numbers;
+  ParseSignature(line, numbers);
+  if (numbers.empty()) return false;
+  const auto bucket = index_.find(KeyOf(numbers));
+  if (bucket == index_.end()) return false;
+  return Line(records_[bucket->second.records.back()].line) == line;
+}
+
+int QuestionList::Corrections(std::string_view signature, int tolerance) const {
+  std::vector<int> query;
+  ParseSignature(signature, query);
+  if (query.empty()) return 0;
+  const auto bucket = index_.find(KeyOf(query));
+  if (bucket == index_.end()) return 0;
+  int changes = 0;
+  const Record* previous = nullptr;
+  for (const uint32_t at : bucket->second.records) {
+    const Record& record = records_[at];
+    if (!TailWithin(record, query, tolerance)) continue;
+    if (previous && (previous->rank != record.rank || !(previous->ink == record.ink))) ++changes;
+    previous = &record;
+  }
+  return changes;
 }
 
 }  // namespace vm

@@ -38,8 +38,14 @@ class QuestionList {
   // Appends the lines of a file's contents (SplitFileLines).
   void AddText(std::string_view text);
 
-  size_t Size() const { return lines_.size(); }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  size_t Size() const { return spans_.size(); }
+  std::string_view Line(size_t index) const {
+    const Span& span = spans_[index];
+    return std::string_view(text_).substr(span.start, span.length);
+  }
+  std::string_view LastLine() const { return Line(Size() - 1); }
+  // A copy of every line, for tools and tests.
+  std::vector<std::string> Lines() const;
 
   // The last line, in list order, with as many numbers as the signature (at least one), the
   // first two equal to the signature's and every later one within tolerance, whose rank is
@@ -48,6 +54,14 @@ class QuestionList {
   // When that line has no ink, an earlier matching line with the same rank lends its own: a
   // copy of the program that writes none may have saved after one that does.
   QuestionMatch Find(std::string_view signature, int tolerance) const;
+
+  // Whether the newest line that could match what this line matches is this very line, so
+  // adding it again would change no lookup.
+  bool Holds(std::string_view line) const;
+
+  // How often the answer changed along the lines that match the signature, in list order:
+  // each change is one question correcting another's line, or an old fault mended.
+  int Corrections(std::string_view signature, int tolerance) const;
 
  private:
   struct Key {
@@ -70,7 +84,13 @@ class QuestionList {
   static Key KeyOf(const std::vector<int>& numbers);
   bool TailWithin(const Record& record, const std::vector<int>& query, int tolerance) const;
 
-  std::vector<std::string> lines_;
+  // Every line lives in one buffer: a large file costs one allocation, not one per line.
+  struct Span {
+    size_t start;
+    uint32_t length;
+  };
+  std::string text_;
+  std::vector<Span> spans_;
   std::vector<Record> records_;
   std::vector<int> tails_;
   // Record indices of one key, in list order; whether any of them has ink to lend.

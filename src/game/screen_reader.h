@@ -130,6 +130,7 @@ class ScreenReader {
   void MeasureAnswers(const ImageBuffer& capture);
   void LearnQuestion(int marked);
   void LearnWhenDue(int marked);
+  bool RelearnDue(int marked) const;
   bool Covered(const Rect& r) const { return AnyCovers(covers_, r); }
   bool QuestionHidden() const;
   void NoteScreen();
