@@ -43,8 +43,9 @@ bool QuestionStore::LoadLearnedQuestions(const std::string& path) {
   switch (ReadWholeFile(path, text)) {
     case FileRead::kRead:
       learned_state_ = LearnedFileState::kRead;
-      learned_.AddText(WholeLines(text));
-      NoteFileStart(path, WholeLines(text));
+      text.resize(WholeLines(text).size());
+      NoteFileStart(path, text);
+      learned_.TakeText(std::move(text));
       return true;
     case FileRead::kMissing:
       learned_state_ = LearnedFileState::kMissing;
@@ -60,7 +61,7 @@ bool QuestionStore::LoadLearnedQuestions(const std::string& path) {
 bool QuestionStore::LoadCoreQuestions(const std::string& path) {
   std::string text;
   if (ReadWholeFile(path, text) != FileRead::kRead) return false;
-  core_.AddText(text);
+  core_.TakeText(std::move(text));
   return true;
 }
 

@@ -209,6 +209,85 @@ TEST_F(QuestionStoreTest, SavesMergeWithAnotherCopysLines) {
   EXPECT_EQ(first.GetLearnedCount(), 4);
 }
 
+// A learned line is added at the end of the file itself: a second name of the same file sees
+// it, and the file's own lines stay as they were written, line endings included.
+TEST_F(QuestionStoreTest, ALearnedLineIsAppendedNotTheFileRewritten) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\n1:1:10;0\n");
+  fs::create_hard_link(path, PathOf("same.txt"));
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  store.Learn("1:1:50;2");
+  store.Learn("1:1:90;3");
+  EXPECT_EQ(ReadBytes(PathOf("same.txt")), "1:0;1\n1:1:10;0\n1:1:50;2\r\n1:1:90;3\r\n");
+}
+
+// A line cut short, at start-up or left by another copy since, is cut off before the next line
+// is written, so it never glues to it; every whole line is kept.
+TEST_F(QuestionStoreTest, ALineCutShortNeverSpoilsTheNextOne) {
+  struct Case {
+    const char* name;
+    std::string at_load;
+    std::string added_since;  // by another copy after this one loaded
+    std::string file_after;
+    std::vector<std::string> lines_after;
+  } cases[] = {
+      {"cut before start-up", "1:0;1\r\n2:3:4", "", "1:0;1\r\n1:1:50;2\r\n", {"1:0;1", "1:1:50;2"}},
+      {"cut after its CR",
+       "1:0;1\r\n2:3:40;1\r",
+       "",
+       "1:0;1\r\n1:1:50;2\r\n",
+       {"1:0;1", "1:1:50;2"}},
+      {"cut by another copy",
+       "1:0;1\r\n",
+       "2:3:40:22:61;1\r\n2:3:4",
+       "1:0;1\r\n2:3:40:22:61;1\r\n1:1:50;2\r\n",
+       {"1:0;1", "2:3:40:22:61;1", "1:1:50;2"}},
+      {"only a cut line", "2:3:4", "", "1:1:50;2\r\n", {"1:1:50;2"}},
+      {"zeros of a lost write",
+       "1:0;1\r\n"s + std::string(64, '\0'),
+       "",
+       "1:0;1\r\n1:1:50;2\r\n",
+       {"1:0;1", "1:1:50;2"}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = PathOf("questions.txt");
+    WriteBytes(path, c.at_load);
+    QuestionStore store;
+    store.LoadLearnedQuestions(path);
+    if (!c.added_since.empty())
+      std::ofstream(path, std::ios::binary | std::ios::app) << c.added_since;
+    store.Learn("1:1:50;2");
+    EXPECT_EQ(store.LearnedSinceSave(), 0) << c.name;
+    EXPECT_EQ(ReadBytes(path), c.file_after) << c.name;
+    QuestionStore reread;
+    reread.LoadLearnedQuestions(path);
+    EXPECT_EQ(reread.Learned().Lines(), c.lines_after) << c.name;
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << c.name;
+  }
+}
+
+// Another copy of an older kind rewrites the whole file: its lines are taken in, and whatever
+// of this list the rewrite lacks is written again.
+TEST_F(QuestionStoreTest, AFileRewrittenByAnotherCopyIsReadWhole) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\r\n1:1:10;0\r\n");
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  store.Learn("1:1:50;2");
+  WriteBytes(path, "1:0;1\n1:1:10;0\n1:1:70;1\n");  // rewritten with LF, our line lost
+  store.Learn("1:1:90;3");
+  EXPECT_EQ(ReadBytes(path), "1:0;1\n1:1:10;0\n1:1:70;1\n1:1:50;2\r\n1:1:90;3\r\n");
+  EXPECT_EQ(store.Find(store.Learned(), "1:1:70", 3).rank, 1);
+  EXPECT_EQ(store.GetLearnedCount(), 5);
+
+  WriteBytes(path, "1:0;1\r\n");  // replaced by an older, shorter file
+  store.Learn("1:1:30;0");
+  QuestionStore reread;
+  reread.LoadLearnedQuestions(path);
+  EXPECT_EQ(reread.GetLearnedCount(), 6);
+}
+
 TEST_F(QuestionStoreTest, SaveWaitsForAnotherCopysLock) {
   const std::string path = PathOf("questions.txt");
   QuestionStore store;
