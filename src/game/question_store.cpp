@@ -195,6 +195,12 @@ void QuestionStore::Learn(std::string_view line) {
   if (!learned_path_.empty()) Save(learned_path_, 0);
 }
 
+void QuestionStore::Import(std::string_view line) {
+  line = line.substr(0, line.find('\n'));
+  learned_.Add(line);
+  pending_.emplace_back(line);
+}
+
 std::string QuestionStore::LearnedFileProblem() const {
   const std::string name = FileNameOf(learned_path_);
   if (learned_state_ == LearnedFileState::kUnreadable) return name + " unreadable";

@@ -55,6 +55,8 @@ class QuestionStore {
   // for another copy's lock: the line then waits for TrySavePending or SavePending. A line the
   // list already answers with exactly (the last line of the same numbers) is not added again.
   void Learn(std::string_view line);
+  // Adds a line taken from another questions file; it waits for the next save.
+  void Import(std::string_view line);
 
   QuestionMatch Find(const QuestionList& list, std::string_view signature, int tolerance) const {
     return list.Find(signature, tolerance);
