@@ -85,12 +85,12 @@ bool QuestionImport::Open(const std::string& path, const std::string& learned_pa
     refusal = NameOf(path) + " could not be read.";
     return false;
   }
-  // A last line without its line feed that is not whole was cut short: it is left out.
+  // A last line without its line feed after whole ones was cut short: it is left out.
   const std::vector<std::string_view> lines = SplitFileLines(text);
   const bool cut = !text.empty() && text.back() != '\n';
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty() || IsQuestionLine(lines[i])) continue;
-    if (cut && i + 1 == lines.size()) break;
+    if (cut && i > 0 && i + 1 == lines.size()) break;
     refusal = NameOf(path) + " is not a questions file: line " + std::to_string(i + 1) +
               " is not of the form lines:words:widths;answer.";
     return false;
