@@ -319,7 +319,7 @@ TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
   ReadFound();
   EXPECT_EQ(Store().GetLearnedCount(), 0);
 
-  // Found in the core list: never learned.
+  // Found in the core list with the box the game marks: not learned.
   FreshScreen();
   Store().LoadCoreQuestions("");
   DrawQuestion({{40}});
