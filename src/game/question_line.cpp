@@ -63,15 +63,16 @@ void AppendNumbers(std::string_view text, std::vector<int>& numbers) {
     while (at < end && *at == ':') ++at;
     if (at == end) break;
     const char* const token = at;
-    int value = 0;
-    bool plain = true;
-    for (; at < end && *at != ':'; ++at) {
-      plain = plain && IsDigit(*at);
-      if (plain) value = value * 10 + (*at - '0');
+    uint32_t value = 0;  // wraps harmlessly past kPlainDigits, where it is not used
+    while (at < end && IsDigit(*at)) value = value * 10 + static_cast<uint32_t>(*(at++) - '0');
+    const auto digits = static_cast<size_t>(at - token);
+    if ((at == end || *at == ':') && digits > 0 && digits <= kPlainDigits) {
+      numbers.push_back(static_cast<int>(value));
+      continue;
     }
-    const auto length = static_cast<size_t>(at - token);
-    plain = plain && length <= kPlainDigits;
-    numbers.push_back(plain ? value : LenientInt(std::string_view(token, length)));
+    // Wider than int could be, or other characters in it: read as atoi would.
+    while (at < end && *at != ':') ++at;
+    numbers.push_back(LenientInt(std::string_view(token, static_cast<size_t>(at - token))));
   }
 }
 
