@@ -17,14 +17,15 @@ bool SeekTo(std::FILE* file, uint64_t offset) {
 #endif
 }
 
-// Reserving the size up front spares a large file the copies of a growing buffer; a size
-// that cannot be had only costs those copies.
-void ReserveRest(const std::string& path, uint64_t offset, std::string& text) {
+// The bytes expected from offset on, read straight into text; a size that cannot be had reads
+// nothing here and leaves it all to the chunks that follow.
+bool ReadExpected(const std::string& path, uint64_t offset, std::FILE* file, std::string& text) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > offset && size - offset < (uintmax_t{1} << 32)) {
-    text.reserve(static_cast<size_t>(size - offset));
-  }
+  if (error || size <= offset || size - offset >= (uintmax_t{1} << 32)) return true;
+  text.resize(static_cast<size_t>(size - offset));
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  return std::ferror(file) == 0;
 }
 
 }  // namespace
@@ -37,8 +38,9 @@ FileRead ReadFileFrom(const std::string& path, uint64_t offset, std::string& tex
   text.clear();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return errno == ENOENT ? FileRead::kMissing : FileRead::kFailed;
-  ReserveRest(path, offset, text);
   bool failed = offset > 0 && !SeekTo(file, offset);
+  failed = failed || !ReadExpected(path, offset, file, text);
+  // Whatever the file grew by meanwhile, or all of it when its size was not known.
   char chunk[1 << 16];
   std::size_t got = 0;
   while (!failed && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
