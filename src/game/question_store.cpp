@@ -105,26 +105,15 @@ bool QuestionStore::ReadNews(const std::string& path, FileNews& news) const {
 // this list lacks join it, and every line of the list the file lacks is written again.
 std::string QuestionStore::TakeIn(const FileNews& news) {
   const std::vector<std::string_view> lines = SplitFileLines(news.text);
+  // Copies, as the list's own buffer moves when lines join it.
+  const std::vector<std::string> ours = news.whole ? learned_.Lines() : pending_;
+  const std::unordered_set<std::string_view> known(ours.begin(), ours.end());
+  for (std::string_view line : lines) {
+    if (!news.whole || !known.contains(line)) learned_.Add(line);
+  }
   const std::unordered_set<std::string_view> in_file(lines.begin(), lines.end());
-  std::vector<std::string> ours;
-  if (news.whole) {
-    ours = learned_.Lines();
-  } else {
-    ours = pending_;
-  }
-  std::vector<std::string_view> joining;
-  if (news.whole) {
-    const std::unordered_set<std::string_view> known(ours.begin(), ours.end());
-    for (std::string_view line : lines) {
-      if (!known.contains(line)) joining.push_back(line);
-    }
-  } else {
-    joining = lines;
-  }
-  for (std::string_view line : joining) learned_.Add(line);
-
-  std::string more;
   std::unordered_set<std::string_view> written;
+  std::string more;
   for (const std::string& line : ours) {
     if (!in_file.contains(line) && written.insert(line).second) AppendLine(more, line);
   }
