@@ -122,7 +122,8 @@ void BM_LoadIndexed(benchmark::State& state) {
 }
 
 // The learned file as the program meets it: 100 000 lines read from the disk at start-up, and
-// the save that follows every learned question (read the file again, merge, write, replace).
+// the save that follows every learned question (under the lock: read what another copy may
+// have added since, append the line).
 struct LearnedFile {
   std::string folder;
   std::string path;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/read_report.h"
+#include "game/question_import.h"
 #include "game/question_store.h"
 #include "game/screen_reader.h"
 #include "image/image_file.h"
@@ -30,6 +31,27 @@ ScreenState ReadPicture(ScreenReader& reader, const ImageBuffer& picture, bool& 
   return state;
 }
 
+// Questions between progress lines.
+constexpr size_t kImportChunk = 10000;
+
+bool RunImport(const ReadOptions& options, QuestionStore& store, std::FILE* out, std::FILE* err) {
+  QuestionImport import;
+  std::string message;
+  if (!import.Open(options.import_file, options.learned_file, message)) {
+    std::fprintf(err, "verimind-read: %s Nothing was added.\n", message.c_str());
+    return false;
+  }
+  while (import.Step(store, kImportChunk)) {
+    std::fprintf(out, "importing: %zu of %zu\n", import.Done(), import.Total());
+    std::fflush(out);
+  }
+  const bool listed = FinishImport(import, options.learned_file, message);
+  const bool saved = store.SavePending();
+  std::fprintf(listed ? out : err, "%s\n", message.c_str());
+  if (!saved) std::fprintf(err, "verimind-read: %s\n", store.LearnedFileProblem().c_str());
+  return listed && saved;
+}
+
 }  // namespace
 
 int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
@@ -39,6 +61,7 @@ int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
   ScreenReader reader(store, options.playmodes);
   if (!options.learned_file.empty()) store.LoadLearnedQuestions(options.learned_file);
   if (!options.core_file.empty()) store.LoadCoreQuestions(options.core_file);
+  if (!options.import_file.empty() && !RunImport(options, store, out, err)) status = 1;
   bool browser_adjusted = false;
   for (const std::string& shot : options.shots) {
     const ImageBuffer picture = LoadImageFile(shot);
@@ -50,7 +73,7 @@ int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
     const int before = store.GetLearnedCount();
     const ScreenState state = ReadPicture(reader, picture, browser_adjusted);
     std::optional<std::string> learned;
-    if (store.GetLearnedCount() > before) learned = store.Learned().Lines().back();
+    if (store.GetLearnedCount() > before) learned = std::string(store.Learned().LastLine());
     const ReadReport report = ReportOfRead(shot, reader, state, learned);
     std::fprintf(out, "%s\n", (options.json ? ReportJson(report) : ReportText(report)).c_str());
     std::fflush(out);

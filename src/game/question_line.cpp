@@ -20,8 +20,8 @@ std::string_view UpToNul(std::string_view text) {
 }
 
 // The last ';'-separated field that is not empty; false when the line has nothing but ';'.
+// The line holds no NUL.
 bool LastAnswerField(std::string_view line, std::string_view& field) {
-  line = UpToNul(line);
   const size_t last = line.find_last_not_of(';');
   if (last == std::string_view::npos) return false;
   const size_t before = line.find_last_of(';', last);
@@ -49,22 +49,43 @@ int LenientInt(std::string_view text) {
   return static_cast<int>(value);
 }
 
+namespace {
+
+// Tokens of up to this many digits alone are read on the way; any other goes to LenientInt.
+constexpr int kPlainDigits = 9;
+
+// Byte by byte: tokens are a few characters long, shorter than a library search pays off for.
+// The text holds no NUL.
+void AppendNumbers(std::string_view text, std::vector<int>& numbers) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    while (at < end && *at == ':') ++at;
+    if (at == end) break;
+    const char* const token = at;
+    uint32_t value = 0;  // wraps harmlessly past kPlainDigits, where it is not used
+    while (at < end && IsDigit(*at)) value = value * 10 + static_cast<uint32_t>(*(at++) - '0');
+    const auto digits = static_cast<size_t>(at - token);
+    if ((at == end || *at == ':') && digits > 0 && digits <= kPlainDigits) {
+      numbers.push_back(static_cast<int>(value));
+      continue;
+    }
+    // Wider than int could be, or other characters in it: read as atoi would.
+    while (at < end && *at != ':') ++at;
+    numbers.push_back(LenientInt(std::string_view(token, static_cast<size_t>(at - token))));
+  }
+}
+
+}  // namespace
+
 void ParseSignature(std::string_view text, std::vector<int>& numbers) {
   numbers.clear();
-  text = UpToNul(text);
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t start = text.find_first_not_of(':', pos);
-    if (start == std::string_view::npos) break;
-    const size_t end = std::min(text.find(':', start), text.size());
-    numbers.push_back(LenientInt(text.substr(start, end - start)));
-    pos = end;
-  }
+  AppendNumbers(UpToNul(text), numbers);
 }
 
 int ParseRank(std::string_view line) {
   std::string_view field;
-  return LastAnswerField(line, field) ? LenientInt(field) : -1;
+  return LastAnswerField(UpToNul(line), field) ? LenientInt(field) : -1;
 }
 
 namespace {
@@ -80,16 +101,37 @@ int MarkedNumber(std::string_view field, size_t& at, char mark) {
 
 }  // namespace
 
-AnswerInk ParseAnswerInk(std::string_view line) {
+namespace {
+
+AnswerInk InkOfField(std::string_view field) {
   AnswerInk ink;
-  std::string_view field;
-  if (!LastAnswerField(line, field)) return ink;
   size_t at = 0;
   while (at < field.size() && IsDigit(field[at])) ++at;
   if (at == 0) return ink;
   ink.width = MarkedNumber(field, at, kInkWidthMark);
   if (ink.Known()) ink.moment = MarkedNumber(field, at, kInkMomentMark);
   return ink;
+}
+
+}  // namespace
+
+AnswerInk ParseAnswerInk(std::string_view line) {
+  std::string_view field;
+  if (!LastAnswerField(UpToNul(line), field)) return {};
+  return InkOfField(field);
+}
+
+void ParseLine(std::string_view line, std::vector<int>& numbers, int& rank, AnswerInk& ink) {
+  line = UpToNul(line);
+  AppendNumbers(line, numbers);
+  std::string_view field;
+  if (!LastAnswerField(line, field)) {
+    rank = -1;
+    ink = {};
+    return;
+  }
+  rank = LenientInt(field);
+  ink = InkOfField(field);
 }
 
 std::string AnswerText(int rank, const AnswerInk& ink) {

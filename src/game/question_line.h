@@ -45,6 +45,9 @@ inline constexpr char kInkMomentMark = 'm';
 // The ink written in the last ';' field; unknown when 'w' does not follow the rank's digits
 // straight or no digit follows it. A missing or damaged 'm' part leaves the moment at -1.
 AnswerInk ParseAnswerInk(std::string_view line);
+// ParseSignature, ParseRank and ParseAnswerInk of one line in one go; the numbers are added
+// at the end of `numbers`.
+void ParseLine(std::string_view line, std::vector<int>& numbers, int& rank, AnswerInk& ink);
 // The answer part of a learned line: the rank, and the ink when it is known.
 std::string AnswerText(int rank, const AnswerInk& ink);
 

@@ -36,9 +36,9 @@ void ScreenReader::ReadQuestion(const ImageBuffer& capture) {
   for (const Rect& line : lines) word_count += MeasureWords(capture, line, words);
   q.QuestionSignature = std::to_string(line_count) + ":" + std::to_string(word_count);
   for (const Rect& word : words) q.QuestionSignature += ":" + std::to_string(RectWidth(word));
-  q.LookupResult = store_.Find(store_.Learned(), q.QuestionSignature, 3);
+  q.LookupResult = store_.Find(store_.Learned(), q.QuestionSignature, kLookupTolerance);
   if (q.LookupResult.entry == -1)
-    q.LookupResult = store_.Find(store_.Core(), q.QuestionSignature, 3);
+    q.LookupResult = store_.Find(store_.Core(), q.QuestionSignature, kLookupTolerance);
 }
 
 void ScreenReader::MeasureAnswers(const ImageBuffer& capture) {
@@ -54,6 +54,10 @@ void ScreenReader::MeasureAnswers(const ImageBuffer& capture) {
       AnswerRankOrder(q.AnswerCounts, q.AnswerInks, q.LookupResult.rank, q.LookupResult.ink);
   q.SortedAnswerRects.clear();
   for (int i : order) q.SortedAnswerRects.push_back(q.AnswerRects[i]);
+  const int rank = q.LookupResult.rank;
+  q.StoredBox = q.LookupResult.entry >= 0 && rank >= 0 && rank < static_cast<int>(order.size())
+                    ? order[static_cast<size_t>(rank)]
+                    : -1;
 }
 
 void ScreenReader::LearnQuestion(int marked) {
@@ -63,17 +67,23 @@ void ScreenReader::LearnQuestion(int marked) {
   store_.Learn(q.QuestionSignature + ";" + AnswerText(answer.rank, answer.ink));
 }
 
+// A known answer is learned again when the game marked another box than the one it put first
+// (the new line comes last, so it wins the lookup), or to add the ink that tells it from its
+// tie. Two questions of one signature would correct each other for ever: past a few
+// corrections the last line stays.
+bool ScreenReader::RelearnDue(int marked) const {
+  const QuestionFacts& q = question_;
+  const bool wrong = q.StoredBox != marked;
+  const bool lacks_ink =
+      TieLacksInk(q.AnswerCounts, q.LookupResult.rank, q.LookupResult.ink, marked);
+  return (wrong || lacks_ink) && store_.Corrections(q.QuestionSignature) < kCorrectionsPerSignature;
+}
+
 void ScreenReader::LearnWhenDue(int marked) {
   const QuestionFacts& q = question_;
   const bool measured = static_cast<int>(q.AnswerCounts.size()) == kAnswerCount;
-  // A known answer is learned again only to add the ink that tells it from its tie.
-  const bool to_learn =
-      q.LookupResult.entry == -1 ||
-      TieLacksInk(q.AnswerCounts, q.LookupResult.rank, q.LookupResult.ink, marked);
-  if (to_learn && q.QuestionRead && q.CountsTaken && marked >= 0 && !q.LearnedThisQuestion &&
-      measured) {
-    LearnQuestion(marked);
-  }
+  if (!q.QuestionRead || !q.CountsTaken || marked < 0 || q.LearnedThisQuestion || !measured) return;
+  if (q.LookupResult.entry == -1 || RelearnDue(marked)) LearnQuestion(marked);
 }
 
 void ScreenReader::QuestionStep(const ImageBuffer& capture, bool question_hidden) {

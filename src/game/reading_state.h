@@ -50,11 +50,14 @@ struct QuestionFacts {
   std::vector<Rect> AnswerRects;  // the four answer boxes, top to bottom
   // In answer-rank order (AnswerRankOrder).
   std::vector<Rect> SortedAnswerRects;
+  // The box (screen order) that the stored answer puts first; -1 when there is none.
+  int StoredBox = -1;
 
   // A new question: all five flags false and no lookup result.
   void ResetQuestionFlags() {
     QuestionRead = CountsTaken = LearnedThisQuestion = ChoicesVisible = AnswerMarked = false;
     LookupResult = {};
+    StoredBox = -1;
   }
 };
 

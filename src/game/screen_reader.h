@@ -136,6 +136,7 @@ class ScreenReader {
   void MeasureAnswers(const ImageBuffer& capture);
   void LearnQuestion(int marked);
   void LearnWhenDue(int marked);
+  bool RelearnDue(int marked) const;
   // The first of the read's covers over the rectangle.
   std::optional<size_t> CoverOver(const Rect& r) const;
   std::optional<size_t> QuestionHiddenBy() const;

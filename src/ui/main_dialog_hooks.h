@@ -10,6 +10,7 @@ namespace vm {
 // Each front end's main dialog; the hooks only pass it back to the program that made it.
 class CBaseTemplateDlg;
 class GameScreen;
+class QuestionStore;
 
 // What the application adds to the main dialog: the game reader, the question store and the
 // play cycle. Every call comes on the user-interface thread; the defaults do nothing, so the
@@ -24,6 +25,8 @@ class MainDialogHooks {
   virtual void FinishStartUp(CBaseTemplateDlg&) {}
   // Learned questions, for the Learned pane at start-up.
   virtual int LearnedCount() { return 0; }
+  // The questions an import adds to; null where there are none.
+  virtual QuestionStore* Questions() { return nullptr; }
   // Writes learned questions not yet on the disk: the session is ending.
   virtual void SaveLearned() {}
   // The window is closing: the cycle stops; what was learned is saved by the owner.

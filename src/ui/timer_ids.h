@@ -12,6 +12,7 @@ enum TimerIds : int {
   IDT_REFOCUS = 109,
   IDT_HINT_RETRY = 110,
   IDT_STEP_RETRY = 112,
+  IDT_IMPORT = 113,  // an import of questions, a chunk each tick
 };
 
 }  // namespace vm

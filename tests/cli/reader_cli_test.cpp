@@ -31,6 +31,9 @@ TEST(ReadOptions, UsageErrorsAreExplained) {
       {{"a.png", "--pictures"}, "--pictures needs a value"},
       {{"--playmodes", "x1", "a.png"}, "--playmodes needs a whole number, not 'x1'"},
       {{"--fast", "a.png"}, "unknown option --fast"},
+      {{"--learned", "l.txt", "--import", "other.txt"}, ""},
+      {{"--import", "other.txt"}, "--import needs --learned, the file to add to"},
+      {{"--learned", "l.txt", "--import"}, "--import needs a value"},
   };
   for (const auto& c : cases) {
     ReadOptions options;
@@ -157,6 +160,30 @@ TEST_F(ReaderRun, ALongLearnedFileKeepsEveryLine) {
   const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(after.compare(0, before.size(), before), 0);
   EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3501);
+}
+
+// Another player's file from the command line: what it added, knew and disagreed with, said in
+// one line; a file that is not a questions file adds nothing and says why.
+TEST_F(ReaderRun, ImportsAnotherQuestionsFile) {
+  const std::string learned = (folder_ / "questions.txt").string();
+  const std::string theirs = (folder_ / "theirs.txt").string();
+  std::ofstream(learned, std::ios::binary) << "1:1:40;2\r\n";
+  std::ofstream(theirs, std::ios::binary) << "1:1:40;3\n2:2:10:10;0\n";
+  std::vector<std::string> lines;
+  std::string errors;
+  ASSERT_EQ(Run({"--learned", learned, "--import", theirs}, lines, errors), 0) << errors;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("1 new question, 0 already known, 1 in conflict.", 0), 0u) << lines[0];
+  std::ifstream in(learned, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1:1:40;2\r\n2:2:10:10;0\r\n");
+
+  lines.clear();
+  std::ofstream(theirs, std::ios::binary) << "hello\n";
+  EXPECT_EQ(Run({"--learned", learned, "--import", theirs}, lines, errors), 1);
+  EXPECT_EQ(errors,
+            "verimind-read: theirs.txt is not a questions file: line 1 is not of the form "
+            "lines:words:widths;answer. Nothing was added.\n");
+  EXPECT_TRUE(lines.empty());
 }
 
 // The user's own pictures take the built-in ones' place: start-screen locators that no longer

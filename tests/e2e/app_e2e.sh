@@ -68,8 +68,8 @@ games_done 1 300 "$work/replay.log" || e2e_fail "the replayed game did not finis
 close_apps "$app_pid"
 e2e_stop "$board_pid"
 grep ' answer game=1 ' "$work/replay.log"
-# A question answered from the store is never learned again, so every wrong answer of the
-# replay must be a question the store did not hold, which is then learned.
+# Every wrong answer of the replay is learned (a question the store did not hold, or a stored
+# answer the marker contradicts), so each one adds a line.
 wrong=$(grep ' answer game=1 ' "$work/replay.log" | grep -c 'result=wrong' || true)
 relearned=$(($(lines_in "$learned") - learned_count))
 [ "$wrong" -le "$relearned" ] ||

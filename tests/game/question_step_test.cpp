@@ -225,6 +225,93 @@ TEST_F(QuestionScreen, AKnownAnswerAmongEqualCountsIsLearnedAgainWithItsInk) {
   EXPECT_EQ(Store().GetLearnedCount(), 1);
 }
 
+// A stored answer whose box the game's marker contradicts is learned again: the new line comes
+// last, so it answers from then on. The question is "1:1:40"; the boxes hold 300, 200, 100 and
+// 900 dark pixels (box 0 has rank 2) unless a tie is drawn.
+TEST_F(QuestionScreen, AStoredAnswerTheMarkerContradictsIsLearnedAgain) {
+  const std::vector<int> plain = {300, 200, 100, 900};
+  const std::vector<int> tie = {300, 300, 100, 900};  // boxes 0 and 1 share rank 1..2
+  const std::vector<int> tie_spans = {150, 100, 200, 200};
+  struct Case {
+    const char* name;
+    std::vector<std::string> learned;  // the learned list before
+    std::string core;                  // the core list, one line or none
+    bool tied;
+    int marked;
+    bool covered;       // a window over the boxes while the choices show
+    std::string added;  // the line learned; "ink" for rank 2 with the marked box's ink
+  } cases[] = {
+      {"stored right", {"1:1:40;2"}, "", false, 0, false, ""},
+      {"stored wrong", {"1:1:40;1"}, "", false, 0, false, "1:1:40;2"},
+      {"last line wrong", {"1:1:40;2", "1:1:41;3"}, "", false, 0, false, "1:1:40;2"},
+      {"core line wrong", {}, "1:1:40;0", false, 0, false, "1:1:40;2"},
+      {"tie, stored ink right", {"1:1:40;2w100"}, "", true, 1, false, ""},
+      {"tie, stored ink wrong", {"1:1:40;2w150"}, "", true, 1, false, "ink"},
+      {"tie, no ink stored", {"1:1:40;2"}, "", true, 1, false, "ink"},
+      {"shared signature, three corrections",
+       {"1:1:40;0", "1:1:40;1", "1:1:40;0", "1:1:40;1"},
+       "",
+       false,
+       0,
+       false,
+       "1:1:40;2"},
+      {"shared signature, four corrections",
+       {"1:1:40;0", "1:1:40;1", "1:1:40;0", "1:1:40;1", "1:1:40;0"},
+       "",
+       false,
+       0,
+       false,
+       ""},
+      {"covered boxes, stored wrong", {"1:1:40;1"}, "", false, 0, true, ""},
+      {"covered boxes, unknown", {}, "", false, 0, true, ""},
+  };
+  const std::string core = (folder_ / "core.txt").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshScreen();
+    for (const std::string& line : c.learned) Store().Learn(line);
+    {
+      std::FILE* f = std::fopen(core.c_str(), "wb");
+      std::fputs((c.core + "\r\n").c_str(), f);
+      std::fclose(f);
+    }
+    if (!c.core.empty()) {
+      ASSERT_TRUE(Store().LoadCoreQuestions(core));
+    }
+    const int before = Store().GetLearnedCount();
+    const std::vector<int>& dark = c.tied ? tie : plain;
+    const std::vector<int> spans = c.tied ? tie_spans : std::vector<int>{200, 200, 200, 200};
+
+    DrawQuestion({{40}});
+    ReadFound();
+    ASSERT_EQ(Question().LookupResult.entry >= 0, !c.learned.empty() || !c.core.empty());
+    ShowChoices(dark, -1, spans);
+    const Rect boxes = At(375, 25, 641, 414);
+    screen_->Reader().Read(Capture(), false,
+                           c.covered ? std::vector<Rect>{boxes} : std::vector<Rect>{});
+    ShowChoices(dark, c.marked, spans);
+    Read();
+    ASSERT_TRUE(Question().AnswerMarked);
+
+    if (c.added.empty()) {
+      EXPECT_EQ(Store().GetLearnedCount(), before);
+      continue;
+    }
+    ASSERT_EQ(Store().GetLearnedCount(), before + 1);
+    const std::string want =
+        c.added == "ink" ? "1:1:40;" + AnswerText(2, Question().AnswerInks[c.marked]) : c.added;
+    EXPECT_EQ(Store().Learned().LastLine(), want);
+    // Asked again, the new line answers with the marked box.
+    NewCapture();
+    Read();
+    DrawQuestion({{40}});
+    ReadFound();
+    ShowChoices(dark, -1, spans);
+    Read();
+    EXPECT_EQ(Question().StoredBox, c.marked);
+  }
+}
+
 TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
   // Marked before the choices were ever measured (started mid-question).
   DrawQuestion({{40}});
@@ -232,7 +319,7 @@ TEST_F(QuestionScreen, NothingIsLearnedWithoutMeasuredChoicesOrWhenKnown) {
   ReadFound();
   EXPECT_EQ(Store().GetLearnedCount(), 0);
 
-  // Found in the core list: never learned.
+  // Found in the core list with the box the game marks: not learned.
   FreshScreen();
   Store().LoadCoreQuestions("");
   DrawQuestion({{40}});

@@ -51,30 +51,41 @@ class QuestionStoreTest : public ::testing::Test {
   fs::path folder_;
 };
 
+// The learned file's last line without a line feed was cut short by a crash (every writer
+// ends its lines with one): not taken. The core file is only ever read, and keeps it.
 TEST_F(QuestionStoreTest, LoadsLinesAsWritten) {
   struct Case {
     const char* name;
     std::string bytes;
-    std::vector<std::string> lines;
+    std::vector<std::string> core;
+    std::vector<std::string> learned;
   } cases[] = {
-      {"CR LF", "1:0;1\r\n2:1:30;2\r\n", {"1:0;1", "2:1:30;2"}},
-      {"LF", "1:0;1\n2:1:30;2\n", {"1:0;1", "2:1:30;2"}},
-      {"no final line feed", "1:0;1\r\n2:1:30;2", {"1:0;1", "2:1:30;2"}},
-      {"empty lines kept", "1:0;1\r\n\r\n\n2:1:30;2\r\n", {"1:0;1", "", "", "2:1:30;2"}},
-      {"only a line feed", "\n", {""}},
-      {"empty file", "", {}},
-      {"NUL drops the rest of its line", "1:0;1\0junk\r\n2:1:30;2\n"s, {"1:0;1", "2:1:30;2"}},
-      {"one CR dropped", "1:0;1\r\r\n", {"1:0;1\r"}},
-      {"inner CR kept", "1:0\r;1\n", {"1:0\r;1"}},
+      {"CR LF", "1:0;1\r\n2:1:30;2\r\n", {"1:0;1", "2:1:30;2"}, {"1:0;1", "2:1:30;2"}},
+      {"LF", "1:0;1\n2:1:30;2\n", {"1:0;1", "2:1:30;2"}, {"1:0;1", "2:1:30;2"}},
+      {"no final line feed", "1:0;1\r\n2:1:30;2", {"1:0;1", "2:1:30;2"}, {"1:0;1"}},
+      {"cut after its CR", "1:0;1\r\n2:1:30;2\r", {"1:0;1", "2:1:30;2"}, {"1:0;1"}},
+      {"empty lines kept",
+       "1:0;1\r\n\r\n\n2:1:30;2\r\n",
+       {"1:0;1", "", "", "2:1:30;2"},
+       {"1:0;1", "", "", "2:1:30;2"}},
+      {"only a line feed", "\n", {""}, {""}},
+      {"empty file", "", {}, {}},
+      {"one cut line", "2:3:40:2", {"2:3:40:2"}, {}},
+      {"NUL drops the rest of its line",
+       "1:0;1\0junk\r\n2:1:30;2\n"s,
+       {"1:0;1", "2:1:30;2"},
+       {"1:0;1", "2:1:30;2"}},
+      {"one CR dropped", "1:0;1\r\r\n", {"1:0;1\r"}, {"1:0;1\r"}},
+      {"inner CR kept", "1:0\r;1\n", {"1:0\r;1"}, {"1:0\r;1"}},
   };
   for (const Case& c : cases) {
     const std::string path = PathOf("questions.txt");
     WriteBytes(path, c.bytes);
     QuestionStore store;
     EXPECT_TRUE(store.LoadLearnedQuestions(path)) << c.name;
-    EXPECT_EQ(store.Learned().Lines(), c.lines) << c.name;
+    EXPECT_EQ(store.Learned().Lines(), c.learned) << c.name;
     EXPECT_TRUE(store.LoadCoreQuestions(path)) << c.name;
-    EXPECT_EQ(store.Core().Lines(), c.lines) << c.name;
+    EXPECT_EQ(store.Core().Lines(), c.core) << c.name;
   }
 }
 
@@ -198,6 +209,85 @@ TEST_F(QuestionStoreTest, SavesMergeWithAnotherCopysLines) {
   EXPECT_EQ(first.GetLearnedCount(), 4);
 }
 
+// A learned line is added at the end of the file itself: a second name of the same file sees
+// it, and the file's own lines stay as they were written, line endings included.
+TEST_F(QuestionStoreTest, ALearnedLineIsAppendedNotTheFileRewritten) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\n1:1:10;0\n");
+  fs::create_hard_link(path, PathOf("same.txt"));
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  store.Learn("1:1:50;2");
+  store.Learn("1:1:90;3");
+  EXPECT_EQ(ReadBytes(PathOf("same.txt")), "1:0;1\n1:1:10;0\n1:1:50;2\r\n1:1:90;3\r\n");
+}
+
+// A line cut short, at start-up or left by another copy since, is cut off before the next line
+// is written, so it never glues to it; every whole line is kept.
+TEST_F(QuestionStoreTest, ALineCutShortNeverSpoilsTheNextOne) {
+  struct Case {
+    const char* name;
+    std::string at_load;
+    std::string added_since;  // by another copy after this one loaded
+    std::string file_after;
+    std::vector<std::string> lines_after;
+  } cases[] = {
+      {"cut before start-up", "1:0;1\r\n2:3:4", "", "1:0;1\r\n1:1:50;2\r\n", {"1:0;1", "1:1:50;2"}},
+      {"cut after its CR",
+       "1:0;1\r\n2:3:40;1\r",
+       "",
+       "1:0;1\r\n1:1:50;2\r\n",
+       {"1:0;1", "1:1:50;2"}},
+      {"cut by another copy",
+       "1:0;1\r\n",
+       "2:3:40:22:61;1\r\n2:3:4",
+       "1:0;1\r\n2:3:40:22:61;1\r\n1:1:50;2\r\n",
+       {"1:0;1", "2:3:40:22:61;1", "1:1:50;2"}},
+      {"only a cut line", "2:3:4", "", "1:1:50;2\r\n", {"1:1:50;2"}},
+      {"zeros of a lost write",
+       "1:0;1\r\n"s + std::string(64, '\0'),
+       "",
+       "1:0;1\r\n1:1:50;2\r\n",
+       {"1:0;1", "1:1:50;2"}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = PathOf("questions.txt");
+    WriteBytes(path, c.at_load);
+    QuestionStore store;
+    store.LoadLearnedQuestions(path);
+    if (!c.added_since.empty())
+      std::ofstream(path, std::ios::binary | std::ios::app) << c.added_since;
+    store.Learn("1:1:50;2");
+    EXPECT_EQ(store.LearnedSinceSave(), 0) << c.name;
+    EXPECT_EQ(ReadBytes(path), c.file_after) << c.name;
+    QuestionStore reread;
+    reread.LoadLearnedQuestions(path);
+    EXPECT_EQ(reread.Learned().Lines(), c.lines_after) << c.name;
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << c.name;
+  }
+}
+
+// Another copy of an older kind rewrites the whole file: its lines are taken in, and whatever
+// of this list the rewrite lacks is written again.
+TEST_F(QuestionStoreTest, AFileRewrittenByAnotherCopyIsReadWhole) {
+  const std::string path = PathOf("questions.txt");
+  WriteBytes(path, "1:0;1\r\n1:1:10;0\r\n");
+  QuestionStore store;
+  store.LoadLearnedQuestions(path);
+  store.Learn("1:1:50;2");
+  WriteBytes(path, "1:0;1\n1:1:10;0\n1:1:70;1\n");  // rewritten with LF, our line lost
+  store.Learn("1:1:90;3");
+  EXPECT_EQ(ReadBytes(path), "1:0;1\n1:1:10;0\n1:1:70;1\n1:1:50;2\r\n1:1:90;3\r\n");
+  EXPECT_EQ(store.Find(store.Learned(), "1:1:70", 3).rank, 1);
+  EXPECT_EQ(store.GetLearnedCount(), 5);
+
+  WriteBytes(path, "1:0;1\r\n");  // replaced by an older, shorter file
+  store.Learn("1:1:30;0");
+  QuestionStore reread;
+  reread.LoadLearnedQuestions(path);
+  EXPECT_EQ(reread.GetLearnedCount(), 6);
+}
+
 TEST_F(QuestionStoreTest, SaveWaitsForAnotherCopysLock) {
   const std::string path = PathOf("questions.txt");
   QuestionStore store;
@@ -221,25 +311,28 @@ TEST_F(QuestionStoreTest, LearnedLineWithLineFeedReadsBackAsOneLine) {
   EXPECT_EQ(store.Learned().Lines(), std::vector<std::string>{"2:1:30;2"});
 }
 
-TEST_F(QuestionStoreTest, FailedSaveKeepsTheOldFileAndIsRetried) {
+// Cutting off a line left unfinished takes the one whole write; when it fails, the old file
+// stays whole and the lines wait for the next save.
+TEST_F(QuestionStoreTest, FailedMendKeepsTheOldFileAndIsRetried) {
   const std::string path = PathOf("questions.txt");
-  WriteBytes(path, "old\r\n");
+  WriteBytes(path, "1:0;1\r\n2:3:4");
   QuestionStore store;
   store.LoadLearnedQuestions(path);
   // The temporary file cannot be made where a folder of that name stands.
   fs::create_directory(path + ".tmp");
   for (int i = 0; i < 5; ++i) store.Learn(Numbered(i));
   EXPECT_FALSE(store.SaveLearnedQuestions(path));
-  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_EQ(ReadBytes(path), "1:0;1\r\n2:3:4");
   EXPECT_TRUE(fs::is_directory(path + ".tmp"));
   EXPECT_EQ(store.LearnedSinceSave(), 5);
 
   fs::remove(path + ".tmp");
   store.Learn(Numbered(5));
   EXPECT_EQ(store.LearnedSinceSave(), 0);
-  QuestionStore reread;
-  reread.LoadLearnedQuestions(path);
-  EXPECT_EQ(reread.GetLearnedCount(), 7);
+  std::string want = "1:0;1\r\n";
+  for (int i = 0; i < 6; ++i) want += Numbered(i) + "\r\n";
+  EXPECT_EQ(ReadBytes(path), want);
+  EXPECT_EQ(store.GetLearnedCount(), 7);
 }
 
 // A learned file that is there but cannot be read (locked by another program, a read error)
@@ -285,12 +378,12 @@ TEST_F(QuestionStoreTest, FailedReplaceLeavesNoTemporaryFile) {
 TEST_F(QuestionStoreTest, FullDiskKeepsTheOldFile) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string path = PathOf("questions.txt");
-  WriteBytes(path, "old\r\n");
+  WriteBytes(path, "old\r\ncut");  // a cut line makes the save a whole write
   fs::create_symlink("/dev/full", path + ".tmp");
   QuestionStore store;
   store.Learn(Numbered(1));
   EXPECT_FALSE(store.SaveLearnedQuestions(path));
-  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_EQ(ReadBytes(path), "old\r\ncut");
   EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
 }
 #endif

@@ -24,6 +24,7 @@ class AppHooks : public MainDialogHooks {
   void PrepareStartUp(CBaseTemplateDlg& dialog) override;
   void FinishStartUp(CBaseTemplateDlg& dialog) override;
   int LearnedCount() override { return screen_.Store().GetLearnedCount(); }
+  QuestionStore* Questions() override { return &screen_.Store(); }
   void SaveLearned() override { screen_.Store().SavePending(); }
   void Closing() override { view_.Attach(nullptr); }
   void OnTimer(unsigned id) override;

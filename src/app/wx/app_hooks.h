@@ -35,6 +35,7 @@ class AppHooks : public MainDialogHooks {
   void OnPlayHint() override;
   void SettingsReloaded() override;
   int LearnedCount() override { return screen_.Store().GetLearnedCount(); }
+  QuestionStore* Questions() override { return &screen_.Store(); }
   Point GameOrigin() override { return screen_.Reader().Origin(); }
   bool AutoPlayOn() override { return screen_.Flags().AutoPlayOn; }
   int ScreenMode() override { return screen_.Reader().Kept().ScreenMode; }

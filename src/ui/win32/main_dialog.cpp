@@ -24,6 +24,7 @@ const MessageEntry<CBaseTemplateDlg> CBaseTemplateDlg::kMessages[] = {
     OnCommand(ID_PROGRAM_OPTIONS, &CBaseTemplateDlg::OnProgramOptions),
     OnCommand(ID_TRAY_OPTIONS, &CBaseTemplateDlg::OnProgramOptions),
     OnCommand(ID_TEACH_LOOK, &CBaseTemplateDlg::OnTeachLook),
+    OnCommand(ID_IMPORT_QUESTIONS, &CBaseTemplateDlg::OnImportQuestions),
     OnCommand(ID_APP_EXIT, &CBaseTemplateDlg::OnAppExit),
     OnCommand(ID_APP_ABOUT, &CBaseTemplateDlg::OnAbout),
     OnCommand(ID_ROOM_POGO, &CBaseTemplateDlg::OnTriviaRoom),
@@ -52,6 +53,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* supp
 
 CBaseTemplateDlg::~CBaseTemplateDlg() {
   teach_.reset();
+  import_window_.Close();
   tray_.Remove();
   if (icon_ != nullptr) DestroyIcon(icon_);
   if (small_icon_ != nullptr) DestroyIcon(small_icon_);
@@ -240,6 +242,10 @@ MessageResult CBaseTemplateDlg::OnEndSession(WPARAM wparam, LPARAM) {
 
 MessageResult CBaseTemplateDlg::OnTimer(WPARAM wparam, LPARAM) {
   const auto id = static_cast<unsigned>(wparam);
+  if (id == IDT_IMPORT) {
+    OnImportTick();
+    return Handled();
+  }
   if (id != IDT_TRAY_HIDE) {
     hooks_->OnTimer(id);
     return Handled();

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/import_run.h"
 #include "ui/main_dialog_hooks.h"
 #include "ui/main_dialog_view.h"
 #include "ui/main_layout.h"
+#include "ui/win32/import_progress.h"
 #include "ui/win32/kestle_display.h"
 #include "ui/win32/skin_dialog.h"
 #include "ui/win32/teach_window.h"
@@ -77,6 +79,8 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   void OnWebsite();
   void OnInstructions();
   void OnBugReport();
+  void OnImportQuestions();
+  void OnImportTick();
 
   MessageResult OnTimer(WPARAM wparam, LPARAM lparam);
   MessageResult OnClose(WPARAM wparam, LPARAM lparam);
@@ -97,6 +101,8 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   HICON small_icon_ = nullptr;
   TrayIcon tray_;
   std::unique_ptr<TeachWindow> teach_;
+  ImportRun import_;
+  ImportProgress import_window_;
   // Sent to every top-level window when the taskbar starts again.
   UINT taskbar_created_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "ui/wx/main_dialog.h"
 
 #include <wx/dcscreen.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -14,6 +16,7 @@
 #include "ui/timer_ids.h"
 #include "ui/wx/about_dlg.h"
 #include "ui/wx/command_ids.h"
+#include "ui/wx/import_progress.h"
 #include "ui/wx/program_options.h"
 #include "ui/wx/web_page.h"
 #include "ui/wx/wx_pictures.h"
@@ -31,7 +34,8 @@ CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* supp
       support_(support),
       tray_(std::make_unique<TrayIcon>(this)),
       tray_hide_(this, IDT_TRAY_HIDE),
-      icon_(PictureIcon(IDR_MAINFRAME)) {
+      icon_(PictureIcon(IDR_MAINFRAME)),
+      import_timer_(this, IDT_IMPORT) {
   SetName("main dialog");
   if (icon_.IsOk()) SetIcon(icon_);
   BuildMenus();
@@ -39,11 +43,13 @@ CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* supp
   Bind(wxEVT_MENU, &CBaseTemplateDlg::OnMenu, this);
   Bind(wxEVT_ICONIZE, &CBaseTemplateDlg::OnIconize, this);
   Bind(wxEVT_TIMER, &CBaseTemplateDlg::OnTrayHide, this, IDT_TRAY_HIDE);
+  Bind(wxEVT_TIMER, &CBaseTemplateDlg::OnImportTick, this, IDT_IMPORT);
   Bind(wxEVT_CLOSE_WINDOW, &CBaseTemplateDlg::OnClose, this);
 }
 
 CBaseTemplateDlg::~CBaseTemplateDlg() {
   tray_hide_.Stop();
+  import_timer_.Stop();
   tray_->Remove();
 }
 
@@ -51,6 +57,7 @@ void CBaseTemplateDlg::BuildMenus() {
   auto* options = new wxMenu;
   options->Append(ToWxMenuId(ID_PROGRAM_OPTIONS), "Program options");
   options->Append(ToWxMenuId(ID_TEACH_LOOK), "Teach the game's look...");
+  options->Append(ToWxMenuId(ID_IMPORT_QUESTIONS), kImportMenuText);
   options->AppendSeparator();
   options->Append(ToWxMenuId(ID_REQUEST_FEATURE), "Request a feature");
   auto* rooms = new wxMenu;
@@ -186,6 +193,9 @@ void CBaseTemplateDlg::RunCommand(int id) {
     case ID_TEACH_LOOK:
       hooks_->TeachLook();
       break;
+    case ID_IMPORT_QUESTIONS:
+      OnImportQuestions();
+      break;
     case ID_REQUEST_FEATURE:
       if (support_ != nullptr) support_->RequestAFeature();
       break;
@@ -221,6 +231,37 @@ void CBaseTemplateDlg::OnProgramOptions() {
   LoadSettings();
   ApplyStacking(false);
   hooks_->SettingsReloaded();
+}
+
+void CBaseTemplateDlg::OnImportQuestions() {
+  if (import_.Running()) {
+    import_window_->Raise();
+    return;
+  }
+  QuestionStore* store = hooks_->Questions();
+  if (store == nullptr) return;
+  wxFileDialog choose(this, kImportTitle, "", "", "Questions files (*.txt)|*.txt|All files|*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (choose.ShowModal() != wxID_OK) return;
+  std::string message;
+  if (!import_.Start(*store, choose.GetPath().ToStdString(), message)) {
+    wxMessageBox(message, kImportTitle, wxOK | wxICON_WARNING, this);
+    return;
+  }
+  if (import_window_ == nullptr) import_window_ = new ImportProgress(this);
+  import_window_->ShowProgress(import_.Progress(), import_.ProgressText());
+  import_timer_.Start(static_cast<int>(kImportTickMs));
+}
+
+void CBaseTemplateDlg::OnImportTick(wxTimerEvent&) {
+  std::string message;
+  if (import_.Tick(message)) {
+    import_window_->ShowProgress(import_.Progress(), import_.ProgressText());
+    return;
+  }
+  import_timer_.Stop();
+  import_window_->Hide();
+  wxMessageBox(message, kImportTitle, wxOK | wxICON_INFORMATION, this);
 }
 
 void CBaseTemplateDlg::OnAbout() {
@@ -293,6 +334,7 @@ void CBaseTemplateDlg::RestoreFromTray() {
 
 void CBaseTemplateDlg::OnClose(wxCloseEvent&) {
   tray_hide_.Stop();
+  import_timer_.Stop();
   tray_->Remove();
   hooks_->Closing();
   Destroy();

@@ -6,6 +6,7 @@
 
 #include <wx/timer.h>
 
+#include "ui/import_run.h"
 #include "ui/main_dialog_hooks.h"
 #include "ui/main_dialog_view.h"
 #include "ui/main_layout.h"
@@ -13,6 +14,8 @@
 #include "ui/wx/tray_icon.h"
 
 namespace vm {
+
+class ImportProgress;
 
 // The assistant's one window: start-up, layout and resolution steps, Collapse/Expand, the
 // menus, the tray and closing. The play cycle stands behind the hooks; null hooks or support
@@ -61,6 +64,8 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   void OnProgramOptions();
   void OnAbout();
   void OnBugReport();
+  void OnImportQuestions();
+  void OnImportTick(wxTimerEvent& event);
 
   MainDialogHooks default_hooks_;
   MainDialogHooks* hooks_;
@@ -68,6 +73,9 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   std::unique_ptr<TrayIcon> tray_;
   wxTimer tray_hide_;
   wxIcon icon_;
+  ImportRun import_;
+  wxTimer import_timer_;
+  ImportProgress* import_window_ = nullptr;  // owned by wx as a child window
 };
 
 // The sum of the screen's horizontal and vertical logical resolutions (192 at 96 per inch).

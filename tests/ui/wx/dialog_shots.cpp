@@ -9,6 +9,7 @@
 #include "ui/resource_ids.h"
 #include "ui/wx/about_dlg.h"
 #include "ui/wx/bug_report_dlg.h"
+#include "ui/wx/import_progress.h"
 #include "ui/wx/main_dialog.h"
 #include "ui/wx/program_options.h"
 #include "window_shots.h"
@@ -54,6 +55,11 @@ int Run(Platform& platform, const std::string& folder) {
   report->Move(300, 20);
   failures += ShootWindow(platform, report, folder + "/bug-report.png") ? 0 : 1;
   report->Destroy();
+  auto* import = new ImportProgress(dialog);
+  import->Move(300, 20);
+  import->ShowProgress(37, "Importing questions: 37000 of 100000");
+  failures += ShootWindow(platform, import, folder + "/import-progress.png") ? 0 : 1;
+  import->Destroy();
   dialog->Destroy();
   test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); });
   return failures == 0 ? 0 : 1;

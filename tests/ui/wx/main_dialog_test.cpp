@@ -185,13 +185,11 @@ TEST_F(MainDialogTest, MenusHoldTheCommandsOfTheWindowsProgram) {
   struct Item {
     int id;
     const char* text;
-  } items[] = {{ID_PROGRAM_OPTIONS, "Program options"},
-               {ID_REQUEST_FEATURE, "Request a feature"},
-               {ID_ROOM_POGO, "Pogo"},
-               {ID_APP_ABOUT, "About Verimind"},
-               {ID_WEBSITE, "Website"},
-               {ID_INSTRUCTIONS, "Instructions"},
-               {ID_BUG_REPORT, "Submit a bug report"}};
+  } items[] = {
+      {ID_PROGRAM_OPTIONS, "Program options"},   {ID_IMPORT_QUESTIONS, "Import questions..."},
+      {ID_REQUEST_FEATURE, "Request a feature"}, {ID_ROOM_POGO, "Pogo"},
+      {ID_APP_ABOUT, "About Verimind"},          {ID_WEBSITE, "Website"},
+      {ID_INSTRUCTIONS, "Instructions"},         {ID_BUG_REPORT, "Submit a bug report"}};
   for (const Item& item : items) {
     wxMenuItem* found = bar->FindItem(ToWxMenuId(item.id));
     ASSERT_NE(found, nullptr) << item.text;
