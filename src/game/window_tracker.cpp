@@ -189,8 +189,10 @@ bool WindowTracker::CaptureGame(ImageBuffer picture) {
   partial_capture_ = true;
   const Rect screen{rect.left + needed.left, rect.top + needed.top, rect.left + needed.right,
                     rect.top + needed.bottom};
-  const bool copied = CaptureScreenRegion(p, p.DesktopWindow(), screen, piece_);
-  PasteBitmap(piece_, {needed.left, needed.top}, capture_);
+  // Straight into the kept picture: no second copy of the page on every read.
+  const bool copied =
+      p.CaptureScreenRegionInto(p.DesktopWindow(), screen, capture_, {needed.left, needed.top});
+  if (!copied) FillBlack(capture_, needed);
   return copied;
 }
 

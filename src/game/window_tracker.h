@@ -81,7 +81,6 @@ class WindowTracker {
   std::string scale_problem_;
   Rect captured_area_;  // of the game window in the capture, when not the whole window
   bool partial_capture_ = false;
-  ImageBuffer piece_;
   BrowserChoice browser_choice_{[this](const Rect& rect, ImageBuffer& out) {
     return platform_.CaptureScreenRegion(platform_.DesktopWindow(), rect, out);
   }};

@@ -130,6 +130,13 @@ void PasteBitmap(const ImageBuffer& piece, Point at, ImageBuffer& into) {
   }
 }
 
+bool FitsAt(const Rect& rect, const ImageBuffer& image, Point at) {
+  const int32_t w = rect.right - rect.left + 1;
+  const int32_t h = rect.bottom - rect.top + 1;
+  return w > 0 && h > 0 && at.x >= 0 && at.y >= 0 && at.x + w <= image.Width() &&
+         at.y + h <= image.Height();
+}
+
 void FillBlack(ImageBuffer& image, const Rect& rect) {
   const int32_t left = std::max(rect.left, 0);
   const int32_t right = std::min(rect.right + 1, image.Width());

@@ -74,6 +74,9 @@ bool CropBitmap(const ImageBuffer& source, const Rect& rect, ImageBuffer& out);
 void PasteBitmap(const ImageBuffer& piece, Point at, ImageBuffer& into);
 // Makes the inclusive rectangle of the image black, as far as it lies inside.
 void FillBlack(ImageBuffer& image, const Rect& rect);
+// Whether a picture of the inclusive rectangle's size lies wholly inside the image with its
+// top-left corner at the point.
+bool FitsAt(const Rect& rect, const ImageBuffer& image, Point at);
 
 // Whether two bitmaps have the same size and the same colour at every pixel (row padding
 // aside).

@@ -100,6 +100,15 @@ bool FakePlatform::CaptureScreenRegion(WindowHandle window, const Rect& rect, Im
   return known;
 }
 
+bool FakePlatform::CaptureScreenRegionInto(WindowHandle window, const Rect& rect, ImageBuffer& out,
+                                           Point at) {
+  if (!FitsAt(rect, out, at)) return false;
+  ImageBuffer piece;
+  if (!CaptureScreenRegion(window, rect, piece)) return false;
+  PasteBitmap(piece, at, out);
+  return true;
+}
+
 void FakePlatform::PaintWindow(WindowHandle window, const Rect& clip, const Rect& area,
                                ImageBuffer& out) {
   const FakeWindow* w = Window(window);

@@ -114,6 +114,8 @@ class FakePlatform : public Platform {
   WindowHandle DesktopWindow() override { return kDesktop; }
   bool GetWindowRect(WindowHandle window, Rect& out) override;
   bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) override;
+  bool CaptureScreenRegionInto(WindowHandle window, const Rect& rect, ImageBuffer& out,
+                               Point at) override;
 
   std::vector<WindowHandle> TopLevelWindows() override;
   std::vector<WindowHandle> DescendantWindows(WindowHandle parent) override;

@@ -36,6 +36,9 @@ class InertPlatform final : public Platform {
   bool GetCursorPos(Point&) override { return false; }
   Point ScreenSize() override { return {}; }
   Rect VirtualDesktopBounds() override { return {}; }
+  bool CaptureScreenRegionInto(WindowHandle, const Rect&, ImageBuffer&, Point) override {
+    return false;
+  }
   std::vector<Rect> MonitorWorkAreas() override { return {}; }
   bool MouseButtonsSwapped() override { return false; }
   bool IsMouseButtonDown(MouseButton) override { return false; }

@@ -44,6 +44,11 @@ class Platform {
   // corner; from the screen's for the desktop window) into out, which is always set to the
   // rectangle's size; parts off the screen are black. False when the copy failed.
   virtual bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) = 0;
+  // The same into a larger picture, the rectangle's top-left corner at `at`: out keeps its
+  // size and the rest of its pixels. False, with nothing copied, when the rectangle does not
+  // fit in out there or the copy failed.
+  virtual bool CaptureScreenRegionInto(WindowHandle window, const Rect& rect, ImageBuffer& out,
+                                       Point at) = 0;
 
   // --- Windows ---
 

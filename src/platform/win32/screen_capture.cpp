@@ -80,15 +80,11 @@ CaptureSurface& Surface() {
   return surface;
 }
 
-}  // namespace
-
-bool CaptureWindowArea(HWND window, const Rect& rect, ImageBuffer& out) {
-  out = ImageBuffer(RectWidth(rect), RectHeight(rect));
-  if (out.Empty()) return false;
+// Copies the rectangle into the kept surface, fitted to its size.
+bool CaptureToSurface(HWND window, const Rect& rect, CaptureSurface& surface) {
   const WindowDc source(window);
   if (source.get() == nullptr) return false;
-  CaptureSurface& surface = Surface();
-  if (!surface.Fit(out.Width(), out.Height())) return false;
+  if (!surface.Fit(RectWidth(rect), RectHeight(rect))) return false;
   // A maximized window's border lies past the screen's edge, and Wine copies nothing at all of
   // a block that reaches past it: only the part on the screen is copied, the rest stays black.
   const Rect on_screen = window == GetDesktopWindow() ? OnScreen(rect) : rect;
@@ -99,8 +95,32 @@ bool CaptureWindowArea(HWND window, const Rect& rect, ImageBuffer& out) {
               on_screen.top, SRCCOPY)) {
     return false;
   }
-  GdiFlush();  // the section's memory is read directly below
+  GdiFlush();  // the section's memory is read directly after
+  return true;
+}
+
+}  // namespace
+
+bool CaptureWindowArea(HWND window, const Rect& rect, ImageBuffer& out) {
+  out = ImageBuffer(RectWidth(rect), RectHeight(rect));
+  if (out.Empty()) return false;
+  CaptureSurface& surface = Surface();
+  if (!CaptureToSurface(window, rect, surface)) return false;
   std::memcpy(out.Bits(), surface.bits(), static_cast<size_t>(out.Stride()) * out.Height());
+  return true;
+}
+
+bool CaptureWindowAreaInto(HWND window, const Rect& rect, ImageBuffer& out, Point at) {
+  if (!FitsAt(rect, out, at)) return false;
+  CaptureSurface& surface = Surface();
+  if (!CaptureToSurface(window, rect, surface)) return false;
+  const int32_t w = RectWidth(rect), h = RectHeight(rect);
+  const size_t stride = ImageBuffer::StrideFor(w);
+  const auto* bits = static_cast<const uint8_t*>(surface.bits());
+  for (int32_t y = 0; y < h; ++y) {  // the surface is bottom-up
+    std::memcpy(out.RowFromTop(at.y + y) + static_cast<size_t>(at.x) * 3,
+                bits + static_cast<size_t>(h - 1 - y) * stride, static_cast<size_t>(w) * 3);
+  }
   return true;
 }
 

@@ -9,5 +9,7 @@ namespace vm {
 // desktop window) into out as 24-bit pixels. out always gets the rectangle's size and is black
 // where nothing could be copied; false when the copy or the conversion failed.
 bool CaptureWindowArea(HWND window, const Rect& rect, ImageBuffer& out);
+// The same into a larger picture, the rectangle's corner at `at`; false when it does not fit.
+bool CaptureWindowAreaInto(HWND window, const Rect& rect, ImageBuffer& out, Point at);
 
 }  // namespace vm

@@ -109,6 +109,10 @@ class Win32Platform final : public Platform {
   bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) override {
     return CaptureWindowArea(ToHwnd(window), rect, out);
   }
+  bool CaptureScreenRegionInto(WindowHandle window, const Rect& rect, ImageBuffer& out,
+                               Point at) override {
+    return CaptureWindowAreaInto(ToHwnd(window), rect, out, at);
+  }
 
   std::vector<WindowHandle> TopLevelWindows() override {
     std::vector<WindowHandle> list;

@@ -35,6 +35,8 @@ class X11Platform final : public Platform {
   WindowHandle DesktopWindow() override { return connection_->root(); }
   bool GetWindowRect(WindowHandle window, Rect& out) override;
   bool CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) override;
+  bool CaptureScreenRegionInto(WindowHandle window, const Rect& rect, ImageBuffer& out,
+                               Point at) override;
 
   std::vector<WindowHandle> TopLevelWindows() override;
   std::vector<WindowHandle> DescendantWindows(WindowHandle parent) override;
@@ -99,6 +101,7 @@ class X11Platform final : public Platform {
   std::string Text(Window window, const char* property, Atom type);
   bool Attributes(Window window, XWindowAttributes& out);
   bool Origin(Window window, int& x, int& y);
+  bool OnScreen(WindowHandle window, const Rect& rect, Rect& out);
   Window ParentOf(Window window);
   std::vector<Window> RootChildren();
   std::vector<Window> Children(Window window, Window* parent = nullptr);

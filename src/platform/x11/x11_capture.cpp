@@ -149,19 +149,23 @@ bool ScreenGrabber::Grab(const Rect& rect, ImageBuffer& out) {
     return false;
   }
   if (out.Width() != width || out.Height() != height) out = ImageBuffer(width, height);
+  return GrabInto(rect, out, {0, 0});
+}
+
+bool ScreenGrabber::GrabInto(const Rect& rect, ImageBuffer& out, Point at) {
   const int screen = DefaultScreen(display_);
   const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
   const int right = std::min(rect.right + 1, DisplayWidth(display_, screen));
   const int bottom = std::min(rect.bottom + 1, DisplayHeight(display_, screen));
   if (left >= right || top >= bottom || left > rect.left || top > rect.top ||
       right < rect.right + 1 || bottom < rect.bottom + 1) {
-    std::memset(out.Bits(), 0, static_cast<size_t>(out.Stride()) * out.Height());
+    FillBlack(out, {at.x, at.y, at.x + rect.right - rect.left, at.y + rect.bottom - rect.top});
   }
   if (left >= right || top >= bottom) return true;
   bool owned = false;
   XImage* image = GrabPart(left, top, right - left, bottom - top, owned);
   if (image == nullptr) return false;
-  CopyInto(image, left - rect.left, top - rect.top, out);
+  CopyInto(image, at.x + left - rect.left, at.y + top - rect.top, out);
   if (owned) XDestroyImage(image);
   return true;
 }

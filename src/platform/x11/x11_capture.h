@@ -20,6 +20,9 @@ class ScreenGrabber {
   // Fills out (set to the rectangle's size) from the inclusive screen rectangle; what lies
   // off the screen is black. False when the server refused the copy.
   bool Grab(const Rect& rect, ImageBuffer& out);
+  // The same into out (which keeps its size) with the rectangle's corner at `at`; the caller
+  // made sure it fits there.
+  bool GrabInto(const Rect& rect, ImageBuffer& out, Point at);
   bool UsesSharedMemory() const { return use_shm_; }
   // From now on the plain XGetImage way (for comparison in benchmarks).
   void DisableSharedMemory() {

@@ -37,15 +37,28 @@ X11Platform::X11Platform(std::unique_ptr<Connection> connection, std::function<b
 }
 
 bool X11Platform::CaptureScreenRegion(WindowHandle window, const Rect& rect, ImageBuffer& out) {
-  // A window's rectangle counts from its outer corner, the root's from the screen's.
-  Rect origin;
-  if (window != root() && !GetWindowRect(window, origin)) {
+  Rect on_screen;
+  if (!OnScreen(window, rect, on_screen)) {
     out = ImageBuffer(RectWidth(rect), RectHeight(rect));  // sized, as the interface promises
     return false;
   }
-  const Rect on_screen{rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
-                       rect.bottom + origin.top};
   return grabber_.Grab(on_screen, out);
+}
+
+bool X11Platform::CaptureScreenRegionInto(WindowHandle window, const Rect& rect, ImageBuffer& out,
+                                          Point at) {
+  Rect on_screen;
+  return FitsAt(rect, out, at) && OnScreen(window, rect, on_screen) &&
+         grabber_.GrabInto(on_screen, out, at);
+}
+
+// A window's rectangle counts from its outer corner, the root's from the screen's.
+bool X11Platform::OnScreen(WindowHandle window, const Rect& rect, Rect& out) {
+  Rect origin;
+  if (window != root() && !GetWindowRect(window, origin)) return false;
+  out = {rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
+         rect.bottom + origin.top};
+  return true;
 }
 
 double X11Platform::WindowScale(WindowHandle) {

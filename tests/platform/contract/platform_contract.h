@@ -152,6 +152,25 @@ TYPED_TEST_P(PlatformContract, GeometryPointAndCaptureAgree) {
                                             {screen.x - 2, 0, screen.x + 5, 3}, shot));
   EXPECT_EQ(shot.Width(), 8);
   EXPECT_EQ(shot.PixelAt(7, 2), 0u);
+
+  // Into a larger picture at a point: the rest of the picture stays as it was, the part off
+  // the screen is black, and a rectangle that does not fit there copies nothing.
+  ImageBuffer big(100, 6);
+  for (int32_t y = 0; y < 6; ++y) {
+    for (int32_t x = 0; x < 100; ++x) big.SetPixel(x, y, MakeColour(0x77, 0x77, 0x77));
+  }
+  ASSERT_TRUE(this->P().CaptureScreenRegionInto(this->P().DesktopWindow(), around, big, {3, 2}));
+  EXPECT_EQ(big.PixelAt(3, 2), MakeColour(0x33, 0x66, 0xCC));
+  EXPECT_EQ(big.PixelAt(18, 2), MakeColour(0x11, 0xAA, 0x22));
+  EXPECT_EQ(big.PixelAt(2, 2), MakeColour(0x77, 0x77, 0x77));
+  EXPECT_EQ(big.PixelAt(3, 1), MakeColour(0x77, 0x77, 0x77));
+  EXPECT_EQ(big.PixelAt(3, 3), MakeColour(0x77, 0x77, 0x77));
+  ASSERT_TRUE(this->P().CaptureScreenRegionInto(this->P().DesktopWindow(),
+                                                {screen.x - 2, 0, screen.x + 5, 3}, big, {90, 0}));
+  EXPECT_EQ(big.PixelAt(97, 2), 0u);
+  EXPECT_EQ(big.PixelAt(98, 2), MakeColour(0x77, 0x77, 0x77));
+  EXPECT_FALSE(this->P().CaptureScreenRegionInto(this->P().DesktopWindow(), around, big, {30, 0}));
+  EXPECT_EQ(big.PixelAt(30, 0), MakeColour(0x77, 0x77, 0x77));
 }
 
 TYPED_TEST_P(PlatformContract, ClickArrivesWhereSentAndButtonStateFollows) {
