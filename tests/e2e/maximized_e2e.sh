@@ -10,7 +10,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin "$work" 1600x1000
 e2e_start_window_manager
 e2e_start_board "$host" "$work/board.log" --seed 21 --questions 5 --delays 2500,1000
-wine "$nudge" maximize >/dev/null 2>&1 || e2e_fail "the board's window could not be maximized"
+# Under a window manager the maximize lands a little later, once the manager has answered.
+e2e_wait 30 wine "$nudge" maximize >/dev/null 2>&1 ||
+  e2e_fail "the board's window could not be maximized"
 e2e_wait 30 wine "$nudge" filling 1600 900 || e2e_fail "the maximized window does not fill the screen"
 wine "$assistant" --autoplay --games 1 --seconds 400 --speed 1 \
   --folder "$(e2e_winpath "$work")" >"$work/play.out" 2>&1 ||
