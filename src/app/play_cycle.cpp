@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/own_window_place.h"
+#include "game/own_window_place.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
 #include "platform/mouse_input.h"

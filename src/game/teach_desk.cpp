@@ -1,6 +1,7 @@
 #include "game/teach_desk.h"
 
 #include "game/desktop_look.h"
+#include "game/own_window_place.h"
 #include "platform/window_capture.h"
 
 namespace vm {
@@ -29,6 +30,12 @@ bool GameTeachDesk::GameRect(Rect& out) {
   if (!LookAtGame(look, why)) return false;
   out = look.game_rect;
   return true;
+}
+
+std::optional<Point> GameTeachDesk::PlaceBesideGame(const Rect& own) {
+  Rect game;
+  if (!GameRect(game)) return std::nullopt;
+  return vm::PlaceBesideGame(own, game, tracker_.System().MonitorWorkAreas());
 }
 
 bool GameTeachDesk::CaptureGame(ImageBuffer& out, std::string& why) {

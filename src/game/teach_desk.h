@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/desktop_look.h"
 #include "game/teach_session.h"
 #include "game/window_tracker.h"
@@ -15,13 +17,15 @@ class GameTeachDesk : public TeachDesk {
   bool CaptureGame(ImageBuffer& out, std::string& why) override;
   void PointAt(Point in_capture) override;
   void PointerBack() override;
-  // The screen rectangle of the browser a capture would take (right and bottom exclusive);
-  // false when there is none.
-  bool GameRect(Rect& out);
+  // Inside one monitor's work area, as the main dialog steps aside.
+  std::optional<Point> PlaceBesideGame(const Rect& own) override;
   // The taught pictures changed: the tracker searches the browsers with them at once.
   void PicturesChanged() { tracker_.SearchAgain(); }
 
  private:
+  // The screen rectangle of the browser a capture would take (right and bottom exclusive);
+  // false when there is none.
+  bool GameRect(Rect& out);
   // The look with the game's browser chosen in it; false, saying why, when there is none.
   bool LookAtGame(DesktopLook& look, std::string& why);
 

@@ -240,9 +240,23 @@ bool TeachSession::TickPointing(TeachDesk& desk) {
   if (!changed && ticks_ <= kPointTicks) return false;
   ticks_ = 0;
   if (++spot_ < spots_.size()) return false;
-  desk.PointerBack();
+  PointerHome(desk);
   Try();
   return true;
+}
+
+// The pointer rests on the landmark, which lies on no button, before it goes back: a page that
+// never sees the pointer leave then keeps no button lit.
+void TeachSession::PointerHome(TeachDesk& desk) {
+  desk.PointAt(landmark_);
+  desk.PointerBack();
+}
+
+void TeachSession::Close(TeachDesk& desk) {
+  if (step_ != TeachStep::kPointing) return;
+  PointerHome(desk);
+  pointer_captures_.clear();
+  step_ = TeachStep::kMarkLandmark;
 }
 
 std::vector<SeenScreen> TeachSession::SeenBefore() const {

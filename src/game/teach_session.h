@@ -32,6 +32,9 @@ class TeachDesk {
   virtual void PointAt(Point in_capture) = 0;
   // Returns the pointer to where it was before the first PointAt.
   virtual void PointerBack() = 0;
+  // Where a window of this screen rectangle (right and bottom exclusive) goes to leave the game
+  // uncovered; none when there is no game or no room.
+  virtual std::optional<Point> PlaceBesideGame(const Rect& own) = 0;
 };
 
 // One teaching of the game's look, screen by screen: the order of the screens, what to say at
@@ -90,6 +93,9 @@ class TeachSession {
   void PreviousScreen();
   // Removes every taught picture from the folder: the built-in ones are used again.
   void RestoreBuiltIn();
+  // The window closes: a pointer still on the game's buttons goes back where it was, and the
+  // capture waits for its landmark again.
+  void Close(TeachDesk& desk);
 
  private:
   struct Spot {
@@ -103,6 +109,7 @@ class TeachSession {
   };
   bool TickCapture(TeachDesk& desk);
   bool TickPointing(TeachDesk& desk);
+  void PointerHome(TeachDesk& desk);
   void Try();
   void ToScreen(size_t index);
   std::vector<SeenScreen> SeenBefore() const;

@@ -1,6 +1,6 @@
 // The teaching window's desk on the fake desktop: it captures the front-most browser as a read
-// does, refuses while there is none or another window lies over it, and only moves the pointer,
-// back at the end.
+// does, refuses while there is none or another window lies over it, places the teaching window
+// beside it, and only moves the pointer, back at the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,10 +21,10 @@ TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
   GameTeachDesk desk(game.Tracker());
   ImageBuffer shot;
   std::string why;
-  Rect rect;
+  constexpr Rect kWindow{0, 0, 300, 400};
   EXPECT_FALSE(desk.CaptureGame(shot, why));
   EXPECT_NE(why.find("No browser"), std::string::npos) << why;
-  EXPECT_FALSE(desk.GameRect(rect));
+  EXPECT_FALSE(desk.PlaceBesideGame(kWindow));
 
   const WindowHandle browser = AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.Window(browser)->picture = ImageBuffer(900, 700);
@@ -34,8 +34,11 @@ TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
   EXPECT_EQ(shot.Width(), 901);  // one pixel larger, as the reader's capture
   EXPECT_EQ(shot.Height(), 701);
   EXPECT_EQ(shot.PixelAt(10, 20), MakeColour(200, 10, 30));
-  ASSERT_TRUE(desk.GameRect(rect));
-  EXPECT_EQ(rect, kBrowser);
+  // A window beside the browser, inside the work area the task bar leaves.
+  fake.work_areas = {{0, 0, 1920, 1040}};
+  EXPECT_EQ(desk.PlaceBesideGame(kWindow), (Point{kBrowser.right, 0}));
+  fake.work_areas = {{0, 0, 1200, 1200}};
+  EXPECT_EQ(desk.PlaceBesideGame(kWindow), (Point{0, kBrowser.bottom})) << "no room at the sides";
 
   const WindowHandle note = AddTop("Notepad", "notes", {0, 0, 300, 200});
   fake.BringToTop(note);

@@ -57,6 +57,7 @@ class BoardDesk : public TeachDesk {
     page.hover = ButtonAction::kNone;
     pointer_back = true;
   }
+  std::optional<Point> PlaceBesideGame(const Rect&) override { return std::nullopt; }
 };
 
 PageState Page(Screen screen, bool choices = false, bool over_continue = false) {
@@ -347,6 +348,21 @@ TEST(TeachSession, ACaptureWithoutABrowserGivesUpWithTheReasonAndKeepsTheStep) {
   EXPECT_EQ(session.Step(), TeachStep::kShowScreen);
 }
 
+TEST(TeachSession, ClosingWhileThePointerIsOnAButtonBringsItBack) {
+  test::PictureFolder folder;
+  TeachSession session(folder.Path());
+  BoardDesk desk;
+  CaptureOn(session, desk, "lobby");
+  session.MarkLandmark(Landmark(desk.page));
+  session.Tick(desk);
+  ASSERT_EQ(desk.visited, std::vector<ButtonAction>{ButtonAction::kDailyGame});
+  session.Close(desk);
+  EXPECT_TRUE(desk.pointer_back);
+  EXPECT_EQ(desk.visited.back(), ButtonAction::kNone);  // rested on the landmark first
+  EXPECT_FALSE(session.Busy());
+  EXPECT_FALSE(Saved(folder, 177));
+}
+
 TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
   SetTemplateOverrideFolder("");
   const ImageBuffer built_in = CachedTemplate(177);
@@ -361,8 +377,10 @@ TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
   session.MarkLandmark(Landmark(desk.page));
   RunWhileBusy(session, desk);
   ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
+  // Each button, then the landmark, which lies on no button, before the pointer goes back.
   EXPECT_EQ(desk.visited,
-            (std::vector<ButtonAction>{ButtonAction::kDailyGame, ButtonAction::kSinglePlayer}));
+            (std::vector<ButtonAction>{ButtonAction::kDailyGame, ButtonAction::kSinglePlayer,
+                                       ButtonAction::kNone}));
   ASSERT_TRUE(Saved(folder, 177));
   EXPECT_FALSE(SamePixels(CachedTemplate(177), built_in));
   session.RestoreBuiltIn();

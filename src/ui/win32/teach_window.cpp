@@ -1,6 +1,7 @@
 #include "ui/win32/teach_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "game/game_screen.h"
@@ -106,23 +107,13 @@ bool TeachWindow::Create(HWND owner) {
 
 // Beside the game where the screen has room, so that the user can still play to each screen.
 void TeachWindow::PlaceBesideGame() {
-  Rect game;
-  RECT work{}, own{};
-  if (!desk_.GameRect(game) || !::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) ||
-      !::GetWindowRect(hwnd_, &own)) {
-    return;
-  }
-  const int w = own.right - own.left, h = own.bottom - own.top;
-  int x = 0;
-  if (work.right - game.right >= w) {
-    x = game.right;
-  } else if (game.left - work.left >= w) {
-    x = game.left - w;
-  } else {
-    return;
-  }
-  const int y = std::clamp<int>(game.top, work.top, std::max<int>(work.top, work.bottom - h));
-  ::SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT own{};
+  if (!::GetWindowRect(hwnd_, &own)) return;
+  const std::optional<Point> place =
+      desk_.PlaceBesideGame({own.left, own.top, own.right, own.bottom});
+  if (!place) return;
+  ::SetWindowPos(hwnd_, nullptr, place->x, place->y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TeachWindow::BringToFront() const {
@@ -290,6 +281,8 @@ LRESULT TeachWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_DESTROY: {
       ::KillTimer(hwnd_, kTickTimer);
+      session_.Close(desk_);
+      ShowOwner();
       hwnd_ = nullptr;
       if (on_closed_) on_closed_();
       return 0;
@@ -333,6 +326,10 @@ void TeachWindow::OnCommand(int id) {
 // so that neither sees the window.
 void TeachWindow::StepAside() {
   ::ShowWindow(hwnd_, SW_HIDE);
+  // The program's main dialog may lie over the game too.
+  HWND owner = ::GetWindow(hwnd_, GW_OWNER);
+  hid_owner_ = owner != nullptr && ::IsWindowVisible(owner);
+  if (hid_owner_) ::ShowWindow(owner, SW_HIDE);
   ::SetTimer(hwnd_, kTickTimer, TeachSession::kTickMs, nullptr);
 }
 
@@ -350,8 +347,14 @@ void TeachWindow::OnTick() {
   ::KillTimer(hwnd_, kTickTimer);
   if (session_.Step() == TeachStep::kMarkLandmark) pointer_ = {-1, -1};  // a new capture
   Refresh();
+  ShowOwner();
   ::ShowWindow(hwnd_, SW_SHOW);
   ::SetForegroundWindow(hwnd_);
+}
+
+void TeachWindow::ShowOwner() {
+  if (hid_owner_) ::ShowWindow(::GetWindow(hwnd_, GW_OWNER), SW_SHOWNOACTIVATE);
+  hid_owner_ = false;
 }
 
 LRESULT TeachWindow::OnViewMessage(HWND view, UINT message, WPARAM wparam, LPARAM lparam) {

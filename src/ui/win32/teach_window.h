@@ -40,6 +40,7 @@ class TeachWindow {
   void OnCommand(int id);
   void OnTick();
   void StepAside();
+  void ShowOwner();
   void AfterLandmark();
   void PlaceBesideGame();
   void PaintView(HWND view, HDC dc);
@@ -63,6 +64,7 @@ class TeachWindow {
   POINT pointer_{-1, -1};         // over the capture, in its pixels
   POINT scroll_{0, 0};            // the capture's pixel at the view's corner
   unsigned picture_changes_ = 0;  // of the session, as last passed on to the tracker
+  bool hid_owner_ = false;        // the main dialog, while the window steps aside
 };
 
 }  // namespace vm

@@ -1,6 +1,7 @@
 #include "ui/wx/teach_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <wx/button.h>
@@ -202,7 +203,7 @@ TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& p
     : wxDialog(parent, wxID_ANY, "Teach Verimind the game's look", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       session_(pictures_folder),
-      desk_(desk, session_),
+      desk_(desk),
       on_pictures_changed_(std::move(on_pictures_changed)),
       on_closed_(std::move(on_closed)),
       timer_(this) {
@@ -268,6 +269,7 @@ TeachWindow::TeachWindow(wxWindow* parent, TeachDesk& desk, const std::string& p
   Bind(wxEVT_TIMER, &TeachWindow::OnTick, this, timer_.GetId());
   ShowFlow();
   Fit();
+  PlaceBesideGame();
 }
 
 TeachWindow::~TeachWindow() {
@@ -373,14 +375,17 @@ void TeachWindow::OnTick(wxTimerEvent&) {
   if (!Busy()) EndErrand();
 }
 
-void TeachWindow::RestingDesk::PointerBack() {
-  desk_.PointAt(session_.Landmark());
-  desk_.PointerBack();
+// Beside the game where the screen has room, so that the user can still play to each screen.
+void TeachWindow::PlaceBesideGame() {
+  const wxRect own = GetScreenRect();
+  const std::optional<Point> place =
+      desk_.PlaceBesideGame({own.x, own.y, own.x + own.width, own.y + own.height});
+  if (place) Move(place->x, place->y);
 }
 
 void TeachWindow::OnClose(wxCloseEvent&) {
   timer_.Stop();
-  if (session_.Step() == TeachStep::kPointing) desk_.PointerBack();
+  session_.Close(desk_);
   if (hid_parent_) GetParent()->Show(true);
   hid_parent_ = false;
   if (on_closed_) on_closed_();

@@ -44,22 +44,6 @@ class TeachWindow : public wxDialog {
   bool Busy() const { return session_.Busy(); }
 
  private:
-  // The desk with the pointer rested on the landmark, which lies on no button, before it goes
-  // back: a page that never sees the pointer leave then keeps no button lit.
-  class RestingDesk : public TeachDesk {
-   public:
-    RestingDesk(TeachDesk& desk, const TeachSession& session) : desk_(desk), session_(session) {}
-    bool CaptureGame(ImageBuffer& out, std::string& why) override {
-      return desk_.CaptureGame(out, why);
-    }
-    void PointAt(Point in_capture) override { desk_.PointAt(in_capture); }
-    void PointerBack() override;
-
-   private:
-    TeachDesk& desk_;
-    const TeachSession& session_;
-  };
-
   void OnCapture(wxCommandEvent&);
   void OnFind(wxCommandEvent&);
   void AfterLandmark();
@@ -71,9 +55,10 @@ class TeachWindow : public wxDialog {
   // The window steps aside while the session is busy.
   void StartErrand();
   void EndErrand();
+  void PlaceBesideGame();
 
   TeachSession session_;
-  RestingDesk desk_;
+  TeachDesk& desk_;
   std::function<void()> on_pictures_changed_;
   std::function<void()> on_closed_;
   unsigned picture_changes_ = 0;

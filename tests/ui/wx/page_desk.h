@@ -3,6 +3,7 @@
 // A desk whose game window is a practice board page in a browser-like frame: the pointer on a
 // button lights it, as the served board does.
 
+#include <optional>
 #include <string>
 
 #include "game/teach_session.h"
@@ -17,6 +18,7 @@ class PageDesk : public TeachDesk {
   practice::PageState page;
   practice::WindowFrame frame;
   int captures = 0;
+  std::optional<Point> beside;  // where the game leaves room for a window
 
   bool CaptureGame(ImageBuffer& out, std::string&) override {
     ++captures;
@@ -29,6 +31,7 @@ class PageDesk : public TeachDesk {
   }
   // The page does not see the pointer leave: the button it last lit stays lit.
   void PointerBack() override {}
+  std::optional<Point> PlaceBesideGame(const Rect&) override { return beside; }
 
   // Where the user clicks for the page's landmark, in the capture.
   Point Landmark() const {

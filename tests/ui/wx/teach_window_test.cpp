@@ -110,5 +110,23 @@ TEST(TeachWindow, FindItTeachesTheQuestionScreenWithoutAClick) {
   EXPECT_TRUE(test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
 }
 
+TEST(TeachWindow, OpensBesideTheGameWhereTheDeskHasRoom) {
+  practice::test::PictureFolder folder;
+  for (const std::optional<Point> beside :
+       {std::optional<Point>{}, std::optional<Point>{{37, 41}}}) {
+    test::PageDesk desk;
+    desk.beside = beside;
+    auto* window = new TeachWindow(nullptr, desk, folder.Path(), {}, {});
+    const wxPoint at = window->GetPosition();
+    if (beside) {
+      EXPECT_EQ(at, wxPoint(37, 41));
+    } else {
+      EXPECT_NE(at, wxPoint(37, 41));
+    }
+    window->Destroy();
+    EXPECT_TRUE(test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+  }
+}
+
 }  // namespace
 }  // namespace vm

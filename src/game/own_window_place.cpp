@@ -1,4 +1,4 @@
-#include "app/own_window_place.h"
+#include "game/own_window_place.h"
 
 #include <algorithm>
 

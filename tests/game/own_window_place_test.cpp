@@ -1,5 +1,5 @@
 // Where the assistant's window goes when it covers the game.
-#include "app/own_window_place.h"
+#include "game/own_window_place.h"
 
 #include <gtest/gtest.h>
 
