@@ -46,6 +46,7 @@ std::vector<ScreenLesson> MakeLessons() {
   using namespace picture_id;
   std::vector<ScreenLesson> lessons;
   ScreenLesson lobby{"lobby",
+                     "the lobby, where you choose Daily Game or Single Player",
                      "the small tag where the top bar changes colour",
                      kModeChooseGame,
                      {kTargetDaily, kTargetSinglePlayer}};
@@ -55,19 +56,31 @@ std::vector<ScreenLesson> MakeLessons() {
   lobby.faces = {Face(kTargetDaily), Face(kTargetSinglePlayer)};
   lessons.push_back(lobby);
 
-  ScreenLesson start{"start", "the tip of the ribbon arrow", kModeStart, {kTargetPlay}};
+  ScreenLesson start{"start",
+                     "the start page with the Play button",
+                     "the tip of the ribbon arrow",
+                     kModeStart,
+                     {kTargetPlay}};
   start.cuts = {{kStartLocator, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromLeft}};
   AddButton(start.cuts, kPlayPictures, Letters(512, 503, 32));
   start.faces = {Face(kTargetPlay)};
   lessons.push_back(start);
 
-  ScreenLesson rules{"rules", "the tip of the ribbon arrow", kModeStart, {kTargetProceed}};
+  ScreenLesson rules{"rules",
+                     "the rules page with the Proceed button",
+                     "the tip of the ribbon arrow",
+                     kModeStart,
+                     {kTargetProceed}};
   rules.cuts = {{kStartLocatorAlt, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromLeft}};
   AddButton(rules.cuts, kProceedPictures, Letters(580, 493, 51));
   rules.faces = {Face(kTargetProceed)};
   lessons.push_back(rules);
 
-  ScreenLesson question{"question", "the centre of the wheel", kModeQuestion, {kTargetShowChoices}};
+  ScreenLesson question{"question",
+                        "a question before its choices show (Show Choices)",
+                        "the centre of the wheel",
+                        kModeQuestion,
+                        {kTargetShowChoices}};
   question.cuts = {{kQuestionLocator, Centred(0, 0, 19, 19)},
                    {kQuestionKnob, Centred(76, 510, 12, 10)},
                    {kHouseIcon, kHouseFromLeft}};
@@ -75,12 +88,18 @@ std::vector<ScreenLesson> MakeLessons() {
   question.faces = {Face(kTargetShowChoices)};
   lessons.push_back(question);
 
-  ScreenLesson choices{"choices", "the centre of the wheel", kModeQuestion, {}, true};
+  ScreenLesson choices{"choices",
+                       "a question with its four choices showing",
+                       "the centre of the wheel",
+                       kModeQuestion,
+                       {},
+                       true};
   choices.cuts = {{kQuestionLocator, Centred(0, 0, 19, 19)}, {kHouseIcon, kHouseFromLeft}};
   choices.faces = AnswerBoxes();
   lessons.push_back(choices);
 
   ScreenLesson round{"round-end",
+                     "the end of a round (Continue and Main Menu)",
                      "the badge on the score panel's corner",
                      kModeRoundOver,
                      {kTargetRoundMenu, kTargetRoundContinue}};
@@ -90,8 +109,11 @@ std::vector<ScreenLesson> MakeLessons() {
   round.faces = {Face(kTargetRoundContinue), Face(kTargetRoundMenu)};
   lessons.push_back(round);
 
-  ScreenLesson pause{
-      "break", "the middle of the CONTINUE button", kModeBreak, {kTargetBreakContinue}};
+  ScreenLesson pause{"break",
+                     "the break page after a round (CONTINUE)",
+                     "the middle of the CONTINUE button",
+                     kModeBreak,
+                     {kTargetBreakContinue}};
   pause.cuts = {{kBreakContinuePictures.first, kBreakWord, false, true},
                 {kBreakContinuePictures.second, kBreakWord, true, true}};
   pause.origin = {-kBreakContinueFromHouse.x, -kBreakContinueFromHouse.y};
@@ -99,14 +121,18 @@ std::vector<ScreenLesson> MakeLessons() {
   pause.untaught = {kTargetBackToGame};
   lessons.push_back(pause);
 
-  ScreenLesson over_menu{
-      "game-over", "the badge on the score panel's corner", kModeRoundOver, {kTargetPlayAgain}};
+  ScreenLesson over_menu{"game-over",
+                         "the end of a game with the Main Menu button",
+                         "the badge on the score panel's corner",
+                         kModeRoundOver,
+                         {kTargetPlayAgain}};
   over_menu.cuts = {{kRoundOverLocator, Centred(0, 0, 27, 27)}, {kHouseIcon, kHouseFromRight}};
   AddButton(over_menu.cuts, kPlayAgainPictures, Letters(-171, 489, 31));
   over_menu.faces = {Face(kTargetOverMenu)};
   lessons.push_back(over_menu);
 
   ScreenLesson over_continue{"game-over-continue",
+                             "the end of a game with the Continue button",
                              "the badge on the score panel's corner",
                              kModeRoundOver,
                              {kTargetPlayAgain}};

@@ -21,6 +21,7 @@ struct TeachCut {
 // there, and the buttons (screen-state positions) a read with the new pictures must find.
 struct ScreenLesson {
   std::string_view name;      // on the command line: lobby, start, rules, question, ...
+  std::string_view screen;    // the screen, in the user's words
   std::string_view landmark;  // what to point at, in the user's words
   int mode = 0;
   std::vector<int> buttons{};  // positions that must read 'X' (the lobby's depend on playmodes)

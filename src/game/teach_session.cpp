@@ -23,30 +23,6 @@ constexpr int kCaptureTicks = 30;
 // under-the-pointer picture.
 constexpr int kPointTicks = 15;
 
-struct ScreenWords {
-  std::string_view lesson;
-  std::string_view screen;
-};
-
-constexpr ScreenWords kScreenWords[] = {
-    {"lobby", "the lobby, where you choose Daily Game or Single Player"},
-    {"start", "the start page with the Play button"},
-    {"rules", "the rules page with the Proceed button"},
-    {"question", "a question before its choices show (Show Choices)"},
-    {"choices", "a question with its four choices showing"},
-    {"round-end", "the end of a round (Continue and Main Menu)"},
-    {"break", "the break page after a round (CONTINUE)"},
-    {"game-over", "the end of a game with the Main Menu button"},
-    {"game-over-continue", "the end of a game with the Continue button"},
-};
-
-std::string ScreenPhrase(std::string_view lesson) {
-  for (const ScreenWords& w : kScreenWords) {
-    if (w.lesson == lesson) return std::string(w.screen);
-  }
-  return std::string(lesson);
-}
-
 std::string MakeStaging() {
   std::error_code error;
   std::random_device seed;
@@ -67,7 +43,7 @@ bool DiffersAt(const ImageBuffer& a, const ImageBuffer& b, const Rect& r) {
 }
 
 std::string FoundText(const ScreenLesson& lesson) {
-  std::string text = "Verimind now finds " + ScreenPhrase(lesson.name);
+  std::string text = "Verimind now finds " + std::string(lesson.screen);
   std::string buttons;
   for (const int b : lesson.buttons) buttons += (buttons.empty() ? "" : ", ") + ButtonWords(b);
   if (!buttons.empty()) text += ", with " + buttons;
@@ -119,7 +95,7 @@ const ScreenLesson& TeachSession::Lesson() const {
 
 std::string TeachSession::Title() const {
   return "Screen " + std::to_string(index_ + 1) + " of " + std::to_string(LessonCount()) + ": " +
-         ScreenPhrase(Lesson().name);
+         std::string(Lesson().screen);
 }
 
 std::string TeachSession::Advice() const {

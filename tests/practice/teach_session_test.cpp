@@ -16,6 +16,7 @@
 #include "image/templates.h"
 #include "practice/engine/board_page.h"
 #include "tests/practice/board_reader.h"
+#include "tests/practice/lesson_pages.h"
 #include "tests/practice/picture_folder.h"
 
 namespace vm::practice {
@@ -60,24 +61,13 @@ class BoardDesk : public TeachDesk {
   std::optional<Point> PlaceBesideGame(const Rect&) override { return std::nullopt; }
 };
 
-PageState Page(Screen screen, bool choices = false, bool over_continue = false) {
-  PageState s;
-  s.screen = screen;
-  s.look = Look::kSecond;
-  s.question = "Which river flows through the city of Vienna?";
-  s.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
-  s.choices_shown = choices;
-  if (over_continue) s.game_over_button = GameOverButton::kContinue;
-  return s;
-}
-
 // The page of each lesson, in the session's order.
 std::vector<PageState> LessonPages() {
-  return {Page(Screen::kChooseGame),           Page(Screen::kStartPlay),
-          Page(Screen::kStartProceed),         Page(Screen::kQuestion),
-          Page(Screen::kQuestion, true),       Page(Screen::kRoundEnd),
-          Page(Screen::kIntermission),         Page(Screen::kGameOver),
-          Page(Screen::kGameOver, false, true)};
+  std::vector<PageState> pages;
+  for (const test::LessonPage& lesson : test::LessonPages(Look::kSecond)) {
+    pages.push_back(lesson.page);
+  }
+  return pages;
 }
 
 Point Landmark(const PageState& page) {
@@ -371,7 +361,7 @@ TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
   ASSERT_TRUE(SaveBmpFile(own, folder.Path() + "/156.bmp"));  // a skin of the user's
   TeachSession session(folder.Path());
   BoardDesk desk;
-  desk.page = Page(Screen::kChooseGame);
+  desk.page = test::LessonPageState(Screen::kChooseGame, Look::kSecond);
   session.StartCapture();
   RunWhileBusy(session, desk);
   session.MarkLandmark(Landmark(desk.page));
