@@ -23,6 +23,18 @@ using test::LessonPage;
 
 constexpr int32_t kFarOff = 12;
 
+// The offsets of the square tried along each axis.
+std::vector<int32_t> AimOffsets() {
+  std::vector<int32_t> offsets;
+#if defined(VERIMIND_WHOLE_AIM_SQUARE)
+  for (int32_t d = -kLandmarkReach; d <= kLandmarkReach; ++d) offsets.push_back(d);
+#else
+  const int32_t r = kLandmarkReach;
+  offsets = {-r, -r + 1, -r / 2, -1, 0, 1, r / 2, r - 1, r};
+#endif
+  return offsets;
+}
+
 std::string LookName(Look look) {
   return look == Look::kFirst ? "first look" : "second look";
 }
@@ -80,9 +92,10 @@ TEST_P(EachLesson, AClickUpToEightPixelsOffTeachesTheExactPointsPictures) {
   ASSERT_TRUE(want.ok) << want.message;
   ASSERT_EQ(want.landmark, exact);
   ASSERT_FALSE(want.pictures.empty());
-  int taught = 0;
-  for (int32_t dy = -kLandmarkReach; dy <= kLandmarkReach; ++dy) {
-    for (int32_t dx = -kLandmarkReach; dx <= kLandmarkReach; ++dx) {
+  const std::vector<int32_t> offsets = AimOffsets();
+  size_t taught = 0;
+  for (const int32_t dy : offsets) {
+    for (const int32_t dx : offsets) {
       SCOPED_TRACE(OffText(dx, dy));
       const Point click{exact.x + dx, exact.y + dy};
       const TeachOutcome got = TeachScreen(lesson, capture, click, pointers, staging.Path(), "");
@@ -92,7 +105,7 @@ TEST_P(EachLesson, AClickUpToEightPixelsOffTeachesTheExactPointsPictures) {
       taught += got.ok ? 1 : 0;
     }
   }
-  EXPECT_EQ(taught, 17 * 17);
+  EXPECT_EQ(taught, offsets.size() * offsets.size());
 }
 
 // Every point of the square 12 pixels out: refused for its aim, with the landmark named and the
