@@ -36,6 +36,7 @@ const MessageEntry<CBaseTemplateDlg> CBaseTemplateDlg::kMessages[] = {
     OnMessage(WM_QUERYDRAGICON, &CBaseTemplateDlg::OnQueryDragIcon),
     OnMessage(WM_QUERYENDSESSION, &CBaseTemplateDlg::OnQueryEndSession),
     OnMessage(WM_ENDSESSION, &CBaseTemplateDlg::OnEndSession),
+    OnMessage(WM_WINDOWPOSCHANGED, &CBaseTemplateDlg::OnPlaceChanged),
 };
 
 CBaseTemplateDlg::CBaseTemplateDlg(MainDialogHooks* hooks, SupportCommands* support)
@@ -87,6 +88,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   AdjustToResolution(ScreenResolutionSum());
 
   hooks_->FinishStartUp(*this);
+  KeepOwnPlace();
   SetPaneText(kLearnedPane, LearnedPaneText(hooks_->LearnedCount()), true);
   return TRUE;
 }
@@ -150,10 +152,24 @@ void CBaseTemplateDlg::ShowTargets(const std::vector<int>& targets) {
 }
 
 bool CBaseTemplateDlg::OwnWindowRect(Rect& out) {
-  RECT r{};
-  if (!IsWindowVisible(hwnd_) || IsIconic(hwnd_) || !GetWindowRect(hwnd_, &r)) return false;
-  out = {r.left, r.top, r.right, r.bottom};
+  if (!own_rect_) return false;
+  out = *own_rect_;
   return true;
+}
+
+// Shown, hidden, minimised, moved or sized: the default processing goes on (WM_MOVE, WM_SIZE).
+MessageResult CBaseTemplateDlg::OnPlaceChanged(WPARAM, LPARAM) {
+  KeepOwnPlace();
+  return kNotHandled;
+}
+
+void CBaseTemplateDlg::KeepOwnPlace() {
+  RECT r{};
+  if (IsWindowVisible(hwnd_) && !IsIconic(hwnd_) && GetWindowRect(hwnd_, &r)) {
+    own_rect_ = Rect{r.left, r.top, r.right, r.bottom};
+  } else {
+    own_rect_.reset();
+  }
 }
 
 void CBaseTemplateDlg::MoveOwnWindow(Point top_left) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   MessageResult OnQueryDragIcon(WPARAM wparam, LPARAM lparam);
   MessageResult OnQueryEndSession(WPARAM wparam, LPARAM lparam);
   MessageResult OnEndSession(WPARAM wparam, LPARAM lparam);
+  MessageResult OnPlaceChanged(WPARAM wparam, LPARAM lparam);
+  void KeepOwnPlace();
 
   static const MessageEntry<CBaseTemplateDlg> kMessages[];
 
@@ -105,6 +108,9 @@ class CBaseTemplateDlg : public CSkinDialog, public MainDialogView {
   ImportProgress import_window_;
   // Sent to every top-level window when the taskbar starts again.
   UINT taskbar_created_ = 0;
+  // The window's rectangle while it is shown and not minimised, kept from its own moves, so
+  // that a read asks the system nothing about it.
+  std::optional<Rect> own_rect_;
 };
 
 // Sum of the screen's horizontal and vertical logical resolutions (192 at 96 per inch).

@@ -196,6 +196,30 @@ TEST_F(MainDialogTest, PanesFollowASizeChangeButNotAMinimize) {
   for (int pane = 0; pane < kPaneCount; ++pane) EXPECT_EQ(dialog_->PaneRect(pane), grown[pane]);
 }
 
+// The play cycle reads the dialog's place on every read; the dialog keeps it from its own moves.
+TEST_F(MainDialogTest, OwnWindowRectFollowsMovesHidingAndMinimising) {
+  Open();
+  ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+  Rect own;
+  ASSERT_TRUE(dialog_->OwnWindowRect(own));
+  const EdgeRect window = WindowRectOf(hwnd());
+  EXPECT_EQ(own, (Rect{window.left, window.top, window.right, window.bottom}));
+
+  dialog_->MoveOwnWindow({300, 120});
+  ASSERT_TRUE(dialog_->OwnWindowRect(own));
+  EXPECT_EQ(own.left, 300);
+  EXPECT_EQ(own.top, 120);
+  EXPECT_EQ(own.right - own.left, window.right - window.left);
+
+  ShowWindow(hwnd(), SW_MINIMIZE);
+  EXPECT_FALSE(dialog_->OwnWindowRect(own));
+  ShowWindow(hwnd(), SW_RESTORE);
+  ASSERT_TRUE(dialog_->OwnWindowRect(own));
+  EXPECT_EQ(own.left, 300);
+  ShowWindow(hwnd(), SW_HIDE);
+  EXPECT_FALSE(dialog_->OwnWindowRect(own));
+}
+
 TEST_F(MainDialogTest, SetPaneTextTakesOnlyTheSixPanes) {
   Open();
   EXPECT_TRUE(dialog_->SetPaneText(kSparePane, "five", true));
