@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_screen.h"
+#include "platform/win32/image_dib.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/window_capture.h"
 // After windows.h, which it needs.
@@ -24,12 +25,7 @@ LRESULT CALLBACK BoardProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   if (message == WM_PAINT) {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(window, &paint);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = g_picture.Width();
-    info.bmiHeader.biHeight = g_picture.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    const BITMAPINFO info = vm::ImageDibInfo(g_picture.Width(), g_picture.Height());
     ::SetDIBitsToDevice(dc, 0, 0, g_picture.Width(), g_picture.Height(), 0, 0, 0,
                         g_picture.Height(), g_picture.Bits(), &info, DIB_RGB_COLORS);
     ::EndPaint(window, &paint);
@@ -101,7 +97,10 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     vm::ImageBuffer capture;
-    vm::TakeWindowCapture(vm::FromHwnd(window), capture);
+    vm::Rect window_rect;
+    if (platform->GetWindowRect(vm::FromHwnd(window), window_rect)) {
+      vm::CaptureScreenRegion(*platform, platform->DesktopWindow(), window_rect, capture);
+    }
     const auto t1 = Clock::now();
     const vm::ScreenState state = screen.ReadScreen();  // the whole read, its own capture included
     const auto t2 = Clock::now();

@@ -76,7 +76,7 @@ BugReportInfo GameReportInfo(const GameScreen& screen, const std::string& from,
                              WindowHandle game_window) {
   BugReportInfo info;
   info.from = from;
-  if (game_window != 0) info.capture = screen.Tracker().Capture().MakeBitmap();
+  if (game_window != 0) info.capture = screen.Tracker().Capture();
   info.screen_state = screen.Reader().Kept().KeptScreenState.Text();
   info.screen_mode = screen.Reader().Kept().ScreenMode;
   info.game_origin = screen.Reader().Origin();

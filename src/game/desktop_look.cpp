@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/browser_window.h"
+#include "platform/mouse_input.h"
 #include "platform/window_discovery.h"
 #include "platform/window_geometry.h"
 
@@ -45,7 +46,7 @@ DesktopLook LookAtDesktop(Platform& platform, WindowHandle known_game) {
   }
   look.foreground = platform.GetForegroundWindow();
   look.pointer_known = platform.GetCursorPos(look.pointer);
-  look.primary_button = platform.MouseButtonsSwapped() ? MouseButton::kRight : MouseButton::kLeft;
+  look.primary_button = PrimaryButton(platform);
   look.primary_down = platform.IsMouseButtonDown(look.primary_button);
   if (known_shown) {
     LookAtGameWindow(platform, look, known_game);

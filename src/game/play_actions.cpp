@@ -1,5 +1,7 @@
 #include "game/play_actions.h"
 
+#include <utility>
+
 #include "game/engine.h"
 #include "game/play_flags.h"
 #include "game/screen_reader.h"
@@ -14,7 +16,37 @@ constexpr uint32_t kRevealWaitMs = 1000;
 constexpr uint32_t kPointerReturnMs = 20;
 constexpr uint32_t kHoldMs = 8;  // the click adds 0..kHoldJitterMs-1 to it
 
+// Why a click at the window point would not reach the game; empty when nothing stands in its
+// way.
+std::string ClickRefusal(const DesktopLook& look, Point at) {
+  if (!look.GameInFront()) return "Game behind: no click";
+  // A click on whatever lies over the game would land in that other program.
+  if (AnyCovers(look.covers, {at.x, at.y, at.x, at.y})) return "Game covered: no click";
+  return {};
+}
+
 }  // namespace
+
+GameClick ClickInGameWindow(Platform& platform, Random& random, const DesktopLook& look,
+                            const Rect& rect) {
+  const int32_t w = look.game_rect.right - look.game_rect.left;
+  const int32_t h = look.game_rect.bottom - look.game_rect.top;
+  GameClick click;
+  if (look.game_window == 0 || rect.left < 0 || rect.top < 0 || rect.right > w || rect.bottom > h ||
+      rect.right <= rect.left || rect.bottom <= rect.top) {
+    return click;
+  }
+  const Point at{rect.left + random.Next() % (rect.right - rect.left),
+                 rect.top + random.Next() % (rect.bottom - rect.top)};
+  click.refusal = ClickRefusal(look, at);
+  if (!click.refusal.empty()) return click;
+  const uint32_t hold = kHoldMs + static_cast<uint32_t>(random.Next() % kHoldJitterMs);
+  ClickAtScreenPoint(platform, look.primary_button,
+                     {look.game_rect.left + at.x, look.game_rect.top + at.y},
+                     look.pointer_known ? &look.pointer : nullptr, kPointerReturnMs, hold);
+  click.sent = true;
+  return click;
+}
 
 // A browser may show a first reveal click's effect only after the next read: the button's
 // place is then an answer box, and a second click there would answer the question unread.
@@ -29,34 +61,14 @@ bool PlayActions::MayClick(int target) const {
 }
 
 // The click goes against the read's look: the game window's place, the window in front, the
-// windows over the game and the pointer to come back to. rect: window coordinates, the point
-// drawn from its columns left..right-1 and rows top..bottom-1; the whole of it (right and
-// bottom edge included) lies in the window.
+// windows over the game and the pointer to come back to.
 bool PlayActions::ClickInGame(const Rect& rect) {
-  const DesktopLook& look = tracker_.Look();
-  const int32_t w = look.game_rect.right - look.game_rect.left;
-  const int32_t h = look.game_rect.bottom - look.game_rect.top;
   click_refusal_.clear();
-  if (look.game_window != tracker_.GameWindow() || rect.left < 0 || rect.top < 0 ||
-      rect.right > w || rect.bottom > h || rect.right <= rect.left || rect.bottom <= rect.top) {
-    return false;
-  }
-  const Point at{rect.left + random_.Next() % (rect.right - rect.left),
-                 rect.top + random_.Next() % (rect.bottom - rect.top)};
-  if (!look.GameInFront()) {
-    click_refusal_ = "Game behind: no click";
-    return false;
-  }
-  // A click on whatever lies over the game would land in that other program.
-  if (AnyCovers(look.covers, {at.x, at.y, at.x, at.y})) {
-    click_refusal_ = "Game covered: no click";
-    return false;
-  }
-  const uint32_t hold = kHoldMs + static_cast<uint32_t>(random_.Next() % kHoldJitterMs);
-  ClickAtScreenPoint(platform_, look.primary_button,
-                     {look.game_rect.left + at.x, look.game_rect.top + at.y},
-                     look.pointer_known ? &look.pointer : nullptr, kPointerReturnMs, hold);
-  return true;
+  const DesktopLook& look = tracker_.Look();
+  if (look.game_window != tracker_.GameWindow()) return false;
+  GameClick click = ClickInGameWindow(platform_, random_, look, rect);
+  click_refusal_ = std::move(click.refusal);
+  return click.sent;
 }
 
 bool PlayActions::ClickTarget(int target) {

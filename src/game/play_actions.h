@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/desktop_look.h"
 #include "game/screen_state.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -21,6 +22,20 @@ struct PlayFlags;
 // until this long has passed without a change (the game missed the click). A browser on a
 // busy machine was seen to show a page change of 1.5 s only 3 s after the click.
 inline constexpr uint32_t kClickAgainMs = 5000;
+
+// What one click on the game did.
+struct GameClick {
+  bool sent = false;
+  std::string refusal;  // why another window or program kept it back, as the status pane says
+};
+
+// Clicks the primary button once on the look's game window at a point drawn from the columns
+// left..right-1 and rows top..bottom-1 of rect (window coordinates; the whole of it, right and
+// bottom edge included, lies in the window), only where the game is in front and no other
+// window lies over the point; the pointer goes back where the look saw it. Every click the
+// program sends goes through here.
+GameClick ClickInGameWindow(Platform& platform, Random& random, const DesktopLook& look,
+                            const Rect& rect);
 
 // Turns the engine's targets into clicks on the game window, and only where the game is in
 // front, uncovered and AutoPlay runs; at most once per screen.

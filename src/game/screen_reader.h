@@ -95,11 +95,9 @@ class ScreenReader {
   // The box the game marked green on the last question read, -1 when none.
   int LastMarkedBox() const { return last_marked_; }
   // Whether another window hid part of the question on the last read, so that nothing of it
-  // was measured, learned or offered to click.
-  bool QuestionCovered() const { return covered_; }
-  // The same for the status pane, naming the window over the question by its title (the
-  // read's covers' titles, in their order): "Game covered by <title>", "Game covered" for a
-  // window without one; empty when nothing was covered.
+  // was measured, learned or offered to click, for the status pane: "Game covered by <title>"
+  // naming the window over the question by its title (the read's covers' titles, in their
+  // order), "Game covered" for a window without one; empty when nothing was covered.
   std::string CoveredProblem(const std::vector<std::string>& cover_titles) const;
   // Grows each time a read of the game finds another screen than the read before it, so a
   // screen that comes back after another counts as new.

@@ -45,11 +45,6 @@ WindowHandle WindowTracker::ChooseBrowser(const std::vector<WindowHandle>& brows
                                 platform_.TickCount());
 }
 
-bool WindowTracker::FindGameWindow() {
-  look_ = LookAtDesktop(platform_, tracking_.CachedGameWindow);
-  return ChooseGameWindow();
-}
-
 bool WindowTracker::ChooseGameWindow() {
   game_window_ = 0;
   // The look went on to the cached window when it is still shown.

@@ -23,8 +23,6 @@ class WindowTracker {
   WindowTracker(Platform& platform, ScreenReader& reader, const PlayFlags& flags)
       : platform_(platform), reader_(reader), flags_(flags) {}
 
-  // Takes a look at the desktop and chooses the game window in it.
-  bool FindGameWindow();
   // Takes the read's look at the desktop, finds and captures the game window in it and has the
   // reader search the capture for the game. While the primary button is held only the pointer
   // and the button are looked at again.

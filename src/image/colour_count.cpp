@@ -131,7 +131,7 @@ int32_t CountColourPixelsIn(const ImageBuffer& image, Colour colour, int32_t tol
 
 bool IsolateColour(const ImageBuffer& source, Colour key, Colour other, ImageBuffer& out,
                    int32_t tolerance) {
-  ImageBuffer result = source.MakeBitmap();
+  ImageBuffer result = source;
   const uint8_t key_bgr[3] = {BlueOf(key), GreenOf(key), RedOf(key)};
   const uint8_t other_bgr[3] = {BlueOf(other), GreenOf(other), RedOf(other)};
   int32_t count = 0;

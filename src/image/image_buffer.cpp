@@ -37,40 +37,6 @@ void ImageBuffer::Clear() {
   pixels_.shrink_to_fit();
 }
 
-bool ImageBuffer::CreateFromPixels(const uint8_t* source, int32_t width, int32_t height,
-                                   int bits_per_pixel, int64_t source_stride) {
-  Clear();
-  if (source == nullptr || (bits_per_pixel != 24 && bits_per_pixel != 32)) return false;
-  ImageBuffer fresh(width, height);
-  if (fresh.Empty()) return false;
-  const int bytes = bits_per_pixel / 8;
-  for (int32_t y = 0; y < height; ++y) {
-    // A negative stride walks a bottom-up source whose first stored row is the bottom one.
-    const int64_t stored = source_stride > 0 ? y : static_cast<int64_t>(height) - 1 - y;
-    const uint8_t* in = source + stored * (source_stride > 0 ? source_stride : -source_stride);
-    uint8_t* out = fresh.RowFromTop(y);
-    if (bytes == 3) {
-      std::memcpy(out, in, static_cast<size_t>(width) * 3);
-      continue;
-    }
-    for (int32_t x = 0; x < width; ++x) {
-      out[3 * x] = in[4 * x];
-      out[3 * x + 1] = in[4 * x + 1];
-      out[3 * x + 2] = in[4 * x + 2];
-    }
-  }
-  *this = std::move(fresh);
-  return true;
-}
-
-bool ImageBuffer::CreateFromBitmap(const ImageBuffer& bitmap) {
-  if (&bitmap == this) return !Empty();
-  Clear();
-  if (bitmap.Empty()) return false;
-  *this = bitmap;
-  return true;
-}
-
 Colour ImageBuffer::PixelAt(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   const uint8_t* p = RowFromTop(y) + 3 * x;

@@ -38,18 +38,6 @@ class ImageBuffer {
     return pixels_.data() + static_cast<size_t>(height_ - 1 - y) * stride_;
   }
 
-  // Replaces the content with pixels of any 24- or 32-bit source (blue, green, red[, x]).
-  // A positive source stride means rows are stored top row first, a negative one bottom first
-  // as in a DIB; the pointer is then at the first stored row. Fails, leaving the buffer empty,
-  // for a null source, a zero or negative size or another pixel depth.
-  bool CreateFromPixels(const uint8_t* source, int32_t width, int32_t height, int bits_per_pixel,
-                        int64_t source_stride);
-  // Replaces the content with a copy of another buffer; false when that one is empty.
-  bool CreateFromBitmap(const ImageBuffer& bitmap);
-
-  // A separate copy of the pixels; empty when this buffer is empty.
-  ImageBuffer MakeBitmap() const { return *this; }
-
   void Clear();
 
   Colour PixelAt(int32_t x, int32_t y) const;

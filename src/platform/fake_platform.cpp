@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/win32/browser_classes.h"
+#include "platform/windows_browser_classes.h"
 
 namespace vm {
 namespace {

@@ -68,15 +68,6 @@ bool HasExcludedClass(std::string_view class_name) {
                      [&](std::string_view fragment) { return ContainsText(class_name, fragment); });
 }
 
-bool IsCandidate(Platform& platform, WindowHandle window) {
-  if (!platform.IsWindowVisible(window) || platform.IsWindowMinimized(window)) return false;
-  const std::string title = platform.WindowTitle(window);
-  if (Truncated(title, kCandidateTitleChars).empty()) return false;
-  Rect r;
-  if (!platform.GetWindowRect(window, r)) return false;
-  return IsCandidateWindow(title, platform.WindowClassName(window), r);
-}
-
 template <typename ReadText>
 WindowHandle FindDescendant(Platform& platform, WindowHandle parent, std::string_view text,
                             ReadText read) {
@@ -116,14 +107,6 @@ bool IsCandidateSize(const Rect& outer) {
          outer.bottom - outer.top > kMinCandidateHeight;
 }
 
-int ListCandidateWindows(std::vector<WindowHandle>& list) {
-  Platform& platform = ActivePlatform();
-  for (WindowHandle window : platform.TopLevelWindows()) {
-    if (IsCandidate(platform, window)) list.push_back(window);
-  }
-  return static_cast<int>(list.size());
-}
-
 WindowHandle FindChildByTitle(Platform& platform, WindowHandle parent, std::string_view text) {
   return FindDescendant(platform, parent, text,
                         [](Platform& p, WindowHandle w) { return p.WindowTitle(w); });
@@ -132,14 +115,6 @@ WindowHandle FindChildByTitle(Platform& platform, WindowHandle parent, std::stri
 WindowHandle FindChildByClass(Platform& platform, WindowHandle parent, std::string_view text) {
   return FindDescendant(platform, parent, text,
                         [](Platform& p, WindowHandle w) { return p.WindowClassName(w); });
-}
-
-WindowHandle FindChildByTitle(WindowHandle parent, std::string_view text) {
-  return FindChildByTitle(ActivePlatform(), parent, text);
-}
-
-WindowHandle FindChildByClass(WindowHandle parent, std::string_view text) {
-  return FindChildByClass(ActivePlatform(), parent, text);
 }
 
 }  // namespace vm

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -22,11 +21,9 @@ inline constexpr size_t kCandidateTitleChars = 249;
 inline constexpr size_t kCandidateClassChars = 99;
 inline constexpr size_t kChildTextChars = 16766;
 
-// Appends the top-level windows that could be a browser showing the game, front-most first,
-// and returns the size of the list afterwards.
-int ListCandidateWindows(std::vector<WindowHandle>& list);
-// The same filter on a window already known to be shown and not minimised, from its title,
-// class name and outer rectangle (right and bottom exclusive) as the system gave them.
+// Whether a window known to be shown and not minimised could be a browser showing the game,
+// from its title, class name and outer rectangle (right and bottom exclusive) as the system gave
+// them.
 bool IsCandidateWindow(std::string_view title, std::string_view class_name, const Rect& outer);
 // The size part of the filter alone: large enough to hold the game.
 bool IsCandidateSize(const Rect& outer);
@@ -35,9 +32,6 @@ bool IsCandidateSize(const Rect& outer);
 // text without regard to case; 0 when there is none.
 WindowHandle FindChildByTitle(Platform& platform, WindowHandle parent, std::string_view text);
 WindowHandle FindChildByClass(Platform& platform, WindowHandle parent, std::string_view text);
-// The same on the installed platform.
-WindowHandle FindChildByTitle(WindowHandle parent, std::string_view text);
-WindowHandle FindChildByClass(WindowHandle parent, std::string_view text);
 
 // Whether text holds fragment; the case-blind form folds ASCII letters only.
 bool ContainsText(std::string_view text, std::string_view fragment);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,12 @@
 #include "practice/engine/board_log.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
+#include "tests/e2e/lesson_pages.h"
 
 namespace {
 
 using vm::practice::ButtonAction;
 using vm::practice::PageState;
-using vm::practice::Screen;
 
 HWND FindShown(const char* title) {
   HWND window = ::FindWindowA(nullptr, title);
@@ -48,30 +49,9 @@ bool WaitFor(int seconds, Condition done) {
 }
 
 bool PageOfScreen(const std::string& name, PageState& out) {
-  out = {};
-  out.look = vm::practice::Look::kSecond;
-  if (name == "lobby") {
-    out.screen = Screen::kChooseGame;
-  } else if (name == "start") {
-    out.screen = Screen::kStartPlay;
-  } else if (name == "rules") {
-    out.screen = Screen::kStartProceed;
-  } else if (name == "question" || name == "choices") {
-    out.screen = Screen::kQuestion;
-    out.choices_shown = name == "choices";
-  } else if (name == "round-end") {
-    out.screen = Screen::kRoundEnd;
-  } else if (name == "game-over" || name == "game-over-continue") {
-    out.screen = Screen::kGameOver;
-    if (name == "game-over-continue")
-      out.game_over_button = vm::practice::GameOverButton::kContinue;
-  } else if (name == "break" || name == "break-continue-game") {
-    out.screen = Screen::kIntermission;
-    if (name != "break") out.intermission_back = vm::practice::IntermissionBack::kContinueGame;
-  } else {
-    return false;
-  }
-  return true;
+  const std::optional<PageState> page = vm::practice::test::PageOfLesson(name);
+  if (page) out = *page;
+  return page.has_value();
 }
 
 HWND PageWindow(HWND board) {

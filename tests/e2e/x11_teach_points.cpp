@@ -20,43 +20,20 @@
 #include "practice/engine/board_log.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
+#include "tests/e2e/lesson_pages.h"
 
 namespace {
 
 using vm::practice::ButtonAction;
 using vm::practice::PageState;
 using vm::practice::Screen;
+using vm::practice::test::PageOfLesson;
 
 int Usage() {
   std::fprintf(stderr,
                "usage: x11-teach-points landmark LESSON | button SCREEN ACTION |"
                " shows LESSON SHOT [ACTION]\n");
   return 2;
-}
-
-std::optional<PageState> PageOfLesson(std::string_view name) {
-  PageState s;
-  s.look = vm::practice::Look::kSecond;
-  if (name == "lobby") {
-    s.screen = Screen::kChooseGame;
-  } else if (name == "start") {
-    s.screen = Screen::kStartPlay;
-  } else if (name == "rules") {
-    s.screen = Screen::kStartProceed;
-  } else if (name == "question" || name == "choices") {
-    s.screen = Screen::kQuestion;
-    s.choices_shown = name == "choices";
-  } else if (name == "round-end") {
-    s.screen = Screen::kRoundEnd;
-  } else if (name == "game-over" || name == "game-over-continue") {
-    s.screen = Screen::kGameOver;
-    if (name == "game-over-continue") s.game_over_button = vm::practice::GameOverButton::kContinue;
-  } else if (name == "break") {
-    s.screen = Screen::kIntermission;
-  } else {
-    return std::nullopt;
-  }
-  return s;
 }
 
 std::optional<ButtonAction> ActionNamed(std::string_view name) {

@@ -8,50 +8,39 @@
 namespace vm {
 namespace {
 
-// A screen of random pixels with one window on it.
+// A screen of random pixels; a capture fails while `refuse` is set.
 class ScreenOnly : public FakePlatform {
  public:
   ImageBuffer screen = test::RandomImage(1000, 700, 7);
-  Rect window_rect{100, 50, 900, 650};  // right and bottom exclusive
-  int screen_reads = 0;
+  bool refuse = false;
 
-  WindowHandle DesktopWindow() override { return 1; }
-  bool GetWindowRect(WindowHandle window, Rect& out) override {
-    if (window != 42) return false;
-    out = window_rect;
-    return true;
-  }
   bool CaptureScreenRegion(WindowHandle, const Rect& rect, ImageBuffer& out) override {
-    ++screen_reads;
+    if (refuse) return false;
     return CropBitmap(screen, rect, out);
   }
 };
 
-class CaptureTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetPlatform(&platform_); }
-  void TearDown() override { SetPlatform(nullptr); }
-  ImageBuffer& Capture() { return capture_; }
-
-  ScreenOnly platform_;
-  ImageBuffer capture_;
-};
-
-TEST_F(CaptureTest, WindowCaptureIsOnePixelLargerThanTheWindow) {
-  ASSERT_TRUE(TakeWindowCapture(42, Capture()));
-  EXPECT_EQ(GetBitmapSize(Capture()), (Point{801, 601}));
-  EXPECT_EQ(Capture().PixelAt(0, 0), platform_.screen.PixelAt(100, 50));
-  EXPECT_EQ(Capture().PixelAt(800, 600), platform_.screen.PixelAt(900, 650));
+// The tracker captures a window's rectangle (right and bottom exclusive) as an inclusive one.
+TEST(WindowCapture, AWindowRectangleGivesOneColumnAndRowMore) {
+  ScreenOnly platform;
+  ImageBuffer capture;
+  ASSERT_TRUE(
+      CaptureScreenRegion(platform, platform.DesktopWindow(), {100, 50, 900, 650}, capture));
+  EXPECT_EQ(GetBitmapSize(capture), (Point{801, 601}));
+  EXPECT_EQ(capture.PixelAt(0, 0), platform.screen.PixelAt(100, 50));
+  EXPECT_EQ(capture.PixelAt(800, 600), platform.screen.PixelAt(900, 650));
 }
 
-TEST_F(CaptureTest, AFailedCaptureLeavesAnEmptySlot) {
-  ASSERT_TRUE(TakeWindowCapture(42, Capture()));
-  EXPECT_FALSE(TakeWindowCapture(5, Capture()));  // no such window
-  EXPECT_TRUE(Capture().Empty());
-  // Tests on an empty capture see black and find nothing.
-  EXPECT_EQ(CountColourPixels(Capture(), 0xFFFFFF, {0, 0, 9, 9}, 35), 0);
-  SetPlatform(nullptr);
-  EXPECT_FALSE(TakeWindowCapture(42, Capture()));
+TEST(WindowCapture, AFailedCaptureIsBlackOfTheAskedSize) {
+  ScreenOnly platform;
+  ImageBuffer capture;
+  platform.refuse = true;
+  for (const Rect rect : {Rect{0, 0, 19, 19}, Rect{0, 0, 9, 9}}) {
+    EXPECT_FALSE(CaptureScreenRegion(platform, platform.DesktopWindow(), rect, capture));
+    ASSERT_EQ(GetBitmapSize(capture), (Point{RectWidth(rect), RectHeight(rect)}));
+    // Tests on it see black and find nothing.
+    EXPECT_EQ(CountColourPixels(capture, 0x000000, rect, 0), RectWidth(rect) * RectHeight(rect));
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TEST_F(DesktopLookTest, ListsShownWindowsFrontMostFirstAndTheBrowsersAmongThem) 
   const WindowHandle chrome = AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome");
   const WindowHandle hidden = AddTop("Chrome_WidgetWin_1", "Other - Google Chrome");
   fake.Window(hidden)->visible = false;
+  const WindowHandle minimized = AddTop("Chrome_WidgetWin_1", "Min - Google Chrome");
+  fake.Window(minimized)->minimized = true;
+  AddChild(chrome, "Chrome_WidgetWin_1", "Child - Google Chrome", {0, 0, 900, 700});
   const WindowHandle small =
       AddTop("Chrome_WidgetWin_1", "Popup - Google Chrome", {0, 0, 300, 300});
   const WindowHandle editor = AddTop("Chrome_WidgetWin_1", "main.cpp - Visual Studio Code");

@@ -1,10 +1,11 @@
 // Window tracking, the live read and the clicks, on a fake desktop holding one browser window
 // whose picture is a synthetic game.
+#include <set>
+
 #include "game/engine.h"
 #include "game/window_tracking.h"
 #include "platform/fake_platform.h"
 #include "platform/random.h"
-#include "platform/window_geometry.h"
 #include "tests/game/synthetic_game.h"
 
 namespace vm::test {
@@ -55,6 +56,8 @@ TEST_F(LiveRead, TheFrontMostBrowserIsTakenAndTheGameLocated) {
   (void)back;
   ASSERT_TRUE(screen_->Tracker().LocateGame());
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
+  // The window's rectangle is captured as an inclusive one: a column and a row more.
+  EXPECT_EQ(GetBitmapSize(Capture()), (Point{kW + 1, kH + 1}));
   EXPECT_EQ(Kept().ScreenMode, 5);
   EXPECT_EQ(screen_->Reader().Origin(), kLocator);
   EXPECT_TRUE(screen_->Tracker().IsGameForeground());
@@ -66,16 +69,22 @@ TEST_F(LiveRead, ACoveredGameAreaFailsUntilCachedThenTheCacheHolds) {
   const WindowHandle cover = fake_.AddWindow(
       {0, "Notepad", "notes", {250, 150, 450, 350}, true, false, test::Filled(200, 200, 0x123456)});
   fake_.BringToTop(cover);
-  EXPECT_FALSE(screen_->Tracker().FindGameWindow());
+  EXPECT_FALSE(screen_->Tracker().LocateGame());
+  EXPECT_FALSE(screen_->Tracker().HasGameWindow());
   EXPECT_EQ(Tracking().CachedGameWindow, 0u);
-  // Uncovered, it is cached; covered again, the cached window stays in use.
+  // Uncovered, it is found again and then cached; covered again, the cached window stays in
+  // use.
   fake_.RemoveWindow(cover);
-  ASSERT_TRUE(screen_->Tracker().LocateGame());
-  EXPECT_EQ(Tracking().CachedGameWindow, browser_);
+  int reads = 0;
+  for (; reads < 6 && Tracking().CachedGameWindow == 0; ++reads, fake_.tick += 500) {
+    screen_->Tracker().LocateGame();
+  }
+  ASSERT_EQ(Tracking().CachedGameWindow, browser_) << "never cached";
+  EXPECT_TRUE(screen_->Tracker().IsGameLocated());
   const WindowHandle cover2 = fake_.AddWindow(
       {0, "Notepad", "notes", {250, 150, 450, 350}, true, false, test::Filled(200, 200, 0x123456)});
   fake_.BringToTop(cover2);
-  EXPECT_TRUE(screen_->Tracker().FindGameWindow());
+  screen_->Tracker().LocateGame();
   EXPECT_EQ(screen_->Tracker().GameWindow(), browser_);
 }
 
@@ -196,8 +205,10 @@ TEST_F(LiveRead, OfTwoBrowsersTheOneShowingTheGameIsTakenAndOnlyItIsResized) {
   // none is taken for its zoom, which could send the keys to a program that only looks like one.
   FreshScreen();
   Repaint(test::Filled(kW + 1, kH + 1, 0x909090));
-  EXPECT_FALSE(screen_->Tracker().FindGameWindow());
-  EXPECT_FALSE(screen_->Tracker().FindGameWindow());
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_FALSE(screen_->Tracker().LocateGame());
+    EXPECT_FALSE(screen_->Tracker().HasGameWindow());
+  }
 }
 
 TEST_F(LiveRead, TheZoomUndoesTheDisplayScale) {
@@ -379,6 +390,143 @@ TEST_F(Clicks, AWindowOverTheTargetGetsNoClickAndTheRefusalIsTold) {
   screen_->Actions().ClickTargets({7});
   EXPECT_EQ(PressPoints().size(), 1u);
   EXPECT_EQ(screen_->Actions().LastClickRefusal(), "");
+}
+
+// Only a game in front gets clicks, and only where no other program's window lies over the
+// point; the status pane is told of a cover.
+TEST_F(Clicks, ClicksGoOnlyToTheGameInFrontAndUncoveredAtThePoint) {
+  ShowRevealButton();
+  const Rect r = screen_->Reader().TargetRects()[7];
+  const Rect target_on_screen{kBrowserRect.left + r.left - 5, kBrowserRect.top + r.top - 5,
+                              kBrowserRect.left + r.right + 5, kBrowserRect.top + r.bottom + 5};
+  const struct {
+    const char* name;
+    bool game_in_front;
+    Rect cover;           // a topmost window of another program; empty for none
+    bool cover_is_child;  // the covering window is the game's own child instead
+    bool clicked;
+    const char* refusal;
+  } cases[] = {
+      {"nothing over the game", true, {}, false, true, ""},
+      {"another program in front", false, {}, false, false, ""},
+      {"a window over the point", true, target_on_screen, false, false, "Game covered: no click"},
+      {"a window beside the point", true, {900, 600, 940, 640}, false, true, ""},
+      {"the game's own child at the point", true, target_on_screen, true, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_.inputs.clear();
+    fake_.tick += kClickAgainMs;  // the click of an earlier case holds none back
+    WindowHandle cover = 0;
+    if (c.cover.right > 0) {
+      cover = fake_.AddWindow({c.cover_is_child ? browser_ : 0,
+                               "#32770",
+                               "Verimind 1.0 - Pogo version",
+                               c.cover,
+                               true,
+                               false,
+                               {}});
+      if (!c.cover_is_child) fake_.BringToTop(cover);
+    }
+    fake_.foreground = c.game_in_front ? browser_ : cover;
+    LookAgain();
+    screen_->Actions().ClickTargets({7});
+    EXPECT_EQ(screen_->Actions().LastClickRefusal(), c.refusal);
+    EXPECT_EQ(fake_.PointerInputs().size(), c.clicked ? 4u : 0u);
+    EXPECT_EQ(fake_.cursor, (Point{5, 5}));
+    if (cover != 0) fake_.RemoveWindow(cover);
+  }
+  fake_.foreground = browser_;
+}
+
+// A click rectangle gives its columns left..right-1 and rows top..bottom-1; one reaching out of
+// the window gets no click at all.
+TEST_F(Clicks, ClickPointsCoverTheRectangleWithoutItsLastColumnAndRow) {
+  Flags().SinglePlay = true;  // Play Hint: every call clicks
+  const Point centre{400, 300};
+  Flags().AnswerPoint = centre;
+  std::set<int32_t> columns, rows;
+  for (int i = 0; i < 200; ++i) {
+    fake_.inputs.clear();
+    screen_->Actions().ClickTargets({kAnswerTarget});
+    ASSERT_EQ(PressPoints().size(), 1u);
+    columns.insert(PressPoints()[0].x - kBrowserRect.left);
+    rows.insert(PressPoints()[0].y - kBrowserRect.top);
+  }
+  EXPECT_EQ(columns, (std::set<int32_t>{397, 398, 399, 400, 401, 402}));
+  EXPECT_EQ(rows, (std::set<int32_t>{297, 298, 299, 300, 301, 302}));
+  for (const Point edge : {Point{2, 300}, Point{400, 2}, Point{kW - 2, 300}, Point{400, kH - 2}}) {
+    fake_.inputs.clear();
+    Flags().AnswerPoint = edge;
+    screen_->Actions().ClickTargets({kAnswerTarget});
+    EXPECT_TRUE(fake_.inputs.empty()) << edge.x << "," << edge.y;
+  }
+}
+
+// The click goes with the button the user has as the primary one, and back to where the pointer
+// was only when the read could tell where that was.
+TEST_F(Clicks, TheClickUsesThePrimaryButtonAndReturnsOnlyToAKnownPointer) {
+  const struct {
+    const char* name;
+    bool swapped;
+    bool pointer_readable;
+  } cases[] = {
+      {"as set up", false, true},
+      {"swapped buttons", true, true},
+      {"unreadable pointer", false, false},
+  };
+  Flags().SinglePlay = true;
+  Flags().AnswerPoint = Point{400, 300};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_.inputs.clear();
+    fake_.sleeps.clear();
+    fake_.buttons_swapped = c.swapped;
+    fake_.cursor_readable = c.pointer_readable;
+    LookAgain();
+    screen_->Actions().ClickTargets({kAnswerTarget});
+    const MouseButton button = c.swapped ? MouseButton::kRight : MouseButton::kLeft;
+    const std::vector<PointerInput> events = fake_.PointerInputs();
+    ASSERT_EQ(events.size(), c.pointer_readable ? 4u : 3u);
+    EXPECT_EQ(events[1], (PointerInput{PointerInput::Kind::kPress, {}, button}));
+    EXPECT_EQ(events[2], (PointerInput{PointerInput::Kind::kRelease, {}, button}));
+    if (c.pointer_readable) {
+      EXPECT_EQ(events[3], (PointerInput{PointerInput::Kind::kMove, {5, 5}}));
+    }
+    EXPECT_FALSE(fake_.left_down || fake_.right_down);
+  }
+  fake_.buttons_swapped = false;
+  fake_.cursor_readable = true;
+}
+
+// A read that finds the game window closed leaves nothing to click.
+TEST_F(Clicks, AClosedGameWindowGetsNoClick) {
+  Flags().SinglePlay = true;
+  Flags().AnswerPoint = Point{400, 300};
+  fake_.RemoveWindow(browser_);
+  EXPECT_FALSE(screen_->Tracker().LocateGame());
+  screen_->Actions().ClickTargets({kAnswerTarget});
+  EXPECT_TRUE(fake_.inputs.empty());
+  EXPECT_EQ(screen_->Actions().LastClickRefusal(), "");
+}
+
+TEST_F(Clicks, AClickOnAMonitorLeftOfThePrimaryLandsAndReturnsExactly) {
+  fake_.other_monitors = {{-1280, 0, 0, 1024}};
+  const Point shift{-1200 - kBrowserRect.left, 0};
+  for (const WindowHandle w : {browser_, content_}) {
+    Rect& r = fake_.Window(w)->rect;
+    r = {r.left + shift.x, r.top, r.right + shift.x, r.bottom};
+  }
+  fake_.cursor = {1500, 700};
+  LookAgain();
+  Flags().SinglePlay = true;
+  const Point centre{400, 300};
+  Flags().AnswerPoint = centre;
+  screen_->Actions().ClickTargets({kAnswerTarget});
+  ASSERT_EQ(PressPoints().size(), 1u);
+  EXPECT_LE(std::abs(PressPoints()[0].x - (-1200 + centre.x)), 3);
+  EXPECT_LE(std::abs(PressPoints()[0].y - (kBrowserRect.top + centre.y)), 3);
+  EXPECT_EQ(fake_.cursor, (Point{1500, 700}));
 }
 
 // AutoPlay clicks a screen once until it changes; the user's Play Hint gets its click anyway.

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "game/question_store.h"
-#include "tests/support/process_temp.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm {
 namespace {
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
 TEST(QuestionLineForm, OnlyTheFormTheProgramWritesPasses) {
   const struct {
@@ -44,27 +46,8 @@ TEST(QuestionLineForm, OnlyTheFormTheProgramWritesPasses) {
 
 class QuestionImportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        test::ProcessTempFolder() /
-        ("import_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  fs::path folder_;
+  std::string PathOf(const std::string& name) const { return folder_.File(name); }
+  test::TempFolder folder_;
 };
 
 TEST_F(QuestionImportTest, AddsWhatTheFileLacksAndListsConflicts) {

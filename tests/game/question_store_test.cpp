@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/file_lock.h"
-#include "tests/support/process_temp.h"
 #include "tests/support/question_walk.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/unreadable_file.h"
 
 namespace vm {
@@ -20,35 +20,18 @@ namespace {
 using namespace std::string_literals;
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
 class QuestionStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = vm::test::ProcessTempFolder() /
-              ("verimind_store_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  std::string PathOf(const std::string& name) const { return folder_.File(name); }
 
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   static std::string Numbered(int i) {
     return std::string("2:3:") + std::to_string(i) + ":20:30;1";
   }
 
-  fs::path folder_;
+  test::TempFolder folder_;
 };
 
 // The learned file's last line without a line feed was cut short by a crash (every writer

@@ -40,37 +40,6 @@ TEST(ImageBuffer, EmptyAndRefusedSizes) {
   }
 }
 
-TEST(ImageBuffer, CreateFromPixelsDropsTheFourthByteOf32BitSources) {
-  // Two rows, two pixels, stored top row first with 4 bytes per pixel.
-  const uint8_t source[] = {1, 2, 3, 99, 4, 5, 6, 99, 7, 8, 9, 99, 10, 11, 12, 99};
-  ImageBuffer image;
-  ASSERT_TRUE(image.CreateFromPixels(source, 2, 2, 32, 8));
-  EXPECT_EQ(image.PixelAt(0, 0), MakeColour(3, 2, 1));
-  EXPECT_EQ(image.PixelAt(1, 1), MakeColour(12, 11, 10));
-  // The same bytes read as a bottom-up DIB swap the rows.
-  ASSERT_TRUE(image.CreateFromPixels(source, 2, 2, 32, -8));
-  EXPECT_EQ(image.PixelAt(0, 1), MakeColour(3, 2, 1));
-}
-
-TEST(ImageBuffer, CreateFromPixelsRefusesBadSources) {
-  const uint8_t source[12] = {};
-  ImageBuffer image(3, 3);
-  EXPECT_FALSE(image.CreateFromPixels(nullptr, 1, 1, 24, 4));
-  EXPECT_TRUE(image.Empty());
-  EXPECT_FALSE(image.CreateFromPixels(source, 1, 1, 16, 4));
-  EXPECT_FALSE(image.CreateFromPixels(source, 0, 1, 24, 4));
-  EXPECT_FALSE(image.CreateFromBitmap(ImageBuffer()));
-}
-
-TEST(ImageBuffer, MakeBitmapIsAnIndependentCopy) {
-  ImageBuffer image = test::RandomImage(7, 4, 1);
-  ImageBuffer copy = image.MakeBitmap();
-  image.SetPixel(0, 0, 0);
-  copy.SetPixel(6, 3, 0xFFFFFF);
-  EXPECT_NE(copy.PixelAt(0, 0), image.PixelAt(0, 0));
-  EXPECT_NE(copy.PixelAt(6, 3), image.PixelAt(6, 3));
-}
-
 TEST(CropBitmap, InclusiveRectanglesAndBlackOutside) {
   const ImageBuffer source = test::RandomImage(40, 30, 2);
   ImageBuffer out;

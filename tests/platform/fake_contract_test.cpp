@@ -50,7 +50,8 @@ class FakeScene : public Scene {
                 (in.kind == RecordedInput::Kind::kPointer &&
                  in.pointer == PointerInput{PointerInput::Kind::kPress, {}, MouseButton::kLeft});
     }
-    if (!pressed || TopLevelAncestor(fake_.WindowFromPoint(fake_.cursor)) != window) return false;
+    if (!pressed || TopLevelAncestor(fake_, fake_.WindowFromPoint(fake_.cursor)) != window)
+      return false;
     at = fake_.cursor;
     return true;
   }

@@ -73,9 +73,10 @@ TEST_F(FakeSceneTest, CapturesAreInclusiveAndBlackOffTheScreen) {
 }
 
 TEST_F(FakeSceneTest, TheWindowCaptureSeesWhatCoversTheWindow) {
-  SetPlatform(&fake);
   ImageBuffer capture;
-  ASSERT_TRUE(TakeWindowCapture(back, capture));
+  Rect window_rect;
+  ASSERT_TRUE(fake.GetWindowRect(back, window_rect));
+  ASSERT_TRUE(CaptureScreenRegion(fake, fake.DesktopWindow(), window_rect, capture));
   EXPECT_EQ(GetBitmapSize(capture), (Point{201, 201}));
   EXPECT_EQ(capture.PixelAt(0, 0), kRed);
   EXPECT_EQ(capture.PixelAt(160, 160), kBlue);

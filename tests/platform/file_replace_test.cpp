@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform/whole_file.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm {
 namespace {

@@ -10,23 +10,23 @@ namespace {
 
 using test::FakeSystemTest;
 
-TEST_F(FakeSystemTest, PumpRunsEveryDueEventIncludingOnesPostedMeanwhile) {
+TEST_F(FakeSystemTest, AWaitRunsEveryDueEventIncludingOnesPostedMeanwhile) {
   std::vector<int> ran;
   fake.PostEvent([&] {
     ran.push_back(1);
     fake.PostEvent([&] { ran.push_back(3); });
   });
   fake.PostEvent([&] { ran.push_back(2); });
-  fake.PostEvent([&] { ran.push_back(9); }, 5);  // not due yet
-  PumpMessages();
+  fake.PostEvent([&] { ran.push_back(9); }, 5);  // not due within the wait
+  WaitPumping(fake, 1);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(fake.PendingEvents(), 1u);
-  EXPECT_TRUE(fake.sleeps.empty());
+  EXPECT_EQ(fake.sleeps, std::vector<uint32_t>{1});
 }
 
 TEST_F(FakeSystemTest, AWaitOfZeroReturnsAtOnce) {
   fake.PostEvent([] {});
-  WaitPumping(0);
+  WaitPumping(fake, 0);
   EXPECT_EQ(fake.dispatched, 0);
   EXPECT_EQ(fake.tick, 0u);
   EXPECT_TRUE(fake.sleeps.empty());
@@ -48,11 +48,13 @@ TEST_F(FakeSystemTest, AWaitLastsItsTimeAndDispatchesWhatArrives) {
     std::vector<uint32_t> ran_at;
     fake.PostEvent([&] { ran_at.push_back(fake.tick - c.start); }, 500);
     fake.PostEvent([&] { ran_at.push_back(fake.tick - c.start); }, 1000);
-    WaitPumping(1000);
+    WaitPumping(fake, 1000);
     EXPECT_EQ(fake.tick - c.start, 1000u);
     EXPECT_EQ(ran_at, (std::vector<uint32_t>{500}));
     EXPECT_EQ(fake.sleeps, std::vector<uint32_t>(1000, 1));
-    PumpMessages();  // the one due at the end stays for the next pump
+    // The one due at the end was left to the next pump; it runs before its vector goes.
+    while (fake.DispatchNextEvent()) {
+    }
   }
 }
 
@@ -62,10 +64,10 @@ TEST_F(FakeSystemTest, WorkNestedInsideAWaitDoesNotShortenIt) {
   fake.PostEvent(
       [&] {
         ++inner_waits;
-        WaitPumping(300);  // a timer handler that waits in turn
+        WaitPumping(fake, 300);  // a timer handler that waits in turn
       },
       10);
-  WaitPumping(100);
+  WaitPumping(fake, 100);
   EXPECT_EQ(inner_waits, 1);
   // The inner wait ran from 10 to 310; the outer one then finished its 1 ms sleep.
   EXPECT_EQ(fake.tick - 0xFFFFFFF0u, 311u);

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <string>
-#include <vector>
 
 #include "platform/window_discovery.h"
 #include "tests/platform/fake_system.h"
@@ -14,10 +13,11 @@ using test::FakeSystemTest;
 
 class CandidateFilterTest : public FakeSystemTest {
  protected:
+  // The filter as the look at the desktop puts it to a shown window.
   bool Listed(WindowHandle window) {
-    std::vector<WindowHandle> list;
-    ListCandidateWindows(list);
-    return std::find(list.begin(), list.end(), window) != list.end();
+    Rect outer;
+    return fake.GetWindowRect(window, outer) &&
+           IsCandidateWindow(fake.WindowTitle(window), fake.WindowClassName(window), outer);
   }
 };
 
@@ -48,8 +48,6 @@ struct FilterCase {
   const char* class_name;
   std::string title;
   Rect rect;
-  bool visible;
-  bool minimized;
   bool listed;
 };
 
@@ -57,64 +55,32 @@ TEST_F(CandidateFilterTest, EachRuleOfTheFilter) {
   const std::string long_prefix_234(234, 'a');
   const std::string long_prefix_235(235, 'a');
   const FilterCase cases[] = {
-      {"browser", "Chrome_WidgetWin_1", "Pogo - Chromium", {0, 0, 900, 700}, true, false, true},
-      {"invisible", "Chrome_WidgetWin_1", "Pogo", {0, 0, 900, 700}, false, false, false},
-      {"minimized", "Chrome_WidgetWin_1", "Pogo", {0, 0, 900, 700}, true, true, false},
-      {"empty title", "Chrome_WidgetWin_1", "", {0, 0, 900, 700}, true, false, false},
-      {"450 wide", "Chrome_WidgetWin_1", "Pogo", {10, 0, 460, 700}, true, false, false},
-      {"400 high", "Chrome_WidgetWin_1", "Pogo", {0, 10, 900, 410}, true, false, false},
-      {"451 by 401", "Chrome_WidgetWin_1", "Pogo", {10, 10, 461, 411}, true, false, true},
-      {"451 by 400", "Chrome_WidgetWin_1", "Pogo", {10, 10, 461, 410}, true, false, false},
-      {"maximised off the edges",
-       "Chrome_WidgetWin_1",
-       "Pogo",
-       {-8, -8, 1928, 1048},
-       true,
-       false,
-       true},
-      {"store title",
-       "ApplicationFrameWindow",
-       "Apps - Microsoft Store",
-       {0, 0, 900, 700},
-       true,
-       false,
-       false},
+      {"browser", "Chrome_WidgetWin_1", "Pogo - Chromium", {0, 0, 900, 700}, true},
+      {"empty title", "Chrome_WidgetWin_1", "", {0, 0, 900, 700}, false},
+      {"450 wide", "Chrome_WidgetWin_1", "Pogo", {10, 0, 460, 700}, false},
+      {"400 high", "Chrome_WidgetWin_1", "Pogo", {0, 10, 900, 410}, false},
+      {"451 by 401", "Chrome_WidgetWin_1", "Pogo", {10, 10, 461, 411}, true},
+      {"451 by 400", "Chrome_WidgetWin_1", "Pogo", {10, 10, 461, 410}, false},
+      {"maximised off the edges", "Chrome_WidgetWin_1", "Pogo", {-8, -8, 1928, 1048}, true},
+      {"store title", "ApplicationFrameWindow", "Apps - Microsoft Store", {0, 0, 900, 700}, false},
       {"store title in small letters",
        "ApplicationFrameWindow",
        "apps - microsoft store",
        {0, 0, 900, 700},
-       true,
-       false,
        true},
       {"store title in capitals",
        "ApplicationFrameWindow",
        "MICROSOFT STORE",
        {0, 0, 900, 700},
-       true,
-       false,
        true},
-      {"store ends at char 249",
-       "X",
-       long_prefix_234 + "Microsoft Store",
-       {0, 0, 900, 700},
-       true,
-       false,
-       false},
-      {"store cut at char 249",
-       "X",
-       long_prefix_235 + "Microsoft Store",
-       {0, 0, 900, 700},
-       true,
-       false,
-       true},
-      {"class ends in Button", "MyToolButton", "Pogo", {0, 0, 900, 700}, true, false, false},
-      {"class in small letters", "button", "Pogo", {0, 0, 900, 700}, true, false, true},
+      {"store ends at char 249", "X", long_prefix_234 + "Microsoft Store", {0, 0, 900, 700}, false},
+      {"store cut at char 249", "X", long_prefix_235 + "Microsoft Store", {0, 0, 900, 700}, true},
+      {"class ends in Button", "MyToolButton", "Pogo", {0, 0, 900, 700}, false},
+      {"class in small letters", "button", "Pogo", {0, 0, 900, 700}, true},
       {"forms with a suffix",
        "WindowsForms10.Window.8.app.0.2bf8098_r9_ad1",
        "Pogo",
        {0, 0, 900, 700},
-       true,
-       false,
        false},
   };
   for (const FilterCase& c : cases) {
@@ -123,8 +89,6 @@ TEST_F(CandidateFilterTest, EachRuleOfTheFilter) {
     w.class_name = c.class_name;
     w.title = c.title;
     w.rect = c.rect;
-    w.visible = c.visible;
-    w.minimized = c.minimized;
     const WindowHandle window = fake.AddWindow(w);
     EXPECT_EQ(Listed(window), c.listed);
     fake.RemoveWindow(window);
@@ -134,41 +98,6 @@ TEST_F(CandidateFilterTest, EachRuleOfTheFilter) {
 TEST_F(CandidateFilterTest, OnlyTheFirst99CharactersOfTheClassCount) {
   EXPECT_FALSE(Listed(AddTop(std::string(93, 'c') + "Button", "Pogo")));
   EXPECT_TRUE(Listed(AddTop(std::string(94, 'c') + "Button", "Pogo")));
-}
-
-TEST_F(CandidateFilterTest, ChildWindowsAreNeverCandidates) {
-  const WindowHandle top = AddTop("Chrome_WidgetWin_1", "Pogo");
-  const WindowHandle child = AddChild(top, "Chrome_WidgetWin_1", "Pogo", {0, 0, 900, 700});
-  EXPECT_TRUE(Listed(top));
-  EXPECT_FALSE(Listed(child));
-}
-
-TEST_F(FakeSystemTest, CandidatesComeFrontMostFirstAndAreAppended) {
-  const WindowHandle back = AddTop("Chrome_WidgetWin_1", "Back");
-  const WindowHandle tool = AddTop("Shell_TrayWnd", "Taskbar");
-  const WindowHandle middle = AddTop("MozillaWindowClass", "Middle");
-  const WindowHandle front = AddTop("Chrome_WidgetWin_1", "Front");
-  fake.BringToTop(tool);
-  fake.BringToTop(middle);
-  fake.BringToTop(front);
-
-  std::vector<WindowHandle> list;
-  EXPECT_EQ(ListCandidateWindows(list), 3);
-  EXPECT_EQ(list, (std::vector<WindowHandle>{front, middle, back}));
-
-  fake.BringToTop(back);
-  std::vector<WindowHandle> again{0x1};  // the count covers what the list held before
-  EXPECT_EQ(ListCandidateWindows(again), 4);
-  EXPECT_EQ(again, (std::vector<WindowHandle>{0x1, back, front, middle}));
-}
-
-TEST_F(FakeSystemTest, NoCandidatesGiveAnEmptyList) {
-  AddTop("Progman", "Program Manager");
-  std::vector<WindowHandle> list;
-  EXPECT_EQ(ListCandidateWindows(list), 0);
-  EXPECT_TRUE(list.empty());
-  SetPlatform(nullptr);
-  EXPECT_EQ(ListCandidateWindows(list), 0);
 }
 
 class ChildSearchTest : public FakeSystemTest {
@@ -192,32 +121,32 @@ class ChildSearchTest : public FakeSystemTest {
 };
 
 TEST_F(ChildSearchTest, FindsTheFirstDescendantAtAnyDepth) {
-  EXPECT_EQ(FindChildByClass(browser, "Chrome_RenderWidgetHostHWND"), page);
-  EXPECT_EQ(FindChildByClass(frame, "Chrome_RenderWidgetHostHWND"), page);
-  EXPECT_EQ(FindChildByClass(browser, "D3D"), frame);
-  EXPECT_EQ(FindChildByTitle(browser, "Second"), second_page);
+  EXPECT_EQ(FindChildByClass(fake, browser, "Chrome_RenderWidgetHostHWND"), page);
+  EXPECT_EQ(FindChildByClass(fake, frame, "Chrome_RenderWidgetHostHWND"), page);
+  EXPECT_EQ(FindChildByClass(fake, browser, "D3D"), frame);
+  EXPECT_EQ(FindChildByTitle(fake, browser, "Second"), second_page);
 }
 
 TEST_F(ChildSearchTest, ComparesWithoutRegardToCase) {
-  EXPECT_EQ(FindChildByTitle(browser, "Microsoft Edge"), tabs);
-  EXPECT_EQ(FindChildByClass(browser, "chrome_renderwidgethosthwnd"), page);
-  EXPECT_EQ(FindChildByTitle(browser, "CHROME LEGACY"), page);
+  EXPECT_EQ(FindChildByTitle(fake, browser, "Microsoft Edge"), tabs);
+  EXPECT_EQ(FindChildByClass(fake, browser, "chrome_renderwidgethosthwnd"), page);
+  EXPECT_EQ(FindChildByTitle(fake, browser, "CHROME LEGACY"), page);
 }
 
 TEST_F(ChildSearchTest, FindsNothingOutsideTheDescendants) {
-  EXPECT_EQ(FindChildByTitle(browser, "Pogo"), 0u);  // the parent itself is not searched
-  EXPECT_EQ(FindChildByClass(browser, "OtherChild"), 0u);
-  EXPECT_EQ(FindChildByTitle(page, "Chrome"), 0u);  // no descendants at all
-  EXPECT_EQ(FindChildByTitle(0, "Microsoft Edge"), 0u);
-  EXPECT_EQ(FindChildByTitle(browser, ""), 0u);
+  EXPECT_EQ(FindChildByTitle(fake, browser, "Pogo"), 0u);  // the parent itself is not searched
+  EXPECT_EQ(FindChildByClass(fake, browser, "OtherChild"), 0u);
+  EXPECT_EQ(FindChildByTitle(fake, page, "Chrome"), 0u);  // no descendants at all
+  EXPECT_EQ(FindChildByTitle(fake, 0, "Microsoft Edge"), 0u);
+  EXPECT_EQ(FindChildByTitle(fake, browser, ""), 0u);
 }
 
 TEST_F(ChildSearchTest, ReadsAtMost16766CharactersOfAText) {
   const std::string words = "Microsoft Edge";
   fake.Window(tabs)->title = std::string(16766 - words.size(), 'x') + words;
-  EXPECT_EQ(FindChildByTitle(browser, words), tabs);
+  EXPECT_EQ(FindChildByTitle(fake, browser, words), tabs);
   fake.Window(tabs)->title = std::string(16767 - words.size(), 'x') + words;
-  EXPECT_EQ(FindChildByTitle(browser, words), 0u);
+  EXPECT_EQ(FindChildByTitle(fake, browser, words), 0u);
 }
 
 }  // namespace

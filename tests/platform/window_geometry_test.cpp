@@ -27,26 +27,7 @@ TEST_F(FakeSystemTest, TopLevelAncestorFollowsTheParentChain) {
       {reports_desktop, reports_desktop},  // the chain stops before the desktop
       {0x9999, 0x9999},                    // a window without a parent is its own answer
   };
-  for (const auto& c : cases) EXPECT_EQ(TopLevelAncestor(c.window), c.ancestor) << c.window;
-}
-
-TEST_F(FakeSystemTest, WindowPointsAreCountedFromTheOuterCorner) {
-  const WindowHandle w = AddTop("Chrome_WidgetWin_1", "Pogo", {100, 50, 900, 650});
-  EXPECT_EQ(WindowToScreen(w, 10, 20), (Point{110, 70}));
-  EXPECT_EQ(WindowToScreen(w, -5, 0), (Point{95, 50}));
-  EXPECT_EQ(WindowToScreen(0x9999, 10, 20), (Point{10, 20}));  // gone: no stale offset
-
-  const struct {
-    int32_t x, y;
-    bool inside;
-  } cases[] = {
-      {0, 0, true},   {800, 600, true}, {801, 0, false},  {0, 601, false},
-      {-1, 0, false}, {0, -1, false},   {400, 300, true},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(IsPointInWindow(w, c.x, c.y), c.inside) << c.x << "," << c.y;
-  }
-  EXPECT_FALSE(IsPointInWindow(0x9999, 0, 0));
+  for (const auto& c : cases) EXPECT_EQ(TopLevelAncestor(fake, c.window), c.ancestor) << c.window;
 }
 
 TEST(RectHelpers, CentreRoundsTheHalvesTowardZero) {

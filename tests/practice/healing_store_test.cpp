@@ -19,6 +19,7 @@
 #include "tests/practice/board_reader.h"
 #include "tests/practice/engine_driver.h"
 #include "tests/support/process_temp.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm::practice::healing {
 namespace {
@@ -40,7 +41,8 @@ struct Player {
     if (reader.Kept().ScreenMode != 5 || !q.ChoicesVisible || q.AnswerMarked || !q.CountsTaken)
       return std::nullopt;
     if (q.LookupResult.entry >= 0) {
-      return ToPage(practice::test::Centre(q.SortedAnswerRects[static_cast<size_t>(q.LookupResult.rank)]));
+      return ToPage(
+          practice::test::Centre(q.SortedAnswerRects[static_cast<size_t>(q.LookupResult.rank)]));
     }
     return ToPage(practice::test::Centre(q.AnswerRects[static_cast<size_t>(guesses++ % 4)]));
   }
@@ -77,11 +79,6 @@ int CountOf(const std::vector<bool>& answers, bool right) {
   return static_cast<int>(std::count(answers.begin(), answers.end(), right));
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(HealingStore, AFileRankingTheWrongBoxesIsMendedByOneGame) {
   std::vector<BankQuestion> bank = ParseBank(DefaultBankText()).questions;
   bank.resize(kQuestions);
@@ -113,7 +110,7 @@ TEST(HealingStore, AFileRankingTheWrongBoxesIsMendedByOneGame) {
   EXPECT_EQ(misled.guesses, 0);
   EXPECT_EQ(misled.reader.store->LearnedSinceSave(), 0);
   // The old lines stay as written; the corrections follow them.
-  const std::string file = ReadBytes(path);
+  const std::string file = vm::test::ReadBytes(path);
   EXPECT_EQ(file.substr(0, wrong.size()), wrong);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 * kQuestions);
 

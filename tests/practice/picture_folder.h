@@ -4,37 +4,27 @@
 // templates from it while the object lives, and the built-in ones again after.
 
 #include <filesystem>
-#include <random>
 #include <string>
-#include <system_error>
 
 #include "image/templates.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm::practice::test {
 
 class PictureFolder {
  public:
-  PictureFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("verimind-taught-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~PictureFolder() {
-    SetTemplateOverrideFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  PictureFolder() = default;
+  ~PictureFolder() { SetTemplateOverrideFolder(""); }
   PictureFolder(const PictureFolder&) = delete;
   PictureFolder& operator=(const PictureFolder&) = delete;
 
-  std::string Path() const { return path_.string(); }
+  std::string Path() const { return folder_.Path(); }
   // The reader's templates come from the folder from now on.
   void Use() const { SetTemplateOverrideFolder(Path()); }
-  bool Empty() const { return std::filesystem::is_empty(path_); }
+  bool Empty() const { return std::filesystem::is_empty(folder_.Path()); }
 
  private:
-  std::filesystem::path path_;
+  vm::test::TempFolder folder_;
 };
 
 }  // namespace vm::practice::test

@@ -17,29 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("verimind-pictures-" + std::to_string(seed()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(Pictures, CommittedPicturesMatchTheGenerator) {
-  TempFolder fresh;
-  ASSERT_TRUE(WriteAllPictures(fresh.path().string()));
+  const vm::test::TempFolder fresh;
+  ASSERT_TRUE(WriteAllPictures(fresh.Path()));
   const fs::path committed = fs::path(VERIMIND_SOURCE_DIR) / "resources";
   int files = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fresh.path())) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(fresh.Path())) {
     ++files;
     const std::string name = entry.path().filename().string();
     const ImageBuffer made = LoadImageFile(entry.path().string());

@@ -5,7 +5,7 @@
 
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm {
 namespace {

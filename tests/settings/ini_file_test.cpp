@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "settings/ini_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #ifdef _WIN32
 #include "settings/win32/profile_ini_file.h"
 #endif

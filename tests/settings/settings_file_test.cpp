@@ -9,7 +9,7 @@
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm {
 

@@ -6,8 +6,8 @@
 
 #include "settings/file_path.h"
 #include "settings/sound.h"
-#include "temp_folder.h"
 #include "tests/support/recording_sound_player.h"
+#include "tests/support/temp_folder.h"
 
 namespace vm {
 namespace {

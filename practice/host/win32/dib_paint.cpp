@@ -1,16 +1,12 @@
 #include "practice/host/win32/dib_paint.h"
 
+#include "platform/win32/image_dib.h"
+
 namespace vm::practice {
 
 void PaintPicture(HDC dc, int32_t x, int32_t y, const ImageBuffer& picture) {
   if (picture.Empty()) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = picture.Width();
-  info.bmiHeader.biHeight = picture.Height();  // bottom row first, as the buffer keeps it
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = ImageDibInfo(picture.Width(), picture.Height());
   SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(picture.Width()),
                     static_cast<DWORD>(picture.Height()), 0, 0, 0,
                     static_cast<UINT>(picture.Height()), picture.Bits(), &info, DIB_RGB_COLORS);

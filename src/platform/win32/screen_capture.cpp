@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/win32/gdi_guards.h"
+#include "platform/win32/image_dib.h"
 
 namespace vm {
 namespace {
@@ -20,13 +21,7 @@ class CaptureSurface {
     Release();
     auto dc = std::make_unique<MemoryDc>(nullptr);
     if (dc->get() == nullptr) return false;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;  // positive: bottom-up, as ImageBuffer stores rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = ImageDibInfo(width, height);
     void* bits = nullptr;
     GdiBitmap bitmap(CreateDIBSection(dc->get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (bitmap.get() == nullptr || bits == nullptr) return false;

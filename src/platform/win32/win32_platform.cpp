@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/win32/absolute_pointer.h"
-#include "platform/win32/browser_classes.h"
 #include "platform/win32/dpi_awareness.h"
 #include "platform/win32/screen_capture.h"
 #include "platform/win32/win32_headers.h"
+#include "platform/windows_browser_classes.h"
 
 namespace vm {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "image/templates.h"
+#include "platform/win32/image_dib.h"
 
 namespace vm {
 
@@ -78,13 +79,7 @@ SIZE CBitmap::GetSize() const {
 
 HBITMAP CreateBitmapFromImage(const ImageBuffer& image) {
   if (image.Empty()) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = image.Width();
-  info.bmiHeader.biHeight = image.Height();  // bottom-up, as the buffer stores its rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = ImageDibInfo(image.Width(), image.Height());
   void* bits = nullptr;
   GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (bitmap.get() == nullptr || bits == nullptr) return nullptr;

@@ -108,7 +108,7 @@ TYPED_TEST_P(PlatformContract, DescendantsEachFollowedByItsOwnFrontSiblingFirst)
   EXPECT_EQ(this->P().GetParent(inner), first);
   EXPECT_EQ(this->P().GetParent(first), top);
   EXPECT_EQ(this->P().GetParent(top), 0u);
-  EXPECT_EQ(TopLevelAncestor(inner), top);
+  EXPECT_EQ(TopLevelAncestor(this->P(), inner), top);
   EXPECT_TRUE(this->P().DescendantWindows(inner).empty());
 }
 
@@ -132,7 +132,8 @@ TYPED_TEST_P(PlatformContract, GeometryPointAndCaptureAgree) {
 
   const Point in_child{inner.left + 30, inner.top + 20};
   EXPECT_TRUE(Eventually([&] { return this->P().WindowFromPoint(in_child) == child; }));
-  EXPECT_EQ(TopLevelAncestor(this->P().WindowFromPoint({inner.left - 20, inner.top})), top);
+  EXPECT_EQ(TopLevelAncestor(this->P(), this->P().WindowFromPoint({inner.left - 20, inner.top})),
+            top);
 
   // Exact colours, the child over its parent, the screen black past its edge.
   ImageBuffer shot;
@@ -181,7 +182,7 @@ TYPED_TEST_P(PlatformContract, ClickArrivesWhereSentAndButtonStateFollows) {
   ASSERT_TRUE(Eventually([&] {
     return this->P().WindowFromPoint({r.left + 150, r.top + 120}) == top;
   }));
-  MoveCursorTo(r.left + 150, r.top + 120);
+  this->P().MovePointer({r.left + 150, r.top + 120});
   Point cursor;
   ASSERT_TRUE(Eventually([&] {
     return this->P().GetCursorPos(cursor) && cursor == Point{r.left + 150, r.top + 120};

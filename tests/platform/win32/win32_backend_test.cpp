@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/desktop_look.h"
+#include "game/play_actions.h"
 #include "image/image_buffer.h"
 #include "platform/browser_rules.h"
 #include "platform/message_pump.h"
 #include "platform/mouse_input.h"
 #include "platform/random.h"
+#include "platform/win32/image_dib.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/window_capture.h"
@@ -68,13 +71,7 @@ LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       const ImageBuffer& picture = *g_page_picture;
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      info.bmiHeader.biWidth = picture.Width();
-      info.bmiHeader.biHeight = picture.Height();
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 24;
-      info.bmiHeader.biCompression = BI_RGB;
+      const BITMAPINFO info = ImageDibInfo(picture.Width(), picture.Height());
       SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.Width()),
                         static_cast<DWORD>(picture.Height()), 0, 0, 0,
                         static_cast<UINT>(picture.Height()), picture.Bits(), &info, DIB_RGB_COLORS);
@@ -115,17 +112,6 @@ HWND MakeTop(const char* class_name, const char* title, const Rect& r, bool visi
   return window;
 }
 
-// Pumps until the condition holds; the bound only keeps a broken system from hanging the test.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > 5000) return false;
-    WaitPumping(10);
-  }
-  return true;
-}
-
 class Win32BackendTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -160,7 +146,8 @@ class Win32BackendTest : public ::testing::Test {
   void TearDown() override {
     for (HWND extra : extras_) DestroyWindow(extra);
     DestroyWindow(frame_);
-    PumpMessages();
+    while (platform_->DispatchNextEvent()) {
+    }
     SetPlatform(nullptr);
   }
 
@@ -171,6 +158,34 @@ class Win32BackendTest : public ::testing::Test {
                                         kFrameRect.bottom - kFrameRect.top, kFrameColour);
     test::Paste(expected, *picture_, kPageOffset.x, kPageOffset.y);
     return expected;
+  }
+
+  // Pumps until the condition holds; the bound only keeps a broken system from hanging the test.
+  template <typename Condition>
+  static bool PumpUntil(Condition condition) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+      if (GetTickCount() - start > 5000) return false;
+      WaitPumping(*platform_, 10);
+    }
+    return true;
+  }
+
+  // The shown top-level windows that pass the browser filter, as the look at the desktop puts
+  // them to it.
+  static std::vector<WindowHandle> Candidates() {
+    std::vector<WindowHandle> out;
+    for (WindowHandle w : platform_->TopLevelWindows()) {
+      Rect r;
+      if (!platform_->IsWindowVisible(w) || platform_->IsWindowMinimized(w) ||
+          !platform_->GetWindowRect(w, r)) {
+        continue;
+      }
+      if (IsCandidateWindow(platform_->WindowTitle(w), platform_->WindowClassName(w), r)) {
+        out.push_back(w);
+      }
+    }
+    return out;
   }
 
   bool ScreenShowsTheFrame() {
@@ -186,7 +201,6 @@ class Win32BackendTest : public ::testing::Test {
   HWND frame_ = nullptr;
   HWND page_ = nullptr;
   WindowHandle frame_handle_ = 0;
-  Random random_{1};  // what the clicks draw from
   WindowHandle page_handle_ = 0;
   std::vector<HWND> extras_;
 };
@@ -200,19 +214,19 @@ TEST_F(Win32BackendTest, ListsTheBrowserAndFindsItsPage) {
   extras_.push_back(MakeTop("Chrome_WidgetWin_1", "Hidden", {1000, 0, 1500, 500}, false));
   extras_.push_back(MakeTop("Button", "Big button", {1000, 0, 1500, 500}, true));
 
-  std::vector<WindowHandle> candidates;
-  ListCandidateWindows(candidates);
+  std::vector<WindowHandle> candidates = Candidates();
   EXPECT_NE(std::find(candidates.begin(), candidates.end(), frame_handle_), candidates.end());
   for (HWND extra : extras_) {
     EXPECT_EQ(std::find(candidates.begin(), candidates.end(), FromHwnd(extra)), candidates.end());
   }
   EXPECT_EQ(std::find(candidates.begin(), candidates.end(), page_handle_), candidates.end());
 
-  EXPECT_EQ(FindChildByClass(frame_handle_, "Chrome_RenderWidgetHostHWND"), page_handle_);
-  EXPECT_EQ(FindChildByTitle(frame_handle_, "chrome legacy window"), page_handle_);
-  EXPECT_EQ(FindChildByClass(frame_handle_, "Nothing"), 0u);
-  EXPECT_EQ(TopLevelAncestor(page_handle_), frame_handle_);
-  EXPECT_EQ(TopLevelAncestor(frame_handle_), frame_handle_);
+  Platform& p = *platform_;
+  EXPECT_EQ(FindChildByClass(p, frame_handle_, "Chrome_RenderWidgetHostHWND"), page_handle_);
+  EXPECT_EQ(FindChildByTitle(p, frame_handle_, "chrome legacy window"), page_handle_);
+  EXPECT_EQ(FindChildByClass(p, frame_handle_, "Nothing"), 0u);
+  EXPECT_EQ(TopLevelAncestor(p, page_handle_), frame_handle_);
+  EXPECT_EQ(TopLevelAncestor(p, frame_handle_), frame_handle_);
   EXPECT_EQ(platform_->WindowClassName(frame_handle_), "Chrome_WidgetWin_1");
   EXPECT_EQ(platform_->WindowTitle(frame_handle_), "Trivia practice - Chromium");
 
@@ -223,12 +237,10 @@ TEST_F(Win32BackendTest, ListsTheBrowserAndFindsItsPage) {
   EXPECT_EQ(r, (Rect{86, 110, 86 + kPageWidth, 110 + kPageHeight}));
   EXPECT_EQ(platform_->WindowFromPoint({400, 400}), page_handle_);
   EXPECT_EQ(platform_->WindowFromPoint({70, 50}), frame_handle_);
-  EXPECT_EQ(WindowToScreen(frame_handle_, 26, 70), (Point{86, 110}));
 
   ShowWindow(frame_, SW_MINIMIZE);
   EXPECT_TRUE(platform_->IsWindowMinimized(frame_handle_));
-  candidates.clear();
-  ListCandidateWindows(candidates);
+  candidates = Candidates();
   EXPECT_EQ(std::find(candidates.begin(), candidates.end(), frame_handle_), candidates.end());
 
   DestroyWindow(frame_);
@@ -240,7 +252,9 @@ TEST_F(Win32BackendTest, ListsTheBrowserAndFindsItsPage) {
 TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
   // SetUp already waited for the exact picture; the window capture adds its extra edge.
   ImageBuffer capture;
-  ASSERT_TRUE(TakeWindowCapture(frame_handle_, capture));
+  Rect frame_rect;
+  ASSERT_TRUE(platform_->GetWindowRect(frame_handle_, frame_rect));
+  ASSERT_TRUE(CaptureScreenRegion(*platform_, platform_->DesktopWindow(), frame_rect, capture));
   EXPECT_EQ(GetBitmapSize(capture), (Point{901, 701}));
   ImageBuffer inside;
   CropBitmap(capture, {0, 0, 899, 699}, inside);
@@ -266,35 +280,26 @@ TEST_F(Win32BackendTest, CapturesTheScreenWithExactColours) {
   EXPECT_TRUE(SamePixels(border, ImageBuffer(108, 8)));
 }
 
-TEST_F(Win32BackendTest, ClicksArriveAtTheDrawnPoint) {
-  const Rect page_in_window{kPageOffset.x, kPageOffset.y, kPageOffset.x + kPageWidth - 1,
-                            kPageOffset.y + kPageHeight - 1};
-  // Clicks go only to the window in front.
-  ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
-  for (uint32_t seed : {1u, 2u, 3u}) {
-    SCOPED_TRACE(seed);
-    SetCursorPos(5, 7);
-    random_.Seed(seed);
-    const int32_t rx = random_.Next();
-    const int32_t ry = random_.Next();
-    random_.Seed(seed);
+TEST_F(Win32BackendTest, ClicksArriveAtThePointAndThePointerComesBack) {
+  const Point page{kFrameRect.left + kPageOffset.x, kFrameRect.top + kPageOffset.y};
+  const Point back{5, 7};
+  for (const Point at : {Point{0, 0}, Point{kPageWidth - 1, kPageHeight - 1}, Point{401, 299}}) {
+    SCOPED_TRACE(::testing::Message() << at.x << "," << at.y);
     g_received = Received{};
-    ASSERT_TRUE(ClickInWindowRect(random_, frame_handle_, page_in_window, true, 20, 0, 8));
+    ClickAtScreenPoint(*platform_, MouseButton::kLeft, {page.x + at.x, page.y + at.y}, &back, 20,
+                       8);
     ASSERT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
-
-    const Point drawn{
-        kFrameRect.left + page_in_window.left + rx % (page_in_window.right - page_in_window.left),
-        kFrameRect.top + page_in_window.top + ry % (page_in_window.bottom - page_in_window.top)};
-    // Moves over the virtual desktop land on the drawn pixel and return exactly.
     ASSERT_EQ(g_received.left_downs.size(), 1u);
-    EXPECT_EQ(g_received.left_downs[0], (Point{drawn.x - 86, drawn.y - 110}));
+    EXPECT_EQ(g_received.left_downs[0], at);
     EXPECT_EQ(g_received.right_downs, 0);
-    Point back;
-    ASSERT_TRUE(platform_->GetCursorPos(back));
-    EXPECT_EQ(back, (Point{5, 7}));
+    Point now;
+    EXPECT_TRUE(PumpUntil([&] { return platform_->GetCursorPos(now) && now == back; }))
+        << "went back to " << now.x << "," << now.y;
   }
 }
 
+// The look at the desktop sees a window of another program over the game, and the click there
+// is refused; beside it the click goes through.
 TEST_F(Win32BackendTest, ATopmostWindowOverThePointGetsNoClick) {
   ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   const Rect over{kFrameRect.left + 90, kFrameRect.top + 90, kFrameRect.left + 130,
@@ -306,18 +311,23 @@ TEST_F(Win32BackendTest, ATopmostWindowOverThePointGetsNoClick) {
                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(cover, nullptr);
   ShowWindow(cover, SW_SHOWNOACTIVATE);
+  extras_.push_back(cover);
+  DesktopLook look;
+  ASSERT_TRUE(PumpUntil([&] {
+    look = LookAtDesktop(*platform_, frame_handle_);
+    return look.game_window == frame_handle_ && look.GameInFront() && !look.covers.empty();
+  }));
+  Random random(1);
   g_received = Received{};
-  ClickRefusal refusal = ClickRefusal::kNone;
-  EXPECT_FALSE(
-      ClickInWindowRect(random_, frame_handle_, {100, 100, 110, 110}, true, 20, 0, 8, &refusal));
-  EXPECT_EQ(refusal, ClickRefusal::kCovered);
+  const GameClick covered = ClickInGameWindow(*platform_, random, look, {100, 100, 110, 110});
+  EXPECT_FALSE(covered.sent);
+  EXPECT_EQ(covered.refusal, "Game covered: no click");
   // Beside the cover the click goes through.
-  EXPECT_TRUE(
-      ClickInWindowRect(random_, frame_handle_, {300, 300, 310, 310}, true, 20, 0, 8, &refusal));
-  EXPECT_EQ(refusal, ClickRefusal::kNone);
+  const GameClick beside = ClickInGameWindow(*platform_, random, look, {300, 300, 310, 310});
+  EXPECT_TRUE(beside.sent);
+  EXPECT_EQ(beside.refusal, "");
   EXPECT_TRUE(PumpUntil([] { return g_received.left_ups > 0; }));
   EXPECT_EQ(g_received.left_downs.size(), 1u);
-  DestroyWindow(cover);
 }
 
 bool RunningOnWine() {
@@ -328,13 +338,12 @@ TEST_F(Win32BackendTest, SwappedButtonsPressTheOtherPhysicalButton) {
   ASSERT_TRUE(platform_->SetForegroundWindow(frame_handle_));
   SwapMouseButton(TRUE);
   EXPECT_TRUE(platform_->MouseButtonsSwapped());
-  const bool clicked =
-      ClickInWindowRect(random_, frame_handle_, {100, 100, 110, 110}, false, 0, 0, 8);
+  ClickAtScreenPoint(*platform_, PrimaryButton(*platform_),
+                     {kFrameRect.left + 100, kFrameRect.top + 100}, nullptr, 0, 8);
   const bool arrived =
       PumpUntil([] { return g_received.right_downs > 0 || !g_received.left_downs.empty(); });
   SwapMouseButton(FALSE);
   EXPECT_FALSE(platform_->MouseButtonsSwapped());
-  ASSERT_TRUE(clicked);
   ASSERT_TRUE(arrived);
   // Windows swaps injected presses like physical ones, so the right-button event reaches the
   // window as the primary button; Wine passes injected presses on unswapped.
@@ -428,18 +437,18 @@ TEST_F(Win32BackendTest, TheBrowserRulesFindTheEnginesPageChild) {
                           rules.shared_engine_fragments.end(),
                           [&](const std::string& f) { return ContainsText(frame_class, f); }));
   EXPECT_TRUE(rules.page_in_window_classes.empty());
-  EXPECT_EQ(FindChildByClass(frame_handle_, rules.page_child_fragment), page_handle_);
+  EXPECT_EQ(FindChildByClass(*platform_, frame_handle_, rules.page_child_fragment), page_handle_);
 }
 
 TEST_F(Win32BackendTest, WaitsDispatchAndKeepTheQuitMessage) {
   PostMessageA(frame_, WM_APP, 0, 0);
   const DWORD start = GetTickCount();
-  WaitPumping(30);
+  WaitPumping(*platform_, 30);
   EXPECT_GE(GetTickCount() - start, 30u);
   EXPECT_EQ(g_received.app_messages, 1);
 
   PostQuitMessage(7);
-  WaitPumping(5);
+  WaitPumping(*platform_, 5);
   MSG message;
   ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(message.wParam, 7u);

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "game/desktop_look.h"
 #include "game/game_screen.h"
+#include "game/play_actions.h"
 #include "game/play_flags.h"
 #include "game/question_store.h"
 #include "game/reading_state.h"
 #include "game/window_tracking.h"
 #include "image/image_buffer.h"
 #include "platform/message_pump.h"
-#include "platform/mouse_input.h"
 #include "platform/win32/win32_headers.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/window_capture.h"
@@ -51,7 +52,7 @@ bool WaitFor(Condition condition, DWORD timeout_ms) {
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > timeout_ms) return false;
-    WaitPumping(20);
+    WaitPumping(ActivePlatform(), 20);
   }
   return true;
 }
@@ -78,7 +79,7 @@ class HostWindowTest : public ::testing::Test {
                                &startup, &process_))
         << command;
     ASSERT_TRUE(WaitFor([&] { return (frame_ = FindHostWindow()) != 0; }, 30000));
-    page_ = FindChildByClass(frame_, "Chrome_RenderWidgetHostHWND");
+    page_ = FindChildByClass(*platform_, frame_, "Chrome_RenderWidgetHostHWND");
     ASSERT_NE(page_, 0u);
   }
 
@@ -110,10 +111,19 @@ class HostWindowTest : public ::testing::Test {
 
   std::string Log() const { return ReadFile(log_); }
 
+  // The window's rectangle (right and bottom exclusive) captured as an inclusive one, as the
+  // tracker takes it.
+  bool CaptureWindow() {
+    Rect r;
+    return platform_->GetWindowRect(frame_, r) &&
+           CaptureScreenRegion(*platform_, platform_->DesktopWindow(), r,
+                               reader_.Tracker().Capture());
+  }
+
   // Captures the window and reads it as the live program does, the browser counting as
   // adjusted once the house icon has been seen.
   std::string Read() {
-    EXPECT_TRUE(TakeWindowCapture(frame_, reader_.Tracker().Capture()));
+    EXPECT_TRUE(CaptureWindow());
     const std::string state =
         reader_.Reader().Read(reader_.Tracker().Capture(), house_seen_).Text();
     house_seen_ = house_seen_ || reader_.Reader().Kept().HomeIconFound;
@@ -127,10 +137,12 @@ class HostWindowTest : public ::testing::Test {
                    5000);
   }
 
-  // Clicks inside the rectangle (window coordinates) and waits for the board to log it.
+  // Clicks inside the rectangle (window coordinates) as the play actions do, against a look at
+  // the desktop taken now, and waits for the board to log it.
   bool ClickAndWait(const Rect& rect) {
     const size_t before = Log().size();
-    if (!ClickInWindowRect(reader_.Rng(), frame_, rect, true, 20, 0, 8)) return false;
+    const DesktopLook look = LookAtDesktop(*platform_, frame_);
+    if (!ClickInGameWindow(*platform_, reader_.Rng(), look, rect).sent) return false;
     return WaitFor([&] { return Log().size() > before; }, 3000);
   }
 
@@ -145,7 +157,7 @@ class HostWindowTest : public ::testing::Test {
 
   ImageBuffer CaptureInside() {
     ImageBuffer inside;
-    if (TakeWindowCapture(frame_, reader_.Tracker().Capture())) {
+    if (CaptureWindow()) {
       CropBitmap(
           reader_.Tracker().Capture(),
           {0, 0, reader_.Tracker().Capture().Width() - 2, reader_.Tracker().Capture().Height() - 2},
@@ -168,9 +180,9 @@ Platform* HostWindowTest::platform_ = nullptr;
 
 TEST_F(HostWindowTest, LooksLikeABrowserAndShowsTheLobbyPixelForPixel) {
   EXPECT_EQ(platform_->WindowTitle(frame_), "Trivia Practice - Chromium");
-  std::vector<WindowHandle> candidates;
-  ListCandidateWindows(candidates);
-  EXPECT_NE(std::find(candidates.begin(), candidates.end(), frame_), candidates.end());
+  // The look at the desktop takes it for a browser.
+  const std::vector<WindowHandle> browsers = LookAtDesktop(*platform_).browsers;
+  EXPECT_NE(std::find(browsers.begin(), browsers.end(), frame_), browsers.end());
   Rect outer, inner;
   ASSERT_TRUE(platform_->GetWindowRect(frame_, outer));
   ASSERT_TRUE(platform_->GetWindowRect(page_, inner));
@@ -212,7 +224,7 @@ TEST_F(HostWindowTest, TheReaderPlaysTwoGamesWithSynthesizedClicks) {
       EXPECT_TRUE(WaitFor(
           [&] { return !Read().empty() && reader_.Reader().Question().AnswerMarked; }, 3000));
     } else {
-      WaitPumping(50);
+      WaitPumping(*platform_, 50);
     }
   }
   const std::string log = Log();

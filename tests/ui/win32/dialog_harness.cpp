@@ -1,11 +1,13 @@
 #include "dialog_harness.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <utility>
 
+#include "platform/win32/image_dib.h"
 #include "settings/file_locations.h"
 
 namespace vm {
@@ -63,19 +65,18 @@ ImageBuffer CaptureClient(HWND window) {
   if (image.Empty()) return image;
   HDC dc = GetDC(window);
   HDC memory = CreateCompatibleDC(dc);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = image.Width();
-  info.bmiHeader.biHeight = image.Height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  const BITMAPINFO info = ImageDibInfo(image.Width(), image.Height());
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, image.Width(), image.Height(), dc, 0, 0, SRCCOPY);
   GdiFlush();
-  image.CreateFromPixels(static_cast<const uint8_t*>(bits), image.Width(), image.Height(), 24,
-                         -static_cast<int64_t>(image.Stride()));
+  // The section is laid out as the buffer is: 24-bit rows, bottom-up, padded alike.
+  if (bits != nullptr) {
+    std::memcpy(image.Bits(), bits, static_cast<size_t>(image.Stride()) * image.Height());
+  } else {
+    image.Clear();
+  }
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);

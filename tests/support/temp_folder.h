@@ -8,16 +8,17 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/support/process_temp.h"
+
 namespace vm::test {
 
-// A fresh folder below the system's temporary folder, removed with everything in it. Every
+// A fresh folder of its own below the test program's, removed with everything in it. Every
 // case gets files of its own: the Windows profile functions keep recently used files cached.
 class TempFolder {
  public:
   TempFolder() {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("verimind-settings-" + std::to_string(random()) + "-" + std::to_string(random()));
+    path_ = ProcessTempFolder() / ("folder-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {

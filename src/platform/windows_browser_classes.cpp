@@ -1,4 +1,4 @@
-#include "platform/win32/browser_classes.h"
+#include "platform/windows_browser_classes.h"
 
 namespace vm {
 
