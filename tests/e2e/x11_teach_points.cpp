@@ -20,7 +20,7 @@
 #include "practice/engine/board_log.h"
 #include "practice/render/page.h"
 #include "practice/render/page_layout.h"
-#include "tests/e2e/lesson_pages.h"
+#include "tests/support/lesson_screens.h"
 
 namespace {
 

@@ -3,13 +3,16 @@
 // The page each teaching lesson is shown on, in either look, as the board's window captures it:
 // where its landmark lies and the captures with the pointer on each of its buttons.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "game/teach_lessons.h"
 #include "image/image_buffer.h"
 #include "practice/engine/board_page.h"
 #include "practice/render/page_layout.h"
 #include "tests/practice/board_reader.h"
+#include "tests/support/lesson_screens.h"
 
 namespace vm::practice::test {
 
@@ -21,31 +24,28 @@ struct LessonPage {
   std::vector<ButtonAction> pointer_on;  // a capture with the pointer on each of these
 };
 
-inline PageState LessonPageState(Screen screen, Look look) {
-  PageState s;
-  s.screen = screen;
-  s.look = look;
+inline PageState WithQuestion(PageState s) {
   s.question = "Which river flows through the city of Vienna?";
   s.answers = {"Danube", "Rhine", "Elbe", "Vltava"};
   return s;
 }
 
-// In the teaching's order.
+inline PageState LessonPageState(Screen screen, Look look) {
+  PageState s;
+  s.screen = screen;
+  s.look = look;
+  return WithQuestion(s);
+}
+
+// Every lesson the teaching has, in its order.
 inline std::vector<LessonPage> LessonPages(Look look) {
-  PageState choices = LessonPageState(Screen::kQuestion, look);
-  choices.choices_shown = true;
-  PageState over_continue = LessonPageState(Screen::kGameOver, look);
-  over_continue.game_over_button = GameOverButton::kContinue;
-  using A = ButtonAction;
-  return {{"lobby", LessonPageState(Screen::kChooseGame, look), {A::kDailyGame, A::kSinglePlayer}},
-          {"start", LessonPageState(Screen::kStartPlay, look), {A::kPlay}},
-          {"rules", LessonPageState(Screen::kStartProceed, look), {A::kProceed}},
-          {"question", LessonPageState(Screen::kQuestion, look), {A::kShowChoices}},
-          {"choices", choices, {}},
-          {"round-end", LessonPageState(Screen::kRoundEnd, look), {A::kMainMenu, A::kContinue}},
-          {"break", LessonPageState(Screen::kIntermission, look), {A::kIntermissionContinue}},
-          {"game-over", LessonPageState(Screen::kGameOver, look), {A::kMainMenu}},
-          {"game-over-continue", over_continue, {A::kContinue}}};
+  std::vector<LessonPage> pages;
+  for (const ScreenLesson& lesson : ScreenLessons()) {
+    // A lesson the board has no page for gets an empty one, which no test reads as its screen.
+    const PageState page = WithQuestion(PageOfLesson(lesson.name, look).value_or(PageState{}));
+    pages.push_back({lesson.name, page, ButtonsOfLesson(lesson.name)});
+  }
+  return pages;
 }
 
 // The exact landmark in the window's capture.
