@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "game/game_screen.h"
-#include "image/templates.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
@@ -56,8 +55,8 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
   return true;
 }
 
-void PrepareHeadlessRun() {
-  SetTemplateOverrideFolder(PicturesFolder());
+void PrepareHeadlessRun(GameScreen& screen) {
+  screen.Pictures().UseFolder(PicturesFolder());
 }
 
 void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options) {

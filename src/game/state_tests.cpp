@@ -11,8 +11,10 @@ constexpr int32_t kButtonTolerance = 55;
 bool ScreenReader::ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures,
                               Point& match) const {
   const Rect& rect = target_rects_[index];
-  return FindTemplateApprox(capture, pictures.first, rect, match, 20, kButtonTolerance) ||
-         FindTemplateApprox(capture, pictures.second, rect, match, 20, kButtonTolerance);
+  return FindTemplateApprox(capture, pictures_.Picture(pictures.first), rect, match, 20,
+                            kButtonTolerance) ||
+         FindTemplateApprox(capture, pictures_.Picture(pictures.second), rect, match, 20,
+                            kButtonTolerance);
 }
 
 bool ScreenReader::QuestionPanelReady(const ImageBuffer& capture) const {

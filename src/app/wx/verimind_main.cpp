@@ -10,7 +10,6 @@
 #include "app/wx/app_hooks.h"
 #include "app/wx/app_options.h"
 #include "app/wx/support_module.h"
-#include "image/templates.h"
 #include "platform/x11/x11_platform.h"
 #include "settings/file_locations.h"
 #include "settings/program_version.h"
@@ -73,9 +72,9 @@ class VerimindApp : public wxApp {
 bool VerimindApp::OnInit() {
   SetPlatform(platform_.get());
   SetSoundPlayer(&sound_);
-  SetTemplateOverrideFolder(PicturesFolder());
   hooks_ = std::make_unique<AppHooks>(*platform_);
   hooks_->LogPanes(options_.log);
+  hooks_->Screen().Pictures().UseFolder(PicturesFolder());
   support_ = std::make_unique<SupportModule>(hooks_->Screen(), DataFolder());
   hooks_->UseSupport(support_.get());
   SetX11ConnectionLostHandler([this] { hooks_->Screen().Store().SavePending(); });
