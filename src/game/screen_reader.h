@@ -93,6 +93,9 @@ class ScreenReader {
   QuestionFacts& Question() { return question_; }
   const QuestionFacts& Question() const { return question_; }
   Point Origin() const { return origin_; }
+  // Whether the reads placed the game: {0, 0} stands for no origin, as no template's centre
+  // lies on the capture's edge.
+  bool OriginKnown() const { return origin_.x != 0 || origin_.y != 0; }
   const std::array<Rect, kTargetCount>& TargetRects() const { return target_rects_; }
   // The box the game marked green on the last question read, -1 when none.
   int LastMarkedBox() const { return last_marked_; }

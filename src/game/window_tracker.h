@@ -46,10 +46,7 @@ class WindowTracker {
   // Asked of the system now, for a tick that takes no look of its own (the refocus check).
   bool IsGameForegroundNow();
   bool ActivateGameWindow();
-  bool IsGameLocated() const {
-    const Point origin = reader_.Origin();
-    return game_window_ != 0 && origin.x != 0 && origin.y != 0;
-  }
+  bool IsGameLocated() const { return game_window_ != 0 && reader_.OriginKnown(); }
   bool HasGameWindow() const { return game_window_ != 0; }
   WindowHandle GameWindow() const { return game_window_; }
 
