@@ -123,7 +123,6 @@ class ScreenReader {
 
   // The tests of the screen's buttons, which write the kept state.
   bool ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures, Point& match) const;
-  bool QuestionPanelReady(const ImageBuffer& capture) const;
   // Every button test of the screen's mode, the reveal button's too unless the question is
   // hidden, then the pictures of the buttons found.
   void RunStateTests(const ImageBuffer& capture, bool question_hidden);

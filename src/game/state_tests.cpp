@@ -1,3 +1,4 @@
+#include "game/question_colours.h"
 #include "game/screen_reader.h"
 #include "image/pixel_tests.h"
 
@@ -17,15 +18,10 @@ bool ScreenReader::ButtonTest(const ImageBuffer& capture, int index, PicturePair
                             kButtonTolerance);
 }
 
-bool ScreenReader::QuestionPanelReady(const ImageBuffer& capture) const {
-  return CountColourPixels(capture, kQuestionPanelColour, FromOrigin(kQuestionPanelOffset),
-                           kQuestionPanelTolerance) >= kQuestionPanelPixels;
-}
-
 bool ScreenReader::RevealButtonShows(const ImageBuffer& capture) const {
   Point match;
   return ButtonTest(capture, kTargetShowChoices, kShowChoicesPictures, match) &&
-         QuestionPanelReady(capture);
+         QuestionPanelShows(capture, origin_);
 }
 
 void ScreenReader::RunIntermissionTests(const ImageBuffer& capture) {
