@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/run_goals.h"
 #include "game/game_screen.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
@@ -37,7 +38,12 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
     if (arg == "--autoplay") {
       options.autoplay = true;
     } else if (arg == "--games" && has_value) {
-      options.games = std::atoi(argv[++i]);
+      const std::optional<int> games = GamesCount(argv[++i]);
+      if (!games) {
+        std::fprintf(stderr, "verimind-headless: --games wants a count from 1 to %d\n", kMostGames);
+        return false;
+      }
+      options.games = *games;
     } else if (arg == "--seconds" && has_value) {
       options.seconds = std::atoi(argv[++i]);
     } else if (arg == "--speed" && has_value) {
