@@ -83,9 +83,11 @@ class Fixture {
                      {c.corner.x, c.corner.y, c.corner.x + c.w - 1, c.corner.y + c.h - 1}, tpl);
       vm::SaveBmpFile(tpl, (folder_ / (std::to_string(c.id) + ".bmp")).string());
     }
-    vm::SetTemplateOverrideFolder(folder_.string());
+    pictures.UseFolder(folder_.string());
   }
   ~Fixture() { std::filesystem::remove_all(folder_); }
+
+  vm::TemplateCache pictures;
 
  private:
   std::filesystem::path folder_;
@@ -97,13 +99,13 @@ const Fixture& TheFixture() {
 }
 
 void BM_FindTemplateApprox(benchmark::State& state) {
-  TheFixture();
   const SearchCase& c = kCases[state.range(0)];
+  const vm::ImageBuffer& templ = TheFixture().pictures.Picture(c.id);
   state.SetLabel(c.name);
   Point found{-1, -1};
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        vm::FindTemplateApprox(Capture(), c.id, c.rect, found, c.percent, c.tolerance));
+        vm::FindTemplateApprox(Capture(), templ, c.rect, found, c.percent, c.tolerance));
   }
   state.counters["found_x"] = found.x;
   state.counters["found_y"] = found.y;

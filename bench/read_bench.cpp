@@ -4,6 +4,7 @@
 #include "game/question_store.h"
 #include "game/screen_reader.h"
 #include "image/pixel_tests.h"
+#include "image/templates.h"
 #include "practice/render/page.h"
 #include "practice/render/window_frame.h"
 #include "settings/settings.h"
@@ -33,7 +34,8 @@ struct Reader {
   }
   vm::ImageBuffer capture;
   vm::QuestionStore store;
-  vm::ScreenReader screen{store};
+  vm::TemplateCache pictures;
+  vm::ScreenReader screen{store, pictures};
 };
 
 // A located question screen: the question is measured and looked up on every read, as on the
@@ -81,9 +83,9 @@ void BM_HouseIconWholeMaximized(benchmark::State& state) {
   const vm::ImageBuffer window = vm::practice::RenderWindow(vm::practice::RenderPage(s), frame);
   const vm::Rect whole{0, 0, frame.width - 1, frame.height - 1};
   vm::Point at;
-  const uint16_t id = static_cast<uint16_t>(state.range(0));
+  const vm::ImageBuffer templ = vm::LoadPicture(static_cast<uint16_t>(state.range(0)), "");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vm::FindTemplateApprox(window, id, whole, at, 15, 45));
+    benchmark::DoNotOptimize(vm::FindTemplateApprox(window, templ, whole, at, 15, 45));
   }
 }
 

@@ -5,8 +5,7 @@
 namespace vm {
 
 bool DialogView::SetPaneText(int pane, const std::string& text, bool redraw) {
-  if (log_panes_ && IsPane(pane) && pane != kClockPane && logged_[pane] != text) {
-    logged_[pane] = text;
+  if (log_panes_ && pane != kClockPane && logged_.Get(pane) != text && logged_.Set(pane, text)) {
     std::printf("[pane %d] %s\n", pane, text.c_str());
     std::fflush(stdout);
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "ui/main_dialog_hooks.h"
 #include "ui/main_dialog_view.h"
 #include "ui/pane_layout.h"
+#include "ui/panes.h"
 
 namespace vm {
 
@@ -37,7 +37,7 @@ class DialogView : public PlayCycleView {
   MainDialogView* dialog_ = nullptr;
   const SupportCommands* support_ = nullptr;
   bool log_panes_ = false;
-  std::array<std::string, kPaneCount> logged_{};
+  PaneTexts logged_;  // as last printed
 };
 
 }  // namespace vm

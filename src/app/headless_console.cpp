@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/run_goals.h"
 #include "game/game_screen.h"
-#include "image/templates.h"
 #include "settings/file_locations.h"
 #include "settings/file_path.h"
 #include "settings/settings.h"
@@ -38,7 +38,12 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
     if (arg == "--autoplay") {
       options.autoplay = true;
     } else if (arg == "--games" && has_value) {
-      options.games = std::atoi(argv[++i]);
+      const std::optional<int> games = GamesCount(argv[++i]);
+      if (!games) {
+        std::fprintf(stderr, "verimind-headless: --games wants a count from 1 to %d\n", kMostGames);
+        return false;
+      }
+      options.games = *games;
     } else if (arg == "--seconds" && has_value) {
       options.seconds = std::atoi(argv[++i]);
     } else if (arg == "--speed" && has_value) {
@@ -56,8 +61,8 @@ bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options) {
   return true;
 }
 
-void PrepareHeadlessRun() {
-  SetTemplateOverrideFolder(PicturesFolder());
+void PrepareHeadlessRun(GameScreen& screen) {
+  screen.Pictures().UseFolder(PicturesFolder());
 }
 
 void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options) {

@@ -24,8 +24,8 @@ struct HeadlessOptions {
 // Reads the command line (the play speed goes to the settings); false after printing the usage.
 bool ParseHeadlessOptions(int argc, char** argv, HeadlessOptions& options);
 
-// The reading state and the user's pictures, as the dialog's start-up makes them.
-void PrepareHeadlessRun();
+// The run reads with the user's pictures, as the dialog's start-up makes it.
+void PrepareHeadlessRun(GameScreen& screen);
 // The learned and core lists from the options' folder (the program's folder when none).
 void LoadHeadlessQuestions(GameScreen& screen, const HeadlessOptions& options);
 

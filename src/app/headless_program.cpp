@@ -21,7 +21,6 @@ void StopOnSignals() {
 
 HeadlessProgram::Installed::Installed(Platform& platform) {
   SetPlatform(&platform);
-  PrepareHeadlessRun();
 }
 
 HeadlessProgram::Installed::~Installed() {
@@ -30,6 +29,7 @@ HeadlessProgram::Installed::~Installed() {
 
 HeadlessProgram::HeadlessProgram(Platform& platform, const HeadlessOptions& options)
     : installed_(platform), screen_(platform), run_(platform, screen_, engine_, options) {
+  PrepareHeadlessRun(screen_);
   LoadHeadlessQuestions(screen_, options);
 }
 

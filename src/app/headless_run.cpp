@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/play_cycle.h"
+#include "app/run_goals.h"
 #include "app/system_clock.h"
 #include "game/game_screen.h"
 
@@ -36,8 +37,7 @@ int HeadlessRun::Run(HeadlessTimers& timers, const std::function<bool()>& stop) 
   const uint32_t start = platform_.TickCount();
   int status = 0;
   while (!stop()) {
-    if (options_.autoplay && !screen_.Flags().AutoPlayOn && screen_.Tracker().IsGameLocated())
-      play.ToggleAutoPlay();
+    if (AutoPlayDue(options_.autoplay, screen_)) play.ToggleAutoPlay();
     view.Note("refused", screen_.Actions().LastClickRefusal());
     view.Note("scale", screen_.Tracker().DisplayScaleProblem());
     if (const std::optional<int> limit = LimitReached(play, start)) {
@@ -53,7 +53,7 @@ int HeadlessRun::Run(HeadlessTimers& timers, const std::function<bool()>& stop) 
 }
 
 std::optional<int> HeadlessRun::LimitReached(const PlayCycle& play, uint32_t start) const {
-  if (options_.games > 0 && play.GamesCount >= options_.games) return 0;
+  if (GamesDone(options_.games, play.GamesCount)) return 0;
   if (options_.seconds > 0 &&
       platform_.TickCount() - start >= static_cast<uint32_t>(options_.seconds) * kSecondMs) {
     return options_.games > 0 ? 1 : 0;  // asked for games and did not see them all

@@ -27,7 +27,7 @@ constexpr int32_t kPointerLift = 25;
 // Learned lines that could not be saved are tried again about every five seconds.
 constexpr int kSaveRetryTicks = 10;
 constexpr uint32_t kHourMs = 3'600'000;
-// Hours of the limited play times, by Settings.PlayTime; kNoPlayTimeLimit lifts the limit.
+// Hours of the limited play times, by the settings' PlayTime; kNoPlayTimeLimit lifts the limit.
 constexpr uint32_t kPlayTimeHours[] = {1, 2, 4, 8, 16, 24};
 static_assert(std::size(kPlayTimeHours) == kNoPlayTimeLimit);
 
@@ -54,6 +54,10 @@ PlayCycle::PlayCycle(GameScreen& screen, Engine& engine, TimerService& timers, P
       timers_(timers),
       view_(view),
       clock_(clock) {}
+
+const SettingsRecord& PlayCycle::RunSettings() const {
+  return screen_.RunSettings();
+}
 
 uint32_t PlayCycle::Now() {
   return screen_.System().TickCount();
@@ -97,7 +101,7 @@ void PlayCycle::SetStatus(const std::string& text) {
 }
 
 void PlayCycle::ArmAutoPlayTick() {
-  timers_.Arm(IDT_AUTOPLAY, PlayPacingMs(Settings.PlaySpeed));
+  timers_.Arm(IDT_AUTOPLAY, PlayPacingMs(RunSettings().PlaySpeed));
 }
 
 void PlayCycle::OnTimer(int id) {
@@ -207,7 +211,7 @@ void PlayCycle::MonitorTick(bool looked) {
     const ScreenState state = Read(looked);
     UpdateCounters(state);
     view_.SetScreenState(state.Text());
-    if (Settings.AlwaysHint)
+    if (RunSettings().AlwaysHint)
       view_.SetTargets(engine_.ChooseTargets(state, screen_.Reader().Question()));
   }
   SetStatus(flags_.DecisionBusy ? "Thinking..."
@@ -239,7 +243,7 @@ void PlayCycle::ToggleAutoPlay() {
     // Nothing is clicked now, so nothing is held back.
     screen_.Actions().ForgetClickRefusal();
   }
-  if (Settings.PlayTime < kNoPlayTimeLimit) SetAlwaysPlayAgain(true);
+  if (RunSettings().PlayTime < kNoPlayTimeLimit) SetAlwaysPlayAgain(true);
   if (flags_.AutoPlayOn && !screen_.Tracker().IsGameForeground())
     screen_.Tracker().ActivateGameWindow();
   if (flags_.AutoPlayOn) {
@@ -289,7 +293,7 @@ void PlayCycle::PlayStep() {
   const ScreenState state = Read();
   UpdateCounters(state);
   view_.SetScreenState(state.Text());
-  if (!Settings.AlwaysPlayAgain && state.Shows(kTargetPlayAgain)) {
+  if (!RunSettings().AlwaysPlayAgain && state.Shows(kTargetPlayAgain)) {
     ToggleAutoPlay();
     return;
   }
@@ -365,9 +369,9 @@ void PlayCycle::UpdateCounters(const ScreenState& state) {
 }
 
 void PlayCycle::ArmPlayTimeLimit() {
-  if (PlayTimeLimited(Settings.PlayTime)) {
-    timers_.Arm(IDT_PLAY_TIME_LIMIT, kPlayTimeHours[Settings.PlayTime] * kHourMs);
-  } else if (Settings.PlayTime == kNoPlayTimeLimit) {
+  if (PlayTimeLimited(RunSettings().PlayTime)) {
+    timers_.Arm(IDT_PLAY_TIME_LIMIT, kPlayTimeHours[RunSettings().PlayTime] * kHourMs);
+  } else if (RunSettings().PlayTime == kNoPlayTimeLimit) {
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
   }
 }
@@ -379,15 +383,15 @@ void PlayCycle::SettingsReloaded() {
   if (!flags_.AutoPlayOn) return;
   // The reload forces play-again on under a limit; the running AutoPlay's limit is still
   // counted from its switch-on, so one that has run out stays run out.
-  if (PlayTimeLimited(Settings.PlayTime)) {
-    const uint32_t limit = kPlayTimeHours[Settings.PlayTime] * kHourMs;
+  if (PlayTimeLimited(RunSettings().PlayTime)) {
+    const uint32_t limit = kPlayTimeHours[RunSettings().PlayTime] * kHourMs;
     const uint32_t played = Now() - play_started_;
     if (played >= limit) {
       OnPlayTimeLimit();
     } else {
       timers_.Arm(IDT_PLAY_TIME_LIMIT, limit - played);
     }
-  } else if (Settings.PlayTime == kNoPlayTimeLimit) {
+  } else if (RunSettings().PlayTime == kNoPlayTimeLimit) {
     timers_.Stop(IDT_PLAY_TIME_LIMIT);
   }
 }
@@ -401,7 +405,9 @@ void PlayCycle::OnPlayTimeLimit() {
 // value, and the run's copy must click by it.
 void PlayCycle::SetAlwaysPlayAgain(bool on) {
   Settings.AlwaysPlayAgain = on;
-  screen_.UseSettings(Settings);
+  SettingsRecord run = screen_.RunSettings();
+  run.AlwaysPlayAgain = on;
+  screen_.UseSettings(run);
 }
 
 void PlayCycle::OnElapsedClock() {

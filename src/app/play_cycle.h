@@ -15,6 +15,7 @@ namespace vm {
 class GameScreen;
 class Engine;
 struct PlayFlags;
+struct SettingsRecord;
 
 // The clockwork of the main dialog: timer ticks watch the game, count games, show hints and
 // play. Each handler does one short step and re-arms a timer; nothing loops in the background.
@@ -50,6 +51,8 @@ class PlayCycle {
   uint32_t HoldStart = 0;
 
  private:
+  // The one source of the settings the cycle works by: the run's copy, never the program's.
+  const SettingsRecord& RunSettings() const;
   void OnMonitorTimer();
   void OnAutoPlayTimer();
   // looked: the tick's step took a look at the desktop.

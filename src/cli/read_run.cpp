@@ -55,10 +55,10 @@ bool RunImport(const ReadOptions& options, QuestionStore& store, std::FILE* out,
 }  // namespace
 
 int RunReader(const ReadOptions& options, std::FILE* out, std::FILE* err) {
-  SetTemplateOverrideFolder(options.pictures_folder);
   int status = 0;
   QuestionStore store;
-  ScreenReader reader(store, options.playmodes);
+  const TemplateCache pictures(options.pictures_folder);
+  ScreenReader reader(store, pictures, options.playmodes);
   if (!options.learned_file.empty()) store.LoadLearnedQuestions(options.learned_file);
   if (!options.core_file.empty()) store.LoadCoreQuestions(options.core_file);
   if (!options.import_file.empty() && !RunImport(options, store, out, err)) status = 1;

@@ -136,7 +136,7 @@ WindowHandle BrowserChoice::FirstSight(const std::vector<BrowserView>& browsers,
     Watch& watch = watched_.at(view.window);
     if (watch.seen_whole) continue;
     watch.seen_whole = looked = true;
-    const bool shows = capture_(view.rect, whole_) && ScreenReader::ShowsGame(whole_);
+    const bool shows = capture_(view.rect, whole_) && reader_.ShowsGame(whole_);
     // A lone browser in front is searched anyway: its zoom may hide the game until it is
     // reset. Among several, the zoom keys would reach a program that only looks like one.
     if (shows || (view.foreground && browsers.size() == 1)) return Take(view.window, now);

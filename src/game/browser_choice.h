@@ -12,6 +12,8 @@
 
 namespace vm {
 
+class ScreenReader;
+
 // A browser window as one look at the desktop shows it.
 struct BrowserView {
   WindowHandle window = 0;
@@ -32,7 +34,9 @@ using ScreenCapture = std::function<bool(const Rect& rect, ImageBuffer& out)>;
 // on every read, tell when its picture changes.
 class BrowserChoice {
  public:
-  explicit BrowserChoice(ScreenCapture capture) : capture_(std::move(capture)) {}
+  // reader: tells whether a whole window's picture shows the game.
+  BrowserChoice(ScreenCapture capture, const ScreenReader& reader)
+      : capture_(std::move(capture)), reader_(reader) {}
 
   // The window to search on this read, or 0 when every browser has been searched and none
   // changed since. browsers: front-most first. located: the window the game was found in on
@@ -70,6 +74,7 @@ class BrowserChoice {
   uint64_t Look(const BrowserView& view);
 
   ScreenCapture capture_;
+  const ScreenReader& reader_;
   std::map<WindowHandle, Watch> watched_;
   WindowHandle candidate_ = 0;
   std::array<ImageBuffer, 2> strips_;

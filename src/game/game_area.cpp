@@ -72,7 +72,8 @@ bool ScreenReader::LocatorSearch(const ImageBuffer& capture, const Rect& search)
   for (const Locator& locator : kLocators) {
     if (!InPhase(locator, kept_.SearchPhase)) continue;
     Point match;
-    if (!FindTemplateApprox(capture, locator.id, search, match, 10, kLocatorTolerance)) {
+    if (!FindTemplateApprox(capture, pictures_.Picture(locator.id), search, match, 10,
+                            kLocatorTolerance)) {
       continue;
     }
     origin_ = kept_.LocatorPoint = match;
@@ -83,10 +84,12 @@ bool ScreenReader::LocatorSearch(const ImageBuffer& capture, const Rect& search)
   return false;
 }
 
-bool ScreenReader::AnyLocatorIn(const ImageBuffer& capture, const Rect& area) {
+bool ScreenReader::AnyLocatorIn(const ImageBuffer& capture, const Rect& area) const {
   for (const Locator& locator : kLocators) {
     Point match;
-    if (FindTemplateApprox(capture, locator.id, area, match, 10, kLocatorTolerance)) return true;
+    if (FindTemplateApprox(capture, pictures_.Picture(locator.id), area, match, 10,
+                           kLocatorTolerance))
+      return true;
   }
   return false;
 }
@@ -107,8 +110,8 @@ bool ScreenReader::FindGameArea(const ImageBuffer& capture, int32_t w, int32_t h
     search = PhaseRect(k.SearchPhase, frame);
   }
 
-  k.HomeIconFound = FindTemplateApprox(capture, picture_id::kHouseIcon, HouseStrip(frame),
-                                       k.HomeIconPoint, 15, kHomeIconTolerance);
+  k.HomeIconFound = FindTemplateApprox(capture, pictures_.Picture(picture_id::kHouseIcon),
+                                       HouseStrip(frame), k.HomeIconPoint, 15, kHomeIconTolerance);
   if (!fills && k.HomeIconFound) PlacePage(k.HomeIconPoint);
 
   bool located = LocatorSearch(capture, search);

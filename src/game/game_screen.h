@@ -36,6 +36,8 @@ class GameScreen {
   const QuestionStore& Store() const { return store_; }
   PlayFlags& Flags() { return flags_; }
   const PlayFlags& Flags() const { return flags_; }
+  // The pictures the reader searches for; the program points them at the user's folder.
+  TemplateCache& Pictures() { return pictures_; }
   ScreenReader& Reader() { return reader_; }
   const ScreenReader& Reader() const { return reader_; }
   WindowTracker& Tracker() { return tracker_; }
@@ -57,7 +59,8 @@ class GameScreen {
   SettingsRecord settings_;
   QuestionStore store_;
   PlayFlags flags_;
-  ScreenReader reader_{store_, settings_.playmodes};
+  TemplateCache pictures_;
+  ScreenReader reader_{store_, pictures_, settings_.playmodes};
   WindowTracker tracker_{platform_, reader_, flags_};
   PlayActions actions_{platform_, random_, settings_, tracker_, reader_, flags_};
 };

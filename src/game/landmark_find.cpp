@@ -6,6 +6,7 @@
 
 #include "game/game_layout.h"
 #include "game/landmark_fit.h"
+#include "game/question_colours.h"
 #include "image/pixel_tests.h"
 
 namespace vm {
@@ -93,16 +94,6 @@ std::optional<Point> LandmarkOfCard(const Rect& card) {
   return Point{twice_x / 2, twice_y / 2};
 }
 
-bool FlagShows(const ImageBuffer& capture, Point at) {
-  return CountColourPixels(capture, kChoicesFlagColour, OffsetFrom(at, kChoicesFlagOffset),
-                           kChoicesFlagTolerance) >= kChoicesFlagPixels;
-}
-
-bool PanelShows(const ImageBuffer& capture, Point at) {
-  return CountColourPixels(capture, kQuestionPanelColour, OffsetFrom(at, kQuestionPanelOffset),
-                           kQuestionPanelTolerance) >= kQuestionPanelPixels;
-}
-
 // The house icon shows where the lesson cuts it from the landmark: its rows are not plain.
 bool HouseShows(const ScreenLesson& lesson, const EdgeMap& edges, Point at) {
   for (const TeachCut& cut : lesson.cuts) {
@@ -135,8 +126,9 @@ std::optional<Point> FindLandmark(const ScreenLesson& lesson, const ImageBuffer&
   if (!near) return std::nullopt;
   const std::optional<Point> at = RefineLandmark(lesson, capture, *near);
   if (!at) return std::nullopt;
-  const bool shows = lesson.choices_shown ? FlagShows(capture, *at)
-                                          : !FlagShows(capture, *at) && PanelShows(capture, *at);
+  const bool shows = lesson.choices_shown
+                         ? ChoicesFlagShows(capture, *at)
+                         : !ChoicesFlagShows(capture, *at) && QuestionPanelShows(capture, *at);
   return shows ? at : std::nullopt;
 }
 

@@ -115,8 +115,8 @@ bool ScreenReader::SweepForPage(const ImageBuffer& capture, int32_t w, int32_t h
   const Rect strip = SweepStrip(k.SweepStep % count, w, h);
   k.SweepStep = (k.SweepStep + 1) % count;
   Point icon;
-  k.HomeIconFound = FindTemplateApprox(capture, picture_id::kHouseIcon, strip, icon,
-                                       kHouseIconPercent, kHouseIconTolerance);
+  k.HomeIconFound = FindTemplateApprox(capture, pictures_.Picture(picture_id::kHouseIcon), strip,
+                                       icon, kHouseIconPercent, kHouseIconTolerance);
   if (k.HomeIconFound) {
     k.HomeIconPoint = icon;
     PlacePage(icon);
@@ -127,14 +127,14 @@ bool ScreenReader::SweepForPage(const ImageBuffer& capture, int32_t w, int32_t h
   return false;
 }
 
-bool ScreenReader::ShowsGame(const ImageBuffer& capture) {
+bool ScreenReader::ShowsGame(const ImageBuffer& capture) const {
   if (capture.Empty()) return false;
   const int32_t w = capture.Width() - 1, h = capture.Height() - 1;
   if (PageFillsWindow(w, h)) return AnyLocatorIn(capture, {0, 0, w, h});
   for (int step = 0; step < kLikelyColumns; ++step) {
     Point icon;
-    if (FindTemplateApprox(capture, picture_id::kHouseIcon, SweepStrip(step, w, h), icon,
-                           kHouseIconPercent, kHouseIconTolerance) &&
+    if (FindTemplateApprox(capture, pictures_.Picture(picture_id::kHouseIcon),
+                           SweepStrip(step, w, h), icon, kHouseIconPercent, kHouseIconTolerance) &&
         AnyLocatorIn(capture, Clipped(PageWindowAt(CornerOfPageAt(icon)), w, h))) {
       return true;
     }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "game/answer_order.h"
+#include "game/question_colours.h"
 #include "game/question_line.h"
 #include "game/question_store.h"
 #include "game/screen_reader.h"
@@ -102,8 +103,7 @@ void ScreenReader::QuestionStep(const ImageBuffer& capture, bool question_hidden
     LearnWhenDue(marked);
     return;
   }
-  q.ChoicesVisible = CountColourPixels(capture, kChoicesFlagColour, FromOrigin(kChoicesFlagOffset),
-                                       kChoicesFlagTolerance) >= kChoicesFlagPixels;
+  q.ChoicesVisible = ChoicesFlagShows(capture, origin_);
   const bool button = kept_.KeptScreenState.Shows(kTargetShowChoices);
   // The reveal button back over hidden choices after this question's choices were measured or
   // marked: a new question followed at once, with no other screen between to clear the old one.

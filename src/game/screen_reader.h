@@ -12,6 +12,7 @@
 #include "game/screen_state.h"
 #include "image/geometry.h"
 #include "image/image_buffer.h"
+#include "image/templates.h"
 
 namespace vm {
 
@@ -36,9 +37,10 @@ struct ScreenKey {
 // live capture does.
 class ScreenReader {
  public:
-  // playmodes: of the settings, which lobby button the read tests for (1: the daily game).
-  explicit ScreenReader(QuestionStore& store, int playmodes = 0)
-      : store_(store), playmodes_(playmodes) {}
+  // pictures: the ones the read searches for, kept by whoever owns the reader. playmodes: of
+  // the settings, which lobby button the read tests for (1: the daily game).
+  ScreenReader(QuestionStore& store, const TemplateCache& pictures, int playmodes = 0)
+      : store_(store), pictures_(pictures), playmodes_(playmodes) {}
   // The settings changed.
   void UsePlaymodes(int playmodes) { playmodes_ = playmodes; }
 
@@ -80,7 +82,7 @@ class ScreenReader {
   bool RevealButtonShows(const ImageBuffer& capture) const;
   // Whether the capture of a window shows the game: a locator anywhere in a window the page
   // fills, or on the page that a house icon in a likely place shows in a larger window.
-  static bool ShowsGame(const ImageBuffer& capture);
+  bool ShowsGame(const ImageBuffer& capture) const;
 
   // Lines of text in a rectangle of the capture, and the words of one line.
   int MeasureLines(const ImageBuffer& capture, const Rect& rect, std::vector<Rect>& lines) const;
@@ -91,6 +93,9 @@ class ScreenReader {
   QuestionFacts& Question() { return question_; }
   const QuestionFacts& Question() const { return question_; }
   Point Origin() const { return origin_; }
+  // Whether the reads placed the game: {0, 0} stands for no origin, as no template's centre
+  // lies on the capture's edge.
+  bool OriginKnown() const { return origin_.x != 0 || origin_.y != 0; }
   const std::array<Rect, kTargetCount>& TargetRects() const { return target_rects_; }
   // The box the game marked green on the last question read, -1 when none.
   int LastMarkedBox() const { return last_marked_; }
@@ -105,7 +110,7 @@ class ScreenReader {
 
  private:
   bool LocatorSearch(const ImageBuffer& capture, const Rect& search);
-  static bool AnyLocatorIn(const ImageBuffer& capture, const Rect& area);
+  bool AnyLocatorIn(const ImageBuffer& capture, const Rect& area) const;
   // The window rectangle the page-sized searches cover: the whole window, or the one the
   // placed page would fill.
   Rect SearchFrame(int32_t w, int32_t h) const;
@@ -118,7 +123,6 @@ class ScreenReader {
 
   // The tests of the screen's buttons, which write the kept state.
   bool ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures, Point& match) const;
-  bool QuestionPanelReady(const ImageBuffer& capture) const;
   // Every button test of the screen's mode, the reveal button's too unless the question is
   // hidden, then the pictures of the buttons found.
   void RunStateTests(const ImageBuffer& capture, bool question_hidden);
@@ -141,6 +145,7 @@ class ScreenReader {
   void NoteScreen();
 
   QuestionStore& store_;
+  const TemplateCache& pictures_;
   int playmodes_;
   KeptReading kept_;
   QuestionFacts question_;

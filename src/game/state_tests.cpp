@@ -1,3 +1,4 @@
+#include "game/question_colours.h"
 #include "game/screen_reader.h"
 #include "image/pixel_tests.h"
 
@@ -11,19 +12,16 @@ constexpr int32_t kButtonTolerance = 55;
 bool ScreenReader::ButtonTest(const ImageBuffer& capture, int index, PicturePair pictures,
                               Point& match) const {
   const Rect& rect = target_rects_[index];
-  return FindTemplateApprox(capture, pictures.first, rect, match, 20, kButtonTolerance) ||
-         FindTemplateApprox(capture, pictures.second, rect, match, 20, kButtonTolerance);
-}
-
-bool ScreenReader::QuestionPanelReady(const ImageBuffer& capture) const {
-  return CountColourPixels(capture, kQuestionPanelColour, FromOrigin(kQuestionPanelOffset),
-                           kQuestionPanelTolerance) >= kQuestionPanelPixels;
+  return FindTemplateApprox(capture, pictures_.Picture(pictures.first), rect, match, 20,
+                            kButtonTolerance) ||
+         FindTemplateApprox(capture, pictures_.Picture(pictures.second), rect, match, 20,
+                            kButtonTolerance);
 }
 
 bool ScreenReader::RevealButtonShows(const ImageBuffer& capture) const {
   Point match;
   return ButtonTest(capture, kTargetShowChoices, kShowChoicesPictures, match) &&
-         QuestionPanelReady(capture);
+         QuestionPanelShows(capture, origin_);
 }
 
 void ScreenReader::RunIntermissionTests(const ImageBuffer& capture) {

@@ -138,9 +138,9 @@ struct Reading {
 // One reader as at program start, reading until it locates the game (once per search phase).
 // A screen placed from the house icon it covers is read as after a screen that showed it there.
 Reading ReadAs(const ScreenLesson& lesson, const ImageBuffer& capture, Point landmark,
-               int playmodes) {
+               int playmodes, const TemplateCache& pictures) {
   QuestionStore store;
-  ScreenReader reader(store, playmodes);
+  ScreenReader reader(store, pictures, playmodes);
   const bool covers_house = lesson.mode == kModeBreak;
   if (covers_house) {
     reader.Kept().HomeIconPoint = {landmark.x + lesson.origin.x, landmark.y + lesson.origin.y};
@@ -205,16 +205,16 @@ std::string ExactFault(const ScreenLesson& lesson, const Reading& r, Point landm
 
 // Why a screen seen earlier in the teaching reads otherwise than it showed; empty when not.
 // One not yet taught may go unread, but what is read of it must be there.
-std::string SeenFault(const SeenScreen& seen, int playmodes) {
+std::string SeenFault(const SeenScreen& seen, int playmodes, const TemplateCache& pictures) {
   const ScreenLesson& lesson = *seen.lesson;
   if (!seen.landmark) {
     // The break page is placed from its landmark alone.
     if (lesson.mode == kModeBreak) return "";
-    const Reading r = ReadAs(lesson, *seen.capture, {}, playmodes);
+    const Reading r = ReadAs(lesson, *seen.capture, {}, playmodes, pictures);
     const std::string beyond = r.located ? Beyond(lesson, r) : "";
     return beyond.empty() ? "" : "the " + std::string(lesson.name) + " screen would read " + beyond;
   }
-  const Reading r = ReadAs(lesson, *seen.capture, *seen.landmark, playmodes);
+  const Reading r = ReadAs(lesson, *seen.capture, *seen.landmark, playmodes, pictures);
   const std::string fault = ExactFault(lesson, r, *seen.landmark, playmodes);
   return fault.empty() ? ""
                        : "on the " + std::string(lesson.name) + " screen taught before, " + fault;
@@ -279,16 +279,15 @@ TeachOutcome TeachScreen(const ScreenLesson& lesson, const ImageBuffer& capture,
     outcome.message = "cannot write the pictures into " + staging;
   }
   if (outcome.message.empty()) {
-    SetTemplateOverrideFolder(staging);
+    const TemplateCache staged(staging);
     for (const int playmodes : {0, 1}) {
-      outcome.message =
-          ExactFault(lesson, ReadAs(lesson, capture, landmark, playmodes), landmark, playmodes);
+      outcome.message = ExactFault(lesson, ReadAs(lesson, capture, landmark, playmodes, staged),
+                                   landmark, playmodes);
       for (size_t i = 0; i < seen.size() && outcome.message.empty(); ++i) {
-        outcome.message = SeenFault(seen[i], playmodes);
+        outcome.message = SeenFault(seen[i], playmodes, staged);
       }
       if (!outcome.message.empty()) break;
     }
-    SetTemplateOverrideFolder(restore);
   }
   if (!outcome.message.empty()) {
     outcome.pictures.clear();

@@ -39,7 +39,7 @@ struct SeenScreen {
 // screen at the landmark in its mode, with its buttons and no other, the house icon where it
 // belongs and every picture showing detail, and when every screen seen before reads as the user
 // showed it. The pictures are tried from the folder staging, with the pictures of restore that
-// they do not replace; the reader takes its pictures from restore again afterwards.
+// they do not replace, by readers of their own: no other reader sees them.
 TeachOutcome TeachScreen(const ScreenLesson& lesson, const ImageBuffer& capture, Point click,
                          const std::vector<ImageBuffer>& pointer_captures,
                          const std::string& staging, const std::string& restore,

@@ -10,7 +10,6 @@
 #include "game/game_layout.h"
 #include "game/landmark_find.h"
 #include "game/landmark_fit.h"
-#include "image/templates.h"
 
 namespace vm {
 namespace {
@@ -264,7 +263,6 @@ void TeachSession::Try() {
     result_ = "The pictures are good but cannot be written into " + folder_ + ".";
     return;
   }
-  SetTemplateOverrideFolder(folder_);
   ++picture_changes_;
   pictures_ = std::move(outcome.pictures);
   seen_[index_].landmark = landmark_;
@@ -303,7 +301,6 @@ void TeachSession::RestoreBuiltIn() {
       removed += fs::remove(fs::path(folder_) / (std::to_string(cut.id) + ".bmp"), ignored);
     }
   }
-  SetTemplateOverrideFolder(folder_);
   ++picture_changes_;
   pictures_.clear();
   for (Seen& seen : seen_) seen.landmark.reset();  // the built-in pictures need not read them

@@ -39,9 +39,7 @@ WindowHandle WindowTracker::ChooseBrowser(const std::vector<WindowHandle>& brows
       views.push_back({window, seen->rect, window == look_.foreground});
     }
   }
-  const Point origin = reader_.Origin();
-  const bool located = origin.x != 0 || origin.y != 0;
-  return browser_choice_.Choose(views, located ? tracking_.LastGameWindow : 0,
+  return browser_choice_.Choose(views, reader_.OriginKnown() ? tracking_.LastGameWindow : 0,
                                 platform_.TickCount());
 }
 
@@ -58,7 +56,7 @@ bool WindowTracker::ChooseGameWindow() {
   if (window == 0) return false;
   game_window_ = window;
   const Point origin = reader_.Origin();
-  const bool origin_known = origin.x != 0 || origin.y != 0;
+  const bool origin_known = reader_.OriginKnown();
   if (origin_known && tracking_.CachedGameWindow == 0) {
     const LookWindow* seen = look_.Find(window);
     const Point at{origin.x + seen->rect.left, origin.y + seen->rect.top};

@@ -21,7 +21,14 @@ struct PlayFlags;
 class WindowTracker {
  public:
   WindowTracker(Platform& platform, ScreenReader& reader, const PlayFlags& flags)
-      : platform_(platform), reader_(reader), flags_(flags) {}
+      : platform_(platform),
+        reader_(reader),
+        flags_(flags),
+        browser_choice_(
+            [this](const Rect& rect, ImageBuffer& out) {
+              return platform_.CaptureScreenRegion(platform_.DesktopWindow(), rect, out);
+            },
+            reader) {}
 
   // Takes the read's look at the desktop, finds and captures the game window in it and has the
   // reader search the capture for the game. While the primary button is held only the pointer
@@ -39,10 +46,7 @@ class WindowTracker {
   // Asked of the system now, for a tick that takes no look of its own (the refocus check).
   bool IsGameForegroundNow();
   bool ActivateGameWindow();
-  bool IsGameLocated() const {
-    const Point origin = reader_.Origin();
-    return game_window_ != 0 && origin.x != 0 && origin.y != 0;
-  }
+  bool IsGameLocated() const { return game_window_ != 0 && reader_.OriginKnown(); }
   bool HasGameWindow() const { return game_window_ != 0; }
   WindowHandle GameWindow() const { return game_window_; }
 
@@ -79,9 +83,7 @@ class WindowTracker {
   std::string scale_problem_;
   Rect captured_area_;  // of the game window in the capture, when not the whole window
   bool partial_capture_ = false;
-  BrowserChoice browser_choice_{[this](const Rect& rect, ImageBuffer& out) {
-    return platform_.CaptureScreenRegion(platform_.DesktopWindow(), rect, out);
-  }};
+  BrowserChoice browser_choice_;
 };
 
 }  // namespace vm

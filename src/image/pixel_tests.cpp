@@ -1,7 +1,6 @@
 #include "image/pixel_tests.h"
 
 #include "image/pixel_view.h"
-#include "image/templates.h"
 
 namespace vm {
 namespace {
@@ -25,9 +24,8 @@ int32_t CountColourPixels(const ImageBuffer& capture, Colour colour, const Rect&
   });
 }
 
-bool FindTemplateApprox(const ImageBuffer& capture, uint16_t id, const Rect& rect, Point& out,
-                        int32_t percent, int32_t tolerance) {
-  const ImageBuffer& templ = CachedTemplate(id);
+bool FindTemplateApprox(const ImageBuffer& capture, const ImageBuffer& templ, const Rect& rect,
+                        Point& out, int32_t percent, int32_t tolerance) {
   if (templ.Empty()) return false;
   // A template larger than the rectangle fails before any pixel is read.
   if (RectWidth(rect) < templ.Width() || RectHeight(rect) < templ.Height()) return false;

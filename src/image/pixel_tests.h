@@ -19,9 +19,9 @@ int32_t CountColourPixels(const ImageBuffer& capture, Colour colour, const Rect&
 
 // Searches the template picture in the capture's rectangle, rows first, with at most percent %
 // of its pixels off by more than the per-channel tolerance; on success out is the centre of the
-// match in capture coordinates, else out is left alone.
-bool FindTemplateApprox(const ImageBuffer& capture, uint16_t id, const Rect& rect, Point& out,
-                        int32_t percent, int32_t tolerance);
+// match in capture coordinates, else out is left alone. An empty template is never found.
+bool FindTemplateApprox(const ImageBuffer& capture, const ImageBuffer& templ, const Rect& rect,
+                        Point& out, int32_t percent, int32_t tolerance);
 
 // Every pixel near the key colour becomes exactly the key, every other one the other colour;
 // out may be the source itself. True when at least one pixel matched the key.

@@ -1,26 +1,11 @@
 #include "image/templates.h"
 
-#include <map>
-#include <memory>
-
 #include "image/embedded_pictures.h"
 #include "image/image_file.h"
 
 namespace vm {
-namespace {
 
-struct TemplateCache {
-  std::string override_folder;
-  std::map<uint16_t, std::unique_ptr<ImageBuffer>> pictures;
-};
-
-TemplateCache& Cache() {
-  static TemplateCache cache;
-  return cache;
-}
-
-ImageBuffer DecodeTemplate(uint16_t id) {
-  const std::string& folder = Cache().override_folder;
+ImageBuffer LoadPicture(uint16_t id, const std::string& folder) {
   if (!folder.empty()) {
     ImageBuffer user = LoadImageFile(folder + "/" + std::to_string(id) + ".bmp");
     if (!user.Empty()) return user;
@@ -33,17 +18,15 @@ ImageBuffer DecodeTemplate(uint16_t id) {
   return {};
 }
 
-}  // namespace
-
-const ImageBuffer& CachedTemplate(uint16_t id) {
-  auto& slot = Cache().pictures[id];
-  if (!slot) slot = std::make_unique<ImageBuffer>(DecodeTemplate(id));
+const ImageBuffer& TemplateCache::Picture(uint16_t id) const {
+  auto& slot = pictures_[id];
+  if (!slot) slot = std::make_unique<ImageBuffer>(LoadPicture(id, folder_));
   return *slot;
 }
 
-void SetTemplateOverrideFolder(const std::string& folder) {
-  Cache().override_folder = folder;
-  Cache().pictures.clear();
+void TemplateCache::UseFolder(std::string folder) {
+  folder_ = std::move(folder);
+  pictures_.clear();
 }
 
 }  // namespace vm

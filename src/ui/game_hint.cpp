@@ -1,18 +1,21 @@
 #include "ui/game_hint.h"
 
 #include "game/game_screen.h"
-#include "image/templates.h"
+#include "ui/dialog_pictures.h"
 #include "ui/main_layout.h"
 #include "ui/resource_ids.h"
 
 namespace vm {
 
-HintSources GameHintSources(const GameScreen* game) {
+HintArt::HintArt()
+    : skin(DialogPicture(IDB_SKIN_BACKGROUND)), arrow(DialogPicture(IDB_HINT_ARROW)) {}
+
+HintSources GameHintSources(const HintArt& art, const GameScreen* game) {
   static const KeptReading kNoGame;
   const KeptReading& kept = game == nullptr ? kNoGame : game->Reader().Kept();
-  return HintSources{CachedTemplate(IDB_SKIN_BACKGROUND),
+  return HintSources{art.skin,
                      {kAdjustedHintDisplay.x, kAdjustedHintDisplay.y},
-                     CachedTemplate(IDB_HINT_ARROW),
+                     art.arrow,
                      kept.ButtonPictures,
                      kept.AnswerAreaPicture,
                      kept.AnswerAreaRect};

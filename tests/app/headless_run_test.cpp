@@ -177,5 +177,37 @@ TEST(ConsoleView, EachPaneIsPrintedUnderItsNameWhenItChangesAndTheClockNever) {
                                              "[refused] Game covered: no click"}));
 }
 
+// The program without a dialog takes the counts of --games the desktop program takes.
+TEST(HeadlessOptions, GamesTakeACountFromOneToTheMost) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    int games;
+  } cases[] = {
+      {{"--games", "3"}, true, 3},
+      {{"--games", "100000"}, true, 100000},
+      {{}, true, 0},
+      {{"--games"}, false, 0},
+      {{"--games", "0"}, false, 0},
+      {{"--games", "-2"}, false, 0},
+      {{"--games", "3x"}, false, 0},
+      {{"--games", ""}, false, 0},
+      {{"--games", "100001"}, false, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> storage{"verimind-headless"};
+    storage.insert(storage.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& text : storage) argv.push_back(text.data());
+    HeadlessOptions options;
+    const std::string name = c.args.empty() ? "(none)" : c.args.back();
+    EXPECT_EQ(ParseHeadlessOptions(static_cast<int>(argv.size()), argv.data(), options), c.ok)
+        << name;
+    if (c.ok) {
+      EXPECT_EQ(options.games, c.games) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vm::test

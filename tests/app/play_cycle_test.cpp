@@ -160,6 +160,8 @@ class PlayCycleTest : public SyntheticGame {
       return true;
     });
   }
+  // The run takes its copy of the settings as the program's start does.
+  void HandSettings() { screen_->UseSettings(Settings); }
   void TearDown() override {
     cycle_.reset();
     engine_.reset();
@@ -369,6 +371,7 @@ TEST_F(PlayCycleTest, AutoPlayLiftsThePointerAndPlayHintDoesNot) {
 
 TEST_F(PlayCycleTest, AutoPlayClicksTheRevealButtonAtThePlaySpeed) {
   Settings.PlaySpeed = 1;
+  HandSettings();
   cycle_->ToggleAutoPlay();
   timers_.Advance(500);  // the first tick: one click, then a second of waiting
   EXPECT_EQ(Presses(), 1u);
@@ -386,6 +389,7 @@ TEST_F(PlayCycleTest, ANestedAutoPlayTickDuringAClickDoesNothing) {
 
 TEST_F(PlayCycleTest, WithoutPlayAgainAutoPlayStopsAtTheEndAfterCounting) {
   Settings.AlwaysPlayAgain = false;
+  HandSettings();
   Show(end_);
   LocateNow();
   cycle_->ToggleAutoPlay();
@@ -399,6 +403,7 @@ TEST_F(PlayCycleTest, WithoutPlayAgainAutoPlayStopsAtTheEndAfterCounting) {
 TEST_F(PlayCycleTest, PlayTimeLimitThenStopAtTheNextEndOfGame) {
   Settings.PlayTime = 0;
   Settings.AlwaysPlayAgain = false;  // as stored
+  HandSettings();
   cycle_->ToggleAutoPlay();
   EXPECT_TRUE(Settings.AlwaysPlayAgain);
   ASSERT_TRUE(timers_.Armed(IDT_PLAY_TIME_LIMIT));
@@ -615,6 +620,7 @@ TEST_F(PlayCycleTest, ReloadedSettingsKeepTheLimitCountedFromTheSwitchOn) {
                                     << " min, then " << c.play_time_after);
     Settings.PlayTime = c.play_time_before;
     Settings.AlwaysPlayAgain = true;
+    HandSettings();
     cycle_->ToggleAutoPlay();
     ASSERT_TRUE(Flags().AutoPlayOn);
     // Time passes without ticks; a limit that was due has run out.
@@ -719,6 +725,7 @@ TEST_F(PlayCycleTest, RefocusWaitsWhileOneOfOurOwnWindowsIsInFront) {
 // has not changed yet lands on the next screen.
 TEST_F(PlayCycleTest, AScreenIsClickedOnceUntilItChanges) {
   Settings.PlaySpeed = 1;
+  HandSettings();
   cycle_->ToggleAutoPlay();
   timers_.Advance(500);
   ASSERT_EQ(Presses(), 1u);  // the reveal button
@@ -747,6 +754,7 @@ TEST_F(PlayCycleTest, AScreenIsClickedOnceUntilItChanges) {
 // the dialog's place beside the game too.
 TEST_F(PlayCycleTest, AnAutoPlayStepAsksEachQuestionAboutTheDesktopOnce) {
   Settings.PlaySpeed = 1;
+  HandSettings();
   view_.own_rect = Rect{1000, 100, 1233, 500};  // beside the game
   const WindowHandle note =
       fake_.AddWindow({0, "Notification", "Note", {20, 20, 140, 90}, true, false, {}});
@@ -770,6 +778,7 @@ TEST_F(PlayCycleTest, AnAutoPlayStepAsksEachQuestionAboutTheDesktopOnce) {
 
 TEST_F(PlayCycleTest, AMissedClickIsMadeAgainAfterTheDeadline) {
   Settings.PlaySpeed = 1;
+  HandSettings();
   cycle_->ToggleAutoPlay();
   timers_.Advance(500);
   ASSERT_EQ(Presses(), 1u);
@@ -788,6 +797,7 @@ TEST_F(PlayCycleTest, AMissedClickIsMadeAgainAfterTheDeadline) {
 
 TEST_F(PlayCycleTest, TwoQuestionsInARowWithTheSameButtonsAreEachAnswered) {
   Settings.PlaySpeed = 1;
+  HandSettings();
   Show(ChoicesPicture());
   cycle_->ToggleAutoPlay();
   timers_.Advance(500);

@@ -52,7 +52,6 @@ TEST(ReadOptions, UsageErrorsAreExplained) {
 class ReaderRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTemplateOverrideFolder("");
     folder_ = vm::test::ProcessTempFolder() / "verimind_cli_run";
     fs::remove_all(folder_);
     fs::create_directories(folder_);

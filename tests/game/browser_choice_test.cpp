@@ -36,7 +36,6 @@ class CountingFake : public FakePlatform {
 class BrowserChoiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTemplateOverrideFolder("");
     Settings = SettingsRecord();
     SetPlatform(&fake_);
     screen_ = std::make_unique<GameScreen>(fake_);
@@ -206,9 +205,11 @@ TEST_F(BrowserChoiceTest, ABrowserInFrontIsWatchedUntilItsZoomIsReset) {
 
 TEST_F(BrowserChoiceTest, ClosedWindowsAreForgotten) {
   const std::vector<WindowHandle> pages = AddPages(3);
-  BrowserChoice choice([this](const Rect& rect, ImageBuffer& out) {
-    return fake_.CaptureScreenRegion(FakePlatform::kDesktop, rect, out);
-  });
+  BrowserChoice choice(
+      [this](const Rect& rect, ImageBuffer& out) {
+        return fake_.CaptureScreenRegion(FakePlatform::kDesktop, rect, out);
+      },
+      screen_->Reader());
   auto views = [this](const std::vector<WindowHandle>& windows, WindowHandle front) {
     std::vector<BrowserView> list;
     for (WindowHandle w : windows) list.push_back({w, fake_.Window(w)->rect, w == front});

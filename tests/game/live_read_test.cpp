@@ -63,6 +63,25 @@ TEST_F(LiveRead, TheFrontMostBrowserIsTakenAndTheGameLocated) {
   EXPECT_TRUE(screen_->Tracker().IsGameForeground());
 }
 
+// The nearest the game can come to the window's corner still places it, and a window that
+// shows no game leaves nothing located.
+TEST_F(LiveRead, AGameInTheWindowsCornerIsLocatedUntilItGoes) {
+  NewCapture();
+  const Point corner{TemplateSize(184).x / 2, TemplateSize(184).y / 2};
+  Put(184, corner);
+  Repaint(Capture());
+  bool located = false;
+  for (int read = 0; read < 6 && !located; ++read) located = screen_->Tracker().LocateGame();
+  ASSERT_TRUE(located);
+  EXPECT_EQ(screen_->Reader().Origin(), corner);
+  EXPECT_TRUE(screen_->Tracker().IsGameLocated());
+  NewCapture();
+  Repaint(Capture());
+  for (int read = 0; read < 6; ++read) screen_->Tracker().LocateGame();
+  EXPECT_FALSE(screen_->Reader().OriginKnown());
+  EXPECT_FALSE(screen_->Tracker().IsGameLocated());
+}
+
 TEST_F(LiveRead, ACoveredGameAreaFailsUntilCachedThenTheCacheHolds) {
   ASSERT_TRUE(screen_->Tracker().LocateGame());
   // A window over the game area before the browser was cached: the read fails.

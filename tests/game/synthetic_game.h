@@ -53,20 +53,21 @@ class SyntheticGame : public ::testing::Test {
       templates_[id] = RandomImage(size.x, size.y, ++seed);
       SaveBmpFile(templates_[id], (folder_ / (std::to_string(id) + ".bmp")).string());
     }
-    SetTemplateOverrideFolder(folder_.string());
     Settings = SettingsRecord();
     FreshScreen();
     NewCapture();
   }
 
   // A screen as the program starts with: nothing read, nothing tracked, nothing learned.
-  void FreshScreen() { screen_ = std::make_unique<GameScreen>(GamePlatform(), kSeed); }
+  void FreshScreen() {
+    screen_ = std::make_unique<GameScreen>(GamePlatform(), kSeed);
+    screen_->Pictures().UseFolder(folder_.string());
+  }
   // The desktop the screen works on; a fixture with a desktop of its own names it.
   virtual Platform& GamePlatform() { return no_desktop_; }
 
   void TearDown() override {
     screen_.reset();
-    SetTemplateOverrideFolder("");
     std::filesystem::remove_all(folder_);
     Settings = SettingsRecord();
   }

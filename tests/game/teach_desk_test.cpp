@@ -3,11 +3,15 @@
 // beside it, and only moves the pointer, back at the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/game_screen.h"
 #include "game/teach_desk.h"
+#include "image/image_file.h"
+#include "image/templates.h"
 #include "tests/platform/fake_system.h"
+#include "tests/support/process_temp.h"
 
 namespace vm::test {
 namespace {
@@ -18,7 +22,7 @@ constexpr Rect kBrowser{100, 50, 1000, 750};
 
 TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
   GameScreen game(fake);
-  GameTeachDesk desk(game.Tracker());
+  GameTeachDesk desk(game.Tracker(), game.Pictures());
   ImageBuffer shot;
   std::string why;
   constexpr Rect kWindow{0, 0, 300, 400};
@@ -48,7 +52,7 @@ TEST_F(TeachDeskTest, CapturesTheBrowserAndRefusesWhileItIsMissingOrCovered) {
 
 TEST_F(TeachDeskTest, OnlyMovesThePointerAndPutsItBack) {
   GameScreen game(fake);
-  GameTeachDesk desk(game.Tracker());
+  GameTeachDesk desk(game.Tracker(), game.Pictures());
   AddTop("Chrome_WidgetWin_1", "Trivia - Google Chrome", kBrowser);
   fake.cursor = {1500, 900};
   ImageBuffer shot;
@@ -67,6 +71,25 @@ TEST_F(TeachDeskTest, OnlyMovesThePointerAndPutsItBack) {
   // A second back has no saved place to go to.
   desk.PointerBack();
   EXPECT_EQ(fake.PointerInputs().size(), 3u);
+}
+
+// A picture saved into the run's folder reaches its reads only once the desk is told, so that
+// no read sees a lesson half written.
+TEST_F(TeachDeskTest, TheRunTakesTaughtPicturesWhenTold) {
+  const std::filesystem::path folder = ProcessTempFolder() / "verimind_desk_pictures";
+  std::filesystem::create_directories(folder);
+  GameScreen game(fake);
+  game.Pictures().UseFolder(folder.string());
+  GameTeachDesk desk(game.Tracker(), game.Pictures());
+  const ImageBuffer built_in = game.Pictures().Picture(177);
+  ASSERT_FALSE(built_in.Empty());
+  ImageBuffer taught(built_in.Width(), built_in.Height());
+  taught.SetPixel(0, 0, MakeColour(1, 2, 3));
+  ASSERT_TRUE(SaveBmpFile(taught, (folder / "177.bmp").string()));
+  EXPECT_EQ(game.Pictures().Picture(177).PixelAt(0, 0), built_in.PixelAt(0, 0));
+  desk.PicturesChanged();
+  EXPECT_EQ(game.Pictures().Picture(177).PixelAt(0, 0), MakeColour(1, 2, 3));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -43,17 +43,16 @@ class PixelTests : public ::testing::Test {
   void SetUp() override {
     folder_ = vm::test::ProcessTempFolder() / "verimind_templates";
     std::filesystem::create_directories(folder_);
-    SetTemplateOverrideFolder(folder_.string());
+    pictures_.UseFolder(folder_.string());
   }
-  void TearDown() override {
-    SetTemplateOverrideFolder("");
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
   void AddTemplate(uint16_t id, const ImageBuffer& picture) {
     ASSERT_TRUE(SaveBmpFile(picture, (folder_ / (std::to_string(id) + ".bmp")).string()));
-    SetTemplateOverrideFolder(folder_.string());  // forget cached pictures
+    pictures_.UseFolder(folder_.string());  // forget decoded pictures
   }
+  const ImageBuffer& Picture(uint16_t id) const { return pictures_.Picture(id); }
   std::filesystem::path folder_;
+  TemplateCache pictures_;
   ImageBuffer capture;  // what a read's capture of the game window would hold
 };
 
@@ -117,12 +116,12 @@ TEST_F(PixelTests, TopmostOccurrenceWinsAndTheCentreIsReported) {
   test::Paste(capture, tpl, 100 + 3, 200 + 9);
   test::Paste(capture, tpl, 100 + 40, 200 + 5);
   Point out{-7, -7};
-  ASSERT_TRUE(FindTemplateApprox(capture, 900, {100, 200, 180, 260}, out, 0, 0));
+  ASSERT_TRUE(FindTemplateApprox(capture, Picture(900), {100, 200, 180, 260}, out, 0, 0));
   EXPECT_EQ(out, (Point{100 + 40 + 11, 200 + 5 + 11}));
 
   capture = test::Filled(300, 300, 0x101010);
   test::Paste(capture, tpl, 100, 200);
-  ASSERT_TRUE(FindTemplateApprox(capture, 900, {100, 200, 160, 260}, out, 0, 0));
+  ASSERT_TRUE(FindTemplateApprox(capture, Picture(900), {100, 200, 160, 260}, out, 0, 0));
   EXPECT_EQ(out, (Point{111, 211}));
 }
 
@@ -134,13 +133,30 @@ TEST_F(PixelTests, AllowanceBoundaryAndTolerance) {
     test::Paste(capture, tpl, 5, 5);
     for (int i = 0; i < bad; ++i) capture.SetPixel(5 + i % 23, 5 + i / 23, 0);
     Point out{-1, -1};
-    EXPECT_EQ(FindTemplateApprox(capture, 901, {5, 5, 27, 27}, out, 20, 0), bad == 105) << bad;
+    EXPECT_EQ(FindTemplateApprox(capture, Picture(901), {5, 5, 27, 27}, out, 20, 0), bad == 105)
+        << bad;
   }
   // Every channel 35 away: a match only with the tolerance.
   capture = test::Filled(23, 23, MakeColour(235, 165, 235));
   Point out{-1, -1};
-  EXPECT_FALSE(FindTemplateApprox(capture, 901, {0, 0, 22, 22}, out, 0, 0));
-  EXPECT_TRUE(FindTemplateApprox(capture, 901, {0, 0, 22, 22}, out, 0, 35));
+  EXPECT_FALSE(FindTemplateApprox(capture, Picture(901), {0, 0, 22, 22}, out, 0, 0));
+  EXPECT_TRUE(FindTemplateApprox(capture, Picture(901), {0, 0, 22, 22}, out, 0, 35));
+}
+
+// A cache keeps the pictures of its own folder: another over the built-in pictures never sees
+// them, and it reads the folder again only when told.
+TEST_F(PixelTests, EachCacheKeepsThePicturesOfItsOwnFolder) {
+  const TemplateCache built_in;
+  ASSERT_FALSE(built_in.Picture(177).Empty());
+  const ImageBuffer own = test::RandomImage(19, 19, 7);
+  AddTemplate(177, own);
+  EXPECT_TRUE(SamePixels(Picture(177), own));
+  EXPECT_TRUE(SamePixels(built_in.Picture(177), LoadPicture(177, "")));
+  EXPECT_FALSE(SamePixels(built_in.Picture(177), own));
+  std::filesystem::remove(folder_ / "177.bmp");
+  EXPECT_TRUE(SamePixels(Picture(177), own));
+  pictures_.UseFolder(folder_.string());
+  EXPECT_TRUE(SamePixels(Picture(177), built_in.Picture(177)));
 }
 
 TEST_F(PixelTests, FailedSearchesLeaveThePointAlone) {
@@ -148,10 +164,12 @@ TEST_F(PixelTests, FailedSearchesLeaveThePointAlone) {
   capture = test::RandomImage(100, 100, 8);
   const Point before{-5, 9};
   Point out = before;
-  EXPECT_FALSE(FindTemplateApprox(capture, 902, {0, 0, 17, 99}, out, 100, 0));  // narrower than it
-  EXPECT_FALSE(FindTemplateApprox(capture, 902, {0, 0, 99, 99}, out, 10, 0));   // not there
-  EXPECT_FALSE(FindTemplateApprox(capture, 903, {0, 0, 99, 99}, out, 100, 0));  // no such picture
-  EXPECT_FALSE(FindTemplateApprox(capture, 902, {-500, -500, -400, -400}, out, 10, 0));
+  EXPECT_FALSE(
+      FindTemplateApprox(capture, Picture(902), {0, 0, 17, 99}, out, 100, 0));  // narrower than it
+  EXPECT_FALSE(FindTemplateApprox(capture, Picture(902), {0, 0, 99, 99}, out, 10, 0));  // not there
+  EXPECT_FALSE(
+      FindTemplateApprox(capture, Picture(903), {0, 0, 99, 99}, out, 100, 0));  // no such picture
+  EXPECT_FALSE(FindTemplateApprox(capture, Picture(902), {-500, -500, -400, -400}, out, 10, 0));
   EXPECT_EQ(out, before);
 }
 

@@ -10,6 +10,7 @@
 #include "game/question_store.h"
 #include "game/screen_reader.h"
 #include "image/image_buffer.h"
+#include "image/templates.h"
 #include "practice/render/window_frame.h"
 #include "settings/settings.h"
 
@@ -48,8 +49,12 @@ inline Rect ToPage(const Rect& r, const WindowFrame& frame = {}) {
 // One read as the live program makes it on a Chromium window: the browser counts as adjusted
 // once the house icon has been seen.
 struct Reader {
-  explicit Reader(int playmodes = 0) : screen(std::make_unique<ScreenReader>(*store, playmodes)) {}
+  // folder: the user's pictures the reader takes instead of the built-in ones; "" for none.
+  explicit Reader(int playmodes = 0, const std::string& folder = {})
+      : pictures(std::make_unique<TemplateCache>(folder)),
+        screen(std::make_unique<ScreenReader>(*store, *pictures, playmodes)) {}
   std::unique_ptr<QuestionStore> store = std::make_unique<QuestionStore>();
+  std::unique_ptr<TemplateCache> pictures;
   std::unique_ptr<ScreenReader> screen;
   bool house_seen = false;
 

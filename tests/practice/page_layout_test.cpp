@@ -9,6 +9,7 @@
 
 #include "game/game_layout.h"
 #include "image/pixel_tests.h"
+#include "image/templates.h"
 #include "practice/engine/board_log.h"
 #include "practice/engine/board_page.h"
 #include "practice/render/page.h"
@@ -123,7 +124,7 @@ std::optional<Point> ExactLetters(const ImageBuffer& capture, PicturePair pictur
                                   const Rect& area) {
   Point centre;
   for (const uint16_t id : {pictures.first, pictures.second}) {
-    if (FindTemplateApprox(capture, id, area, centre, 0, 0)) return centre;
+    if (FindTemplateApprox(capture, LoadPicture(id, ""), area, centre, 0, 0)) return centre;
   }
   return std::nullopt;
 }

@@ -116,7 +116,8 @@ TEST(PageSearch, AFullSweepOfALargeWindowStaysAFewStripsAStep) {
   // page-sized window, so no read of a lost game costs much more than before.
   for (const auto& [w, h] : std::vector<std::pair<int32_t, int32_t>>{{1920, 1150}, {2560, 1400}}) {
     QuestionStore store;
-    ScreenReader reader(store);
+    const TemplateCache pictures;
+    ScreenReader reader(store, pictures);
     int64_t largest = 0;
     for (int i = 0; i < ScreenReader::SearchReadsFor(w, h); ++i) {
       const Rect area = reader.NeededArea(w, h);

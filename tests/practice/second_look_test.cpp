@@ -38,12 +38,13 @@ struct Reading {
 
 // Reads each shot as the board shows it: after the changing page of its look, until the game
 // is located in the shot's mode (once per search phase at most).
-std::vector<Reading> ReadAll(const std::vector<BoardShot>& shots, Look look, int playmodes) {
+std::vector<Reading> ReadAll(const std::vector<BoardShot>& shots, Look look, int playmodes,
+                             const std::string& folder = {}) {
   const ImageBuffer changing = test::CaptureOf(RenderChangingPage(look));
   std::vector<Reading> out;
   for (const BoardShot& shot : shots) {
     const test::Expected& want = playmodes == 1 ? shot.daily : shot.single;
-    Reader reader(playmodes);
+    Reader reader(playmodes, folder);
     reader.Read(changing);
     Reading r;
     r.state = reader.ReadUntil(shot.capture, want.mode);
@@ -94,10 +95,8 @@ TEST(SecondLook, ItsOwnPicturesMakeItReadAsTheFirstLook) {
   test::PictureFolder folder;
   ASSERT_TRUE(WritePictures(CutGameTemplates(Look::kSecond), folder.Path()));
   for (const int playmodes : {0, 1}) {
-    SetTemplateOverrideFolder("");
     const std::vector<Reading> want = ReadAll(first, Look::kFirst, playmodes);
-    folder.Use();
-    const std::vector<Reading> got = ReadAll(second, Look::kSecond, playmodes);
+    const std::vector<Reading> got = ReadAll(second, Look::kSecond, playmodes, folder.Path());
     for (size_t i = 0; i < first.size(); ++i) {
       SCOPED_TRACE(second[i].name + " playmodes " + std::to_string(playmodes));
       ASSERT_EQ(first[i].name, second[i].name);

@@ -146,14 +146,15 @@ TEST(TeachSession, TaughtPicturesAreTheFilesTheReaderUsesAtOnce) {
   TeachAt(session, desk, Landmark(desk.page));
   ASSERT_EQ(session.Step(), TeachStep::kTaught) << session.Result();
   ASSERT_FALSE(session.Pictures().empty());
+  const TemplateCache pictures(folder);
   for (const TaughtPicture& p : session.Pictures()) {
     SCOPED_TRACE(p.id);
     EXPECT_TRUE(SamePixels(LoadImageFile(folder + "/" + std::to_string(p.id) + ".bmp"), p.picture));
-    EXPECT_TRUE(SamePixels(CachedTemplate(p.id), p.picture));
+    EXPECT_TRUE(SamePixels(pictures.Picture(p.id), p.picture));
   }
   // A reader made now finds the screen the built-in pictures cannot.
   QuestionStore store;
-  ScreenReader reader(store);
+  ScreenReader reader(store, pictures);
   const ImageBuffer capture = test::CaptureOf(RenderPage(desk.page), kFrame);
   for (int i = 0; i < 6 && !reader.Kept().GameAreaLocated; ++i) reader.Read(capture, false);
   EXPECT_TRUE(reader.Kept().GameAreaLocated);
@@ -261,7 +262,7 @@ TEST(TeachSession, ALookTaughtSixPixelsOffNeverReadsASecondButtonAtTheEndOfARoun
       PageState shown = end.page;
       shown.hover = end.hover;
       for (const int playmodes : {0, 1}) {
-        test::Reader reader(playmodes);
+        test::Reader reader(playmodes, folder.Path());
         EXPECT_EQ(reader.ReadUntil(test::CaptureOf(RenderPage(shown), kFrame), kModeRoundOver),
                   end.state);
       }
@@ -287,7 +288,6 @@ TEST(TeachSession, ARefusedTryLeavesTheEarlierPicturesAsTheyWere) {
     SCOPED_TRACE(p.id);
     EXPECT_TRUE(
         SamePixels(LoadImageFile(folder.Path() + "/" + std::to_string(p.id) + ".bmp"), p.picture));
-    EXPECT_TRUE(SamePixels(CachedTemplate(p.id), p.picture));
   }
 }
 
@@ -354,8 +354,7 @@ TEST(TeachSession, ClosingWhileThePointerIsOnAButtonBringsItBack) {
 }
 
 TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
-  SetTemplateOverrideFolder("");
-  const ImageBuffer built_in = CachedTemplate(177);
+  const ImageBuffer built_in = LoadPicture(177, "");
   test::PictureFolder folder;
   const ImageBuffer own = test::CaptureOf(RenderChangingPage(Look::kFirst), kFrame);
   ASSERT_TRUE(SaveBmpFile(own, folder.Path() + "/156.bmp"));  // a skin of the user's
@@ -372,9 +371,9 @@ TEST(TeachSession, BuiltInPicturesReturnWhileTheUsersOtherPicturesStay) {
             (std::vector<ButtonAction>{ButtonAction::kDailyGame, ButtonAction::kSinglePlayer,
                                        ButtonAction::kNone}));
   ASSERT_TRUE(Saved(folder, 177));
-  EXPECT_FALSE(SamePixels(CachedTemplate(177), built_in));
+  EXPECT_FALSE(SamePixels(LoadPicture(177, folder.Path()), built_in));
   session.RestoreBuiltIn();
-  EXPECT_TRUE(SamePixels(CachedTemplate(177), built_in));
+  EXPECT_TRUE(SamePixels(LoadPicture(177, folder.Path()), built_in));
   EXPECT_EQ(session.PictureChanges(), 2u);  // the tracker is told to search again
   EXPECT_FALSE(Saved(folder, 177));
   EXPECT_FALSE(Saved(folder, 988));

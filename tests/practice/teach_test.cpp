@@ -89,14 +89,13 @@ TEST(Teach, TaughtPicturesLocateEveryScreenOfTheSecondLook) {
   std::vector<TaughtPicture> pictures;
   for (const auto& [id, picture] : taught) pictures.push_back({id, picture});
   ASSERT_TRUE(SaveTaughtPictures(pictures, folder.Path()));
-  folder.Use();
   const ImageBuffer changing = test::CaptureOf(RenderChangingPage(Look::kSecond));
   const ImageBuffer round_end = test::CaptureOf(RenderPage(Page(Screen::kRoundEnd, Look::kSecond)));
   for (const test::BoardShot& shot : test::AllShots(Look::kSecond)) {
     for (const int playmodes : {0, 1}) {
       const test::Expected& want = playmodes == 1 ? shot.daily : shot.single;
       SCOPED_TRACE(shot.name + " playmodes " + std::to_string(playmodes));
-      test::Reader reader(playmodes);
+      test::Reader reader(playmodes, folder.Path());
       // The break page is placed from the house icon the screen before it showed.
       if (want.mode == kModeBreak) reader.Read(round_end);
       reader.Read(changing);

@@ -1,8 +1,10 @@
 #include "app/wx/app_options.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
+
+#include "app/run_goals.h"
 
 namespace vm {
 
@@ -16,13 +18,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options) {
     } else if (arg == "--log") {
       options.log = true;
     } else if (arg == "--games" && i + 1 < argc) {
-      char* end = nullptr;
-      const long games = std::strtol(argv[++i], &end, 10);
-      if (end == nullptr || *end != '\0' || games < 1 || games > 100000) {
-        std::fprintf(stderr, "verimind: --games wants a count from 1 to 100000\n");
+      const std::optional<int> games = GamesCount(argv[++i]);
+      if (!games) {
+        std::fprintf(stderr, "verimind: --games wants a count from 1 to %d\n", kMostGames);
         return false;
       }
-      options.games = static_cast<int>(games);
+      options.games = *games;
     } else {
       std::fprintf(stderr, "usage: verimind [--version] [--autoplay] [--games N] [--log]\n");
       return false;

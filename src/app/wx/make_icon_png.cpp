@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_icon_png OUT.png\n");
     return 2;
   }
-  return vm::SavePngFile(vm::CachedTemplate(IDR_MAINFRAME), argv[1]) ? 0 : 1;
+  return vm::SavePngFile(vm::LoadPicture(IDR_MAINFRAME, ""), argv[1]) ? 0 : 1;
 }

@@ -19,7 +19,7 @@ void TeachOpener::Open(wxWindow& main, GameScreen& screen, PlayCycle* cycle) {
     return;
   }
   if (screen.Flags().AutoPlayOn && cycle != nullptr) cycle->ToggleAutoPlay();
-  desk_ = std::make_unique<GameTeachDesk>(screen.Tracker());
+  desk_ = std::make_unique<GameTeachDesk>(screen.Tracker(), screen.Pictures());
   main.Disable();
   window_ = new TeachWindow(
       &main, *desk_, PicturesFolder(), [this] { desk_->PicturesChanged(); },

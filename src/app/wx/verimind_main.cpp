@@ -7,10 +7,10 @@
 #include <wx/sound.h>
 #include <wx/timer.h>
 
+#include "app/run_goals.h"
 #include "app/wx/app_hooks.h"
 #include "app/wx/app_options.h"
 #include "app/wx/support_module.h"
-#include "image/templates.h"
 #include "platform/x11/x11_platform.h"
 #include "settings/file_locations.h"
 #include "settings/program_version.h"
@@ -73,9 +73,9 @@ class VerimindApp : public wxApp {
 bool VerimindApp::OnInit() {
   SetPlatform(platform_.get());
   SetSoundPlayer(&sound_);
-  SetTemplateOverrideFolder(PicturesFolder());
   hooks_ = std::make_unique<AppHooks>(*platform_);
   hooks_->LogPanes(options_.log);
+  hooks_->Screen().Pictures().UseFolder(PicturesFolder());
   support_ = std::make_unique<SupportModule>(hooks_->Screen(), DataFolder());
   hooks_->UseSupport(support_.get());
   SetX11ConnectionLostHandler([this] { hooks_->Screen().Store().SavePending(); });
@@ -104,13 +104,11 @@ bool VerimindApp::OnInit() {
 // box once enough games were played.
 void VerimindApp::OnAutomation(wxTimerEvent&) {
   if (dialog_ == nullptr) return;
-  if (options_.autoplay && !autoplay_pressed_ && !hooks_->Screen().Flags().AutoPlayOn &&
-      hooks_->Screen().Tracker().IsGameLocated()) {
+  if (!autoplay_pressed_ && AutoPlayDue(options_.autoplay, hooks_->Screen())) {
     autoplay_pressed_ = true;
     dialog_->Button(IDC_AUTOPLAY).Click();
   }
-  if (options_.games > 0 && hooks_->Cycle() != nullptr &&
-      hooks_->Cycle()->GamesCount >= options_.games) {
+  if (hooks_->Cycle() != nullptr && GamesDone(options_.games, hooks_->Cycle()->GamesCount)) {
     automation_.Stop();
     dialog_->Close();
   }

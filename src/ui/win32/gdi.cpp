@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "image/templates.h"
 #include "platform/win32/image_dib.h"
+#include "ui/dialog_pictures.h"
 
 namespace vm {
 
@@ -59,7 +59,7 @@ CPaintDC::~CPaintDC() {
 }
 
 bool CBitmap::LoadPicture(uint16_t id) {
-  return CreateFromImage(CachedTemplate(id));
+  return CreateFromImage(DialogPicture(id));
 }
 
 bool CBitmap::CreateFromImage(const ImageBuffer& image) {

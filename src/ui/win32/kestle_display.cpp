@@ -36,7 +36,7 @@ MessageResult KestleDisplay::OnPaint(WPARAM, LPARAM) {
   if (dc.GetSafeHdc() == nullptr || width <= 0 || height <= 0) return Handled();
   CBitmap shown;
   if (!shown.CreateFromImage(
-          picture_.Paint(width, height, GameHintSources(game_), Settings.AlwaysHint))) {
+          picture_.Paint(width, height, GameHintSources(art_, game_), Settings.AlwaysHint))) {
     return Handled();
   }
   MemoryDC memory(dc.GetSafeHdc());

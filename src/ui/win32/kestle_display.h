@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/game_hint.h"
 #include "ui/hint_markers.h"
 #include "ui/hint_picture.h"
 #include "ui/win32/message_map.h"
@@ -35,6 +36,7 @@ class KestleDisplay : public CWnd {
   static const MessageEntry<KestleDisplay> kMessages[];
 
   HintPicture picture_;
+  HintArt art_;
   const GameScreen* game_ = nullptr;
 };
 

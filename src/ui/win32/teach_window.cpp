@@ -80,7 +80,7 @@ void FrameRect(HDC dc, const RECT& r, COLORREF colour) {
 TeachWindow::TeachWindow(GameScreen& game, std::string pictures_folder,
                          std::function<void()> on_closed)
     : session_(std::move(pictures_folder)),
-      desk_(game.Tracker()),
+      desk_(game.Tracker(), game.Pictures()),
       on_closed_(std::move(on_closed)) {}
 
 TeachWindow::~TeachWindow() {

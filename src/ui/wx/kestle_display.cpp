@@ -30,7 +30,7 @@ void KestleDisplay::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   const wxSize size = GetClientSize();
   const ImageBuffer shown = picture_.Paint(size.GetWidth(), size.GetHeight(),
-                                           GameHintSources(game_), Settings.AlwaysHint);
+                                           GameHintSources(art_, game_), Settings.AlwaysHint);
   const wxBitmap bitmap = ToWxBitmap(shown);
   if (bitmap.IsOk()) dc.DrawBitmap(bitmap, 0, 0, false);
 }

@@ -5,6 +5,7 @@
 
 #include <wx/window.h>
 
+#include "ui/game_hint.h"
 #include "ui/hint_picture.h"
 
 namespace vm {
@@ -29,6 +30,7 @@ class KestleDisplay : public wxWindow {
   void OnPaint(wxPaintEvent& event);
 
   HintPicture picture_;
+  HintArt art_;
   const GameScreen* game_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
-#include "image/templates.h"
+#include "ui/dialog_pictures.h"
 
 namespace vm {
 
@@ -23,11 +23,11 @@ wxBitmap ToWxBitmap(const ImageBuffer& image) {
 }
 
 wxBitmap PictureBitmap(uint16_t id) {
-  return ToWxBitmap(CachedTemplate(id));
+  return ToWxBitmap(DialogPicture(id));
 }
 
 wxIcon PictureIcon(uint16_t id) {
-  const ImageBuffer& picture = CachedTemplate(id);
+  const ImageBuffer picture = DialogPicture(id);
   wxIcon icon;
   if (picture.Empty()) return icon;
   wxBitmap bitmap = ToWxBitmap(picture);

@@ -63,7 +63,7 @@ class SkinPaintTest : public ::testing::Test {
   // How the button of this id shows the picture, cut to the button's size.
   int ButtonDifferences(const ImageBuffer& shot, int id, uint16_t picture) {
     const EdgeRect r = ControlRect(hwnd(), id);
-    return Differences(shot, r.left, r.top, CachedTemplate(picture), 0, 0, r.right - r.left,
+    return Differences(shot, r.left, r.top, pictures_.Picture(picture), 0, 0, r.right - r.left,
                        r.bottom - r.top);
   }
   // The hint display's pixel (x, y) on the dialog.
@@ -73,9 +73,10 @@ class SkinPaintTest : public ::testing::Test {
   }
   Colour SkinAtDisplay(int32_t x, int32_t y) {
     const EdgeRect display = ControlRect(hwnd(), IDC_HINT_DISPLAY);
-    return CachedTemplate(IDB_SKIN_BACKGROUND).PixelAt(display.left + x, display.top + y);
+    return pictures_.Picture(IDB_SKIN_BACKGROUND).PixelAt(display.left + x, display.top + y);
   }
 
+  const TemplateCache pictures_;  // the embedded ones the dialog shows
   RecordingHooks hooks_;
   GameScreen game_{ActivePlatform()};  // the pictures the hint display shows
   std::unique_ptr<CBaseTemplateDlg> dialog_;
@@ -83,7 +84,7 @@ class SkinPaintTest : public ::testing::Test {
 
 TEST_F(SkinPaintTest, SkinAndDisplayJoinSeamlesslyAroundButtonsAndPanes) {
   const ImageBuffer shot = Shot();
-  const ImageBuffer& skin = CachedTemplate(IDB_SKIN_BACKGROUND);
+  const ImageBuffer skin = LoadPicture(IDB_SKIN_BACKGROUND, "");
   ASSERT_EQ(shot.Width(), skin.Width());
   ASSERT_EQ(shot.Height(), skin.Height());
   int outside = 0;
@@ -174,7 +175,7 @@ TEST_F(SkinPaintTest, ALargerClientContinuesTheSkinsEdges) {
   SetWindowPos(hwnd(), nullptr, 0, 0, window.right - window.left + 6,
                window.bottom - window.top + 9, SWP_NOMOVE | SWP_NOZORDER);
   const ImageBuffer shot = Shot();
-  const ImageBuffer& skin = CachedTemplate(IDB_SKIN_BACKGROUND);
+  const ImageBuffer skin = LoadPicture(IDB_SKIN_BACKGROUND, "");
   ASSERT_EQ(shot.Width(), skin.Width() + 6);
   ASSERT_EQ(shot.Height(), skin.Height() + 9);
   const int32_t last_x = skin.Width() - 1;
@@ -193,7 +194,7 @@ TEST_F(SkinPaintTest, ALargerClientContinuesTheSkinsEdges) {
 TEST_F(SkinPaintTest, CollapsedSkinIsDrawnFromRow232) {
   dialog_->OnCollapse();
   const ImageBuffer shot = Shot();
-  const ImageBuffer& skin = CachedTemplate(IDB_SKIN_BACKGROUND);
+  const ImageBuffer skin = LoadPicture(IDB_SKIN_BACKGROUND, "");
   ASSERT_EQ(shot.Height(), 96);
   // The strip between the counters and the buttons, and the left margin beside the buttons.
   EXPECT_EQ(Differences(shot, 0, 0, skin, 0, 232, shot.Width(), 1), 0);
@@ -225,7 +226,7 @@ struct ArrowPixels {
   int wrong = 0;
 };
 ArrowPixels ArrowOnButton(const ImageBuffer& shot, const EdgeRect& display) {
-  const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
+  const ImageBuffer arrow = LoadPicture(IDB_HINT_ARROW, "");
   ArrowPixels pixels;
   for (int32_t y = 0; y < arrow.Height(); ++y) {
     for (int32_t x = 0; x < arrow.Width(); ++x) {
@@ -276,7 +277,7 @@ TEST_F(SkinPaintTest, AnswerAreaThumbnailAndItsArrow) {
   EXPECT_EQ(DisplayPixel(shot, 100, 166), SkinAtDisplay(100, 166));
   EXPECT_EQ(DisplayPixel(shot, 0, 100), SkinAtDisplay(0, 100));
   // Marker (105, 86): the arrow's red shaft runs down its middle column.
-  const ImageBuffer& arrow = CachedTemplate(IDB_HINT_ARROW);
+  const ImageBuffer arrow = LoadPicture(IDB_HINT_ARROW, "");
   EXPECT_EQ(DisplayPixel(shot, 105 - 12 + 11, 86 - 12 + 11), arrow.PixelAt(11, 11));
 }
 
@@ -303,9 +304,9 @@ TEST_F(SkinPaintTest, HintDisplayShowsThePortablePicturePixelForPixel) {
     std::vector<int> targets;
   } cases[] = {{"....X..........", {4}}, {"...............", {kAnswerTarget}}};
   const EdgeRect r = ControlRect(hwnd(), IDC_HINT_DISPLAY);
-  const HintSources sources{CachedTemplate(IDB_SKIN_BACKGROUND),
+  const HintSources sources{pictures_.Picture(IDB_SKIN_BACKGROUND),
                             {r.left, r.top},
-                            CachedTemplate(IDB_HINT_ARROW),
+                            pictures_.Picture(IDB_HINT_ARROW),
                             kept.ButtonPictures,
                             kept.AnswerAreaPicture,
                             kept.AnswerAreaRect};

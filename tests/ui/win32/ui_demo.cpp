@@ -127,7 +127,7 @@ class DemoHooks : public MainDialogHooks {
       return;
     }
     if (options_.hint) {
-      game_.Reader().Kept().ButtonPictures[4] = CachedTemplate(147);
+      game_.Reader().Kept().ButtonPictures[4] = LoadPicture(147, "");
       dlg.HintDisplay().ShowGame(&game_);
       dlg.HintDisplay().SetScreenState("....X..........");
       dlg.HintDisplay().SetTargets({4});

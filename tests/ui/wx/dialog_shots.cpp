@@ -30,7 +30,7 @@ int Run(Platform& platform, const std::string& folder) {
   dialog->SetPaneText(kGamesPane, GamesPaneText(3), true);
   dialog->SetPaneText(kLearnedPane, LearnedPaneText(27), true);
   GameScreen game(platform);
-  game.Reader().Kept().ButtonPictures[0] = CachedTemplate(147);
+  game.Reader().Kept().ButtonPictures[0] = LoadPicture(147, "");
   dialog->HintDisplay().ShowGame(&game);
   dialog->HintDisplay().SetScreenState("X..............");
   dialog->HintDisplay().SetTargets({0});
