@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/own_window_place.h"
 #include "game/engine.h"
 #include "game/game_screen.h"
+#include "game/own_window_place.h"
 #include "platform/mouse_input.h"
 #include "settings/settings.h"
 #include "ui/panes.h"
